@@ -21,3 +21,5 @@ function(gloamrun_bake baker)
     add_custom_target(bake-${baker} DEPENDS ${record}.stamp)
     add_dependencies(content bake-${baker})
 endfunction()
+
+gloamrun_bake(atlases content/art/* tools/bake/art/*.py tools/bake/generators/*.py)
