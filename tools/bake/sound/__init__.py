@@ -1,0 +1,1 @@
+"""What the bakers of sound effects and music share."""
