@@ -1,5 +1,7 @@
 #include "engine/core/Files.h"
 
+#include "engine/core/Descriptor.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -20,27 +22,17 @@ constexpr std::string_view DraftSuffix = ".tmp";
     throw fs::filesystem_error(action, file, std::error_code(error, std::generic_category()));
 }
 
-// An open file or folder.
-class Descriptor {
-public:
-    Descriptor(const fs::path& path, int flags) : m_Number(open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR))
-    {
-        if (m_Number < 0)
-            Fail("cannot open", path);
-    }
-    ~Descriptor() { close(m_Number); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    operator int() const { return m_Number; }
-
-private:
-    int m_Number;
-};
+Descriptor Open(const fs::path& path, int flags)
+{
+    const int number = open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (number < 0)
+        Fail("cannot open", path);
+    return Descriptor(number);
+}
 
 void WriteToDisk(const fs::path& file, std::string_view content)
 {
-    const Descriptor output(file, O_WRONLY | O_CREAT | O_TRUNC);
+    const Descriptor output = Open(file, O_WRONLY | O_CREAT | O_TRUNC);
     while (!content.empty()) {
         const ssize_t written = write(output, content.data(), content.size());
         if (written >= 0)
@@ -65,7 +57,7 @@ std::string Read(const fs::path& file, size_t sizeLimit)
     const size_t size = fs::file_size(file);
     if (size > sizeLimit)
         Fail("cannot read", file, EFBIG);
-    const Descriptor input(file, O_RDONLY);
+    const Descriptor input = Open(file, O_RDONLY);
     std::string content(size, '\0');
     size_t filled = 0;
     while (filled < size) {
@@ -85,7 +77,7 @@ void WriteAtomically(const fs::path& file, std::string_view content)
 {
     const fs::path folderPath = fs::absolute(file).parent_path();
     fs::create_directories(folderPath);
-    const Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY);
+    const Descriptor folder = Open(folderPath, O_RDONLY | O_DIRECTORY);
     // The draft's name is fixed, so that kills leave no litter; the lock keeps a second running game out of it.
     flock(folder, LOCK_EX);
 
