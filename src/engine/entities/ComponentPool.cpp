@@ -1,0 +1,65 @@
+#include "engine/entities/ComponentPool.h"
+
+namespace Engine {
+namespace {
+
+uint64_t BitOf(uint32_t index)
+{
+    return uint64_t{1} << (index % ComponentPool::SlotsPerWord);
+}
+
+} // namespace
+
+ComponentPool::~ComponentPool()
+{
+    for (uint32_t slot = 0; m_Count > 0 && m_Info->Destroy; ++slot) {
+        if (Has(slot))
+            Erase(slot);
+    }
+    for (std::byte* page : m_Pages)
+        delete[] page;
+}
+
+void* ComponentPool::Put(uint32_t slot, const void* source)
+{
+    if (!Has(slot)) {
+        MakeRoom(slot);
+        const uint32_t word = slot / SlotsPerWord;
+        m_Words[word] |= BitOf(slot);
+        m_Summaries[word / SlotsPerWord] |= BitOf(word);
+        ++m_Count;
+    } else if (source == Address(slot)) {
+        return Address(slot);
+    } else if (m_Info->Destroy) {
+        m_Info->Destroy(Address(slot));
+    }
+    void* place = Address(slot);
+    m_Info->Construct(place, source);
+    return place;
+}
+
+void ComponentPool::Erase(uint32_t slot)
+{
+    if (m_Info->Destroy)
+        m_Info->Destroy(Address(slot));
+    const uint32_t word = slot / SlotsPerWord;
+    m_Words[word] &= ~BitOf(slot);
+    if (m_Words[word] == 0)
+        m_Summaries[word / SlotsPerWord] &= ~BitOf(word);
+    --m_Count;
+}
+
+void ComponentPool::MakeRoom(uint32_t slot)
+{
+    const uint32_t page = slot / SlotsPerPage;
+    if (slot >= m_Capacity) {
+        m_Capacity = (page + 1) * SlotsPerPage;
+        m_Pages.resize(page + 1);
+        m_Words.resize(m_Capacity / SlotsPerWord);
+        m_Summaries.resize((m_Words.size() + SlotsPerWord - 1) / SlotsPerWord);
+    }
+    if (!m_Pages[page])
+        m_Pages[page] = new std::byte[SlotsPerPage * m_Info->Size];
+}
+
+} // namespace Engine

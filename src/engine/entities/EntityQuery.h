@@ -1,0 +1,124 @@
+#pragma once
+
+#include "engine/entities/EntityFilter.h"
+#include "engine/entities/EntityStore.h"
+#include "engine/entities/FunctionRef.h"
+
+#include <bit>
+#include <vector>
+
+namespace Engine {
+
+// The entity that a loop is visiting, and its place among the query's matches, counted from 0.
+struct QueryRow {
+    Engine::Entity Entity;
+    int Index = 0;
+
+    operator Engine::Entity() const { return Entity; }
+};
+
+// The side of a query that needs no types. Entities match in the order of their slots; templates never match.
+class QueryCore {
+public:
+    explicit QueryCore(const EntityStore& store) : m_Store(store) {}
+    QueryCore(const EntityStore& store, const EntityFilter& filter) : m_Store(store), m_Filter(filter) {}
+
+    int Count() const;
+    bool IsEmpty() const { return !First(); }
+    // Null when nothing matches.
+    Entity First() const;
+    std::vector<Entity> Entities() const;
+
+protected:
+    // Matches among the 64 slots of one presence word.
+    struct Run {
+        uint64_t Bits;
+        uint32_t FirstSlot;
+        int FirstIndex;
+    };
+
+    void VisitInOrder(FunctionRef<void(Run)> visit) const;
+    void VisitInParallel(int batchSize, FunctionRef<void(Run)> visit) const;
+
+    template <class T>
+    T* Column(uint32_t firstSlot) const
+    {
+        return m_Store.PoolOf(ComponentType::Of<T>()).template At<T>(firstSlot);
+    }
+    Entity EntityAt(uint32_t slot) const { return {slot, m_Store.m_Versions[slot]}; }
+    uint64_t ChangeCount() const { return m_Store.m_ChangeCount; }
+    bool Matches(uint32_t slot) const;
+
+    const EntityStore& m_Store;
+    EntityFilter m_Filter;
+
+private:
+    class Matcher;
+
+    std::vector<Run> FindRuns(int maxRunLength) const;
+};
+
+// The entities that have all of `Components`, narrowed by further filters. A loop's function takes a reference to
+// each of the components, after an `Entity` or a `QueryRow` if it wants one.
+template <class... Components>
+class EntityQuery : public QueryCore {
+public:
+    static constexpr int DefaultBatchSize = 128;
+
+    explicit EntityQuery(const EntityStore& store) : QueryCore(store) { m_Filter.All<Components...>(); }
+
+    template <class... Required>
+    EntityQuery& All()
+    {
+        m_Filter.All<Required...>();
+        return *this;
+    }
+
+    template <class... Alternatives>
+    EntityQuery& Any()
+    {
+        m_Filter.Any<Alternatives...>();
+        return *this;
+    }
+
+    template <class... Excluded>
+    EntityQuery& None()
+    {
+        m_Filter.None<Excluded...>();
+        return *this;
+    }
+
+    // Visits on this thread the entities that match now. The function may change any entity at once; one that has
+    // ceased to match when its turn comes is passed over.
+    template <class Function>
+    void ForEach(const Function& function) const
+    {
+        const uint64_t changeCount = ChangeCount();
+        VisitInOrder([&](Run run) { Visit<true>(run, changeCount, function, Column<Components>(run.FirstSlot)...); });
+    }
+
+    // The function may write the components of the entity that it visits, and read whatever this loop does not write.
+    // Everything else goes through commands and parallel queues. Costly work wants a small `batchSize`.
+    template <class Function>
+    void ForEachParallel(const Function& function, int batchSize = DefaultBatchSize) const
+    {
+        VisitInParallel(batchSize, [&](Run run) { Visit<false>(run, 0, function, Column<Components>(run.FirstSlot)...); });
+    }
+
+private:
+    template <bool MayChange, class Function>
+    void Visit(Run run, uint64_t changeCount, const Function& function, Components*... columns) const
+    {
+        for (int index = run.FirstIndex; run.Bits != 0; run.Bits &= run.Bits - 1, ++index) {
+            const uint32_t offset = std::countr_zero(run.Bits);
+            if (MayChange && ChangeCount() != changeCount && !Matches(run.FirstSlot + offset))
+                continue;
+            if constexpr (requires { function(columns[offset]...); })
+                function(columns[offset]...);
+            else
+                function(QueryRow{EntityAt(run.FirstSlot + offset), index}, columns[offset]...);
+        }
+    }
+};
+
+} // namespace Engine

@@ -1,0 +1,173 @@
+#include "engine/entities/EntityStore.h"
+
+#include "engine/entities/Jobs.h"
+#include "engine/entities/TypeName.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+namespace Engine {
+namespace {
+
+constexpr uint32_t MaxPools = 1024;
+
+// The first pool stays empty, and the second has a bit for every entity that exists.
+uint32_t nextPoolIndex = 2;
+
+struct Living {};
+
+class GroupCopies final : public EntityCopies {
+public:
+    Entity Of(Entity original) const override
+    {
+        const auto found = Copies.find(original);
+        return found == Copies.end() ? original : found->second;
+    }
+
+    std::map<Entity, Entity> Copies;
+};
+
+} // namespace
+
+// Slot 0 belongs to the null handle and is never given out.
+EntityStore::EntityStore() : m_Pools(std::make_unique<ComponentPool[]>(MaxPools)), m_Versions(1)
+{
+    m_Pools[LivingPool].SetType(ComponentType::Of<Living>());
+}
+
+EntityStore::~EntityStore() = default;
+
+Entity EntityStore::Reserve()
+{
+    BeginChange();
+    if (m_FreeSlots.empty()) {
+        m_Versions.push_back(1);
+        return {static_cast<uint32_t>(m_Versions.size() - 1), 1};
+    }
+    std::pop_heap(m_FreeSlots.begin(), m_FreeSlots.end(), std::greater<>());
+    const uint32_t slot = m_FreeSlots.back();
+    m_FreeSlots.pop_back();
+    return {slot, m_Versions[slot]};
+}
+
+void EntityStore::CreateReserved(Entity entity)
+{
+    m_Pools[LivingPool].Put(entity.Index, nullptr);
+}
+
+Entity EntityStore::Instantiate(Entity original)
+{
+    if (!Exists(original))
+        return {};
+
+    GroupCopies group;
+    group.Copies[original] = Create();
+    if (const auto* members = Find<Buffer<LinkedEntity>>(original)) {
+        for (const LinkedEntity& member : *members) {
+            if (Exists(member.Value) && !group.Copies.contains(member.Value))
+                group.Copies[member.Value] = Create();
+        }
+    }
+    for (const auto& [member, copy] : group.Copies) {
+        CopyComponents(member, copy, group);
+        Remove<EntityTemplate>(copy);
+    }
+    return group.Of(original);
+}
+
+void EntityStore::CopyComponents(Entity original, Entity copy, const EntityCopies& copies)
+{
+    for (ComponentPool* pool : m_OpenPools) {
+        if (!pool->Has(original.Index))
+            continue;
+        void* value = pool->Put(copy.Index, pool->Address(original.Index));
+        if (const auto relink = pool->Type().Info->Relink)
+            relink(value, copies);
+    }
+}
+
+void EntityStore::Destroy(Entity entity)
+{
+    BeginChange();
+    if (!Exists(entity))
+        return;
+
+    Buffer<LinkedEntity> members;
+    if (auto* linked = Find<Buffer<LinkedEntity>>(entity))
+        members = std::move(*linked);
+    DestroySlot(entity.Index);
+    for (const LinkedEntity& member : members)
+        Destroy(member.Value);
+}
+
+void EntityStore::DestroyAll()
+{
+    BeginChange();
+    for (uint32_t slot = 1; slot < m_Versions.size(); ++slot) {
+        if (m_Pools[LivingPool].Has(slot))
+            DestroySlot(slot);
+    }
+}
+
+void EntityStore::DestroySlot(uint32_t slot)
+{
+    for (ComponentPool* pool : m_OpenPools) {
+        if (pool->Has(slot))
+            pool->Erase(slot);
+    }
+    m_Pools[LivingPool].Erase(slot);
+    ++m_Versions[slot];
+    m_FreeSlots.push_back(slot);
+    std::push_heap(m_FreeSlots.begin(), m_FreeSlots.end(), std::greater<>());
+}
+
+void* EntityStore::Add(Entity entity, ComponentType type, const void* valueOrNull)
+{
+    BeginChange();
+    if (!Exists(entity)) {
+        throw std::logic_error(fmt::format("Cannot add {} to entity {}:{}, which does not exist.",
+                                           UnqualifiedName(*type.Info->Name), entity.Index, entity.Version));
+    }
+    return OpenPool(type).Put(entity.Index, valueOrNull);
+}
+
+void EntityStore::Remove(Entity entity, ComponentType type)
+{
+    BeginChange();
+    if (Has(entity, type))
+        m_Pools[type.Info->PoolIndex].Erase(entity.Index);
+}
+
+ComponentPool& EntityStore::OpenPool(ComponentType type)
+{
+    if (type.Info->PoolIndex == 0) {
+        if (nextPoolIndex == MaxPools)
+            throw std::length_error("There are too many component types.");
+        type.Info->PoolIndex = nextPoolIndex++;
+    }
+    ComponentPool& pool = m_Pools[type.Info->PoolIndex];
+    if (!pool.Type()) {
+        pool.SetType(type);
+        m_OpenPools.push_back(&pool);
+    }
+    return pool;
+}
+
+void EntityStore::BeginChange()
+{
+    if (Jobs::InParallelJob())
+        throw std::logic_error("A parallel job cannot create, destroy, add or remove at once: record a command.");
+    ++m_ChangeCount;
+}
+
+void EntityStore::ThrowMissing(Entity entity, ComponentType type)
+{
+    throw std::logic_error(
+        fmt::format("Entity {}:{} has no {}.", entity.Index, entity.Version, UnqualifiedName(*type.Info->Name)));
+}
+
+} // namespace Engine

@@ -1,0 +1,158 @@
+#pragma once
+
+#include "engine/entities/ComponentPool.h"
+
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+// Hides an entity from queries. It is there to be copied by `Instantiate`.
+struct EntityTemplate {};
+
+// In a buffer on the root of a linked group: an entity that is copied and destroyed together with the root.
+struct LinkedEntity {
+    static constexpr bool IsBufferElement = true;
+    Entity Value;
+
+    void Relink(const EntityCopies& copies) { Value = copies.Of(Value); }
+};
+
+// Entities and their components. Any copyable struct is a component; one without fields is a tag.
+// Look-ups take constant time and are safe in parallel jobs. Creating, destroying, adding and removing take effect
+// at once and throw in a parallel job, which records commands instead.
+class EntityStore {
+public:
+    EntityStore();
+    ~EntityStore();
+
+    // Makes an entity with the default value of each of the types.
+    template <class... Components>
+    Entity Create()
+    {
+        const Entity entity = Reserve();
+        CreateReserved(entity);
+        AddAll<Components...>(entity);
+        return entity;
+    }
+
+    template <class First, class... Others>
+    Entity Create(const First& first, const Others&... others)
+    {
+        const Entity entity = Create();
+        Add(entity, first);
+        (Add(entity, others), ...);
+        return entity;
+    }
+
+    // Copies an entity and its linked group, leads handles within the group to the copies, and gives the root's copy.
+    // The copies are no templates. Gives null when the original does not exist.
+    Entity Instantiate(Entity original);
+
+    // Destroys the entity and its linked group, but not its other children. Harmless when it does not exist.
+    void Destroy(Entity entity);
+    // Destroys templates too.
+    void DestroyAll();
+
+    bool Exists(Entity entity) const { return Holds(m_Pools[LivingPool], entity); }
+    int EntityCount() const { return static_cast<int>(m_Pools[LivingPool].Count()); }
+
+    template <class T>
+    bool Has(Entity entity) const
+    {
+        return Holds(PoolOf(ComponentType::Of<T>()), entity);
+    }
+    bool Has(Entity entity, ComponentType type) const { return type && Holds(PoolOf(type), entity); }
+
+    // Null when the entity has no such component.
+    template <class T>
+    T* Find(Entity entity)
+    {
+        const ComponentPool& pool = PoolOf(ComponentType::Of<T>());
+        return Holds(pool, entity) ? pool.At<T>(entity.Index) : nullptr;
+    }
+    template <class T>
+    const T* Find(Entity entity) const
+    {
+        return const_cast<EntityStore*>(this)->Find<T>(entity);
+    }
+
+    // Throws when the entity has no such component.
+    template <class T>
+    T& Get(Entity entity)
+    {
+        T* component = Find<T>(entity);
+        if (!component)
+            ThrowMissing(entity, ComponentType::Of<T>());
+        return *component;
+    }
+    template <class T>
+    const T& Get(Entity entity) const
+    {
+        return const_cast<EntityStore*>(this)->Get<T>(entity);
+    }
+
+    // Adding overwrites what the entity has. It throws when the entity does not exist.
+    template <class T>
+    T& Add(Entity entity, const T& value)
+    {
+        return *static_cast<T*>(Add(entity, ComponentType::Of<T>(), &value));
+    }
+    template <class T>
+    T& Add(Entity entity)
+    {
+        return *static_cast<T*>(Add(entity, ComponentType::Of<T>(), nullptr));
+    }
+    template <class... Components>
+    void AddAll([[maybe_unused]] Entity entity)
+    {
+        (Add(entity, ComponentType::Of<Components>(), nullptr), ...);
+    }
+    void* Add(Entity entity, ComponentType type, const void* valueOrNull);
+
+    // Does nothing when the entity has no buffer of such elements.
+    template <class Element>
+    void Append(Entity entity, const Element& element)
+    {
+        if (auto* buffer = Find<Buffer<Element>>(entity))
+            buffer->push_back(element);
+    }
+
+    // Removing what is absent is harmless.
+    template <class... Components>
+    void Remove(Entity entity)
+    {
+        (Remove(entity, ComponentType::Of<Components>()), ...);
+    }
+    void Remove(Entity entity, ComponentType type);
+
+private:
+    friend class CommandBuffer;
+    friend class QueryCore;
+
+    static constexpr uint32_t LivingPool = 1;
+
+    const ComponentPool& PoolOf(ComponentType type) const { return m_Pools[type.Info->PoolIndex]; }
+    ComponentPool& OpenPool(ComponentType type);
+    bool Holds(const ComponentPool& pool, Entity entity) const
+    {
+        return pool.Has(entity.Index) && m_Versions[entity.Index] == entity.Version;
+    }
+
+    // Sets a handle aside for an entity that does not exist until `CreateReserved`.
+    Entity Reserve();
+    void CreateReserved(Entity entity);
+    void DestroySlot(uint32_t slot);
+    void CopyComponents(Entity original, Entity copy, const EntityCopies& copies);
+    void BeginChange();
+    [[noreturn]] static void ThrowMissing(Entity entity, ComponentType type);
+
+    std::unique_ptr<ComponentPool[]> m_Pools;
+    std::vector<ComponentPool*> m_OpenPools;
+    std::vector<uint32_t> m_Versions;
+    // A heap with the lowest slot on top: entities stay dense, and an emptied store fills like a new one.
+    std::vector<uint32_t> m_FreeSlots;
+    uint64_t m_ChangeCount = 0;
+};
+
+} // namespace Engine

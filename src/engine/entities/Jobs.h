@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/entities/FunctionRef.h"
+
+#include <cstdint>
+
+// Fork-join loops, started from the main thread. Each has ended when its call returns, and passes on what it throws.
+namespace Engine::Jobs {
+
+inline constexpr int MaxThreads = 16;
+
+// Counts the main thread, and is held between 1 and `MaxThreads`. The default is the number of cores.
+void SetThreadCount(int count);
+int ThreadCount();
+
+// The calling thread's number, below `MaxThreads`, for choosing scratch memory. The main thread is 0.
+int ThreadIndex();
+
+// Also true in a loop that happens to run on one thread, so that a misuse shows in the smallest test.
+bool InParallelJob();
+
+// Grows from each batch to the next as it would if one thread did all the work in order.
+uint64_t BatchOrder();
+
+// Cuts 0 to `count` into batches of `batchSize` and calls `batch(begin, end)` for each. A single batch runs inline.
+void ForBatches(int count, int batchSize, FunctionRef<void(int, int)> batch);
+
+template <class Function>
+void For(int count, int batchSize, const Function& function)
+{
+    ForBatches(count, batchSize, [&function](int begin, int end) {
+        for (int index = begin; index < end; ++index)
+            function(index);
+    });
+}
+
+} // namespace Engine::Jobs
