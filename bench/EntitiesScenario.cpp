@@ -50,7 +50,8 @@ public:
     {
         for (size_t slot = 1; slot < m_Masks.size(); ++slot) {
             if ((m_Masks[slot] & (PassData | RestingBit)) == PassData)
-                Blend(m_Columns[0][slot], m_Columns[1][slot], m_Columns[2][slot], m_Columns[3][slot], m_Columns[4][slot]);
+                Blend(m_Columns[0][slot], m_Columns[1][slot], m_Columns[2][slot], m_Columns[3][slot],
+                      m_Columns[4][slot]);
         }
         double sum = 0;
         for (const Entity entity : work.LookUps) {
@@ -69,7 +70,10 @@ private:
     static constexpr uint32_t AllData = RestingBit - 1;
     static constexpr uint32_t PassData = 0b11111;
 
-    bool Exists(Entity entity) const { return entity.Index < m_Versions.size() && m_Versions[entity.Index] == entity.Version; }
+    bool Exists(Entity entity) const
+    {
+        return entity.Index < m_Versions.size() && m_Versions[entity.Index] == entity.Version;
+    }
 
     std::vector<uint32_t> m_Versions;
     std::vector<uint32_t> m_Masks;

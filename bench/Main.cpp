@@ -60,7 +60,8 @@ Request ParseArguments(std::span<char*> arguments)
 void PrintUsage(std::string_view problem)
 {
     fmt::print(stderr, "{}\n", problem);
-    fmt::print(stderr, "gloamrun-bench --scenario NAME [--units N] [--threads N] [--frames N] [--seed N] [--profile]\n");
+    fmt::print(stderr,
+               "gloamrun-bench --scenario NAME [--units N] [--threads N] [--frames N] [--seed N] [--profile]\n");
     for (const auto& [name, run] : Scenario::All())
         fmt::print(stderr, "  {}\n", name);
 }

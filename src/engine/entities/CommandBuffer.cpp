@@ -45,7 +45,8 @@ void CommandBuffer::Record(Change change, Entity entity, ComponentType type, con
         return;
 
     const size_t size = sizeof(ComponentCommand) + (valueOrNull ? type.Info->Size : 0);
-    void* place = m_Commands.Allocate(size, valueOrNull && type.Info->Destroy ? &ComponentCommand::DestroyValue : nullptr);
+    void* place =
+        m_Commands.Allocate(size, valueOrNull && type.Info->Destroy ? &ComponentCommand::DestroyValue : nullptr);
     auto* command = ::new (place) ComponentCommand{{&ComponentCommand::Apply}, change, entity, type, nullptr};
     if (valueOrNull) {
         command->Value = command + 1;

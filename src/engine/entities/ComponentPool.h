@@ -24,7 +24,10 @@ public:
     ComponentType Type() const { return {m_Info}; }
     uint32_t Count() const { return m_Count; }
 
-    bool Has(uint32_t slot) const { return slot < m_Capacity && (m_Words[slot / SlotsPerWord] >> (slot % SlotsPerWord) & 1); }
+    bool Has(uint32_t slot) const
+    {
+        return slot < m_Capacity && (m_Words[slot / SlotsPerWord] >> (slot % SlotsPerWord) & 1);
+    }
 
     template <class T>
     T* At(uint32_t slot) const

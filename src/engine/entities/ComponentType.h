@@ -74,7 +74,8 @@ constexpr ComponentInfo DescribeComponent()
 {
     static_assert(std::is_class_v<T>, "A component is a struct.");
     static_assert(alignof(T) <= alignof(std::max_align_t));
-    static_assert(!requires { T::IsBufferElement; }, "This type is an element: name its Buffer<> instead.");
+    static_assert(
+        !requires { T::IsBufferElement; }, "This type is an element: name its Buffer<> instead.");
     return {sizeof(T), &typeid(T), &Construct<T>, DestroyerOf<T>(), RelinkerOf<T>(), 0};
 }
 

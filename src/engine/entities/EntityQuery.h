@@ -102,7 +102,8 @@ public:
     template <class Function>
     void ForEachParallel(const Function& function, int batchSize = DefaultBatchSize) const
     {
-        VisitInParallel(batchSize, [&](Run run) { Visit<false>(run, 0, function, Column<Components>(run.FirstSlot)...); });
+        VisitInParallel(batchSize,
+                        [&](Run run) { Visit<false>(run, 0, function, Column<Components>(run.FirstSlot)...); });
     }
 
 private:

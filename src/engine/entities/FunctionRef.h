@@ -11,7 +11,8 @@ class FunctionRef<void(Args...)> {
 public:
     template <class Function>
     FunctionRef(const Function& function)
-        : m_Function(&function), m_Call([](const void* lent, Args... args) { (*static_cast<const Function*>(lent))(args...); })
+        : m_Function(&function),
+          m_Call([](const void* lent, Args... args) { (*static_cast<const Function*>(lent))(args...); })
     {
     }
 

@@ -22,7 +22,7 @@ struct Health {
 struct Red {};
 struct Blue {};
 struct Hit {
-    static constexpr bool IsBufferElement = true;
+    [[maybe_unused]] static constexpr bool IsBufferElement = true;
     int Damage = 0;
 };
 
@@ -247,8 +247,9 @@ std::vector<int64_t> Brawl(int threads, uint32_t seed)
     std::vector<int64_t> state;
     world.System<BrawlSystem>().Deaths.Drain([&](Entity dead) { state.push_back(dead.Index); });
     EXPECT_GT(state.size(), 1000u);
-    world.Query<Health>().ForEach(
-        [&](Entity entity, Health& health) { state.insert(state.end(), {entity.Index, entity.Version, health.Value}); });
+    world.Query<Health>().ForEach([&](Entity entity, Health& health) {
+        state.insert(state.end(), {entity.Index, entity.Version, health.Value});
+    });
     return state;
 }
 
