@@ -8,6 +8,20 @@ from pathlib import Path
 import generators
 from art import ArtError
 from art.bakery import Bakery
+from art.grid import read_drawings
+
+
+def sprite_sheet_database(bakery):
+    emojis = read_drawings(bakery.art / "World" / "emojis.px")
+    return {
+        "SpriteAtlas": "World",
+        "SpriteSheetAnimators": bakery.animators.records(),
+        "Bubble": ["World/bubble_0", "World/bubble_1", "World/bubble_2"],
+        "EmojiSprite": {name.removeprefix("emoji_"): f"World/{name}" for name in emojis},
+        "ReloadingSprite": "World/reloading",
+        "HpBarSprite": "World/hp_bar",
+        "HpBarFillSprite": "World/hp_bar_fill",
+    }
 
 
 def bake(content, baked):
@@ -17,6 +31,7 @@ def bake(content, baked):
     for module in pkgutil.iter_modules(generators.__path__):
         importlib.import_module(f"generators.{module.name}").generate(bakery)
     bakery.write_atlases()
+    bakery.write_json("config/Common/SpriteSheetDatabase.json", sprite_sheet_database(bakery))
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@ from collections import defaultdict
 from PIL import Image
 
 from . import ArtError
+from .animators import Animators
 from .atlas import Sprite, write_atlas, write_if_changed
 from .grid import Grid, read_drawings
 from .palette import Palette
@@ -20,6 +21,7 @@ class Bakery:
         self.art = content / "art"
         self.baked = baked
         self.palette = Palette(self.art / "palette")
+        self.animators = Animators()
         self._atlases = defaultdict(dict)
 
     def add(self, atlas, name, picture, border=None, pivot=None):
