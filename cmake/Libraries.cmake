@@ -6,7 +6,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(TBB REQUIRED)
 pkg_check_modules(System REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_ttf SDL2_mixer glesv2 egl libcurl libcrypto zlib)
+    sdl2 SDL2_image freetype2 SDL2_mixer glesv2 egl libcurl libcrypto zlib)
 
 # What only the engine may include.
 add_library(platform INTERFACE)

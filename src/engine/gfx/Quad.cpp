@@ -1,0 +1,33 @@
+#include "engine/gfx/Quad.h"
+
+namespace Engine {
+
+Quad Quad::From(const Box& area, const Box& uv, Color tint, const Affine& placement)
+{
+    const Pixel pixel = Pixel::From(tint);
+    return {{{
+        {placement.Point(area.Min), uv.Min, pixel},
+        {placement.Point({area.Max.x, area.Min.y}), {uv.Max.x, uv.Min.y}, pixel},
+        {placement.Point(area.Max), uv.Max, pixel},
+        {placement.Point({area.Min.x, area.Max.y}), {uv.Min.x, uv.Max.y}, pixel},
+    }}};
+}
+
+Box Quad::Bounds() const
+{
+    const auto& [a, b, c, d] = Corners;
+    return {glm::min(glm::min(a.Position, b.Position), glm::min(c.Position, d.Position)),
+            glm::max(glm::max(a.Position, b.Position), glm::max(c.Position, d.Position))};
+}
+
+Box BoundsOf(const Box& box, const Affine& placement)
+{
+    return Quad::From(box, {}, {}, placement).Bounds();
+}
+
+Box Union(const Box& a, const Box& b)
+{
+    return {glm::min(a.Min, b.Min), glm::max(a.Max, b.Max)};
+}
+
+} // namespace Engine

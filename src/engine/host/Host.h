@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the operating system does for the game. Without a window, nothing here reaches outside the process.
+namespace Engine::Host {
+
+// How the window's loop runs; it reads these every frame.
+struct RunSettings {
+    int FrameRate = 30;
+    bool RunInBackground = false; // While minimized.
+    bool KeepAwake = true;
+    bool VerticalSync = false;
+};
+RunSettings& Settings();
+
+// The loop ends after the current frame.
+void RequestQuit();
+bool IsQuitRequested();
+
+std::string ClipboardText();
+void SetClipboardText(const std::string& text);
+
+// Hands the address to the player's browser or mail program.
+void OpenLink(const std::string& url);
+const std::vector<std::string>& OpenedLinks();
+
+// From 0 to 1; negative when it is unknown.
+float BatteryLevel();
+void OverrideBatteryLevel(std::optional<float> level);
+
+std::string DeviceName();
+std::string OperatingSystem();
+
+} // namespace Engine::Host
