@@ -77,7 +77,8 @@ void SetBox(GLint location, const Box& box)
 } // namespace
 
 GraphicsDevice::GraphicsDevice()
-    : m_PlainProgram({"Plain", PlainSource}), m_MaskProgram({"Mask", MaskSource}),
+    : m_PlainProgram({"Plain", PlainSource}),
+      m_MaskProgram({"Mask", MaskSource}),
       m_White({1, 1}, Filter::Nearest, Color::White())
 {
     Current = this;
@@ -153,7 +154,8 @@ void GraphicsDevice::DrawCall(const QuadBatch::Call& call, Int2 screenSize, int 
     SetMaskState(call);
 
     UploadQuads(call.Quads);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.Quads.size() * QuadIndices.size()), GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.Quads.size() * QuadIndices.size()), GL_UNSIGNED_INT,
+                   nullptr);
 }
 
 void GraphicsDevice::UploadQuads(std::span<const Quad> quads)

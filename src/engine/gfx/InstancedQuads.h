@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/gfx/Renderer.h"
 #include "engine/core/Math.h"
+#include "engine/gfx/Renderer.h"
 
 #include <memory>
 #include <vector>

@@ -15,7 +15,9 @@ struct Pixel {
 
     static constexpr Pixel From(Color color)
     {
-        const auto toByte = [](float value) { return static_cast<uint8_t>(value > 0 ? Clamp01(value) * 255 + 0.5f : 0); };
+        const auto toByte = [](float value) {
+            return static_cast<uint8_t>(value > 0 ? Clamp01(value) * 255 + 0.5f : 0);
+        };
         return {toByte(color.R), toByte(color.G), toByte(color.B), toByte(color.A)};
     }
     constexpr Color ToColor() const { return Color::FromBytes(R, G, B, A); }

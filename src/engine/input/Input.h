@@ -40,7 +40,8 @@ public:
     static std::span<const Key> Keys();
     static bool WasPressed(Key key);
 
-    // UTF-8 text entered in this frame, which comes before the frame's keys; and what an input method is still composing.
+    // UTF-8 text entered in this frame, which comes before the frame's keys; and what an input method is still
+    // composing.
     static const std::string& TypedText();
     static const std::string& Composition();
 

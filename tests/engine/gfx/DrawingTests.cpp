@@ -158,8 +158,8 @@ TEST_F(Drawing, SlicedBordersKeepTheirSizeUntilTheyDoNotFit)
 
 TEST_F(Drawing, EachCopyOfAMaterialHasItsOwnValuesInTheSpaceOfItsQuads)
 {
-    Material first(std::make_shared<Shader>(Shader{
-        "Edge", "uniform float _Edge; vec4 Shade() { return Painted(Uv) * step(LocalPosition().x, _Edge); }"}));
+    Material first(std::make_shared<Shader>(
+        Shader{"Edge", "uniform float _Edge; vec4 Shade() { return Painted(Uv) * step(LocalPosition().x, _Edge); }"}));
     first.SetFloat("_Edge", 10);
     const auto second = first.Copy();
     second->SetFloat("_Edge", 40);
