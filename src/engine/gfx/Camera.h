@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-// The orthographic view of the world that fills the screen. While a `CameraRig` is enabled, the rig moves it.
+// The orthographic view of the world that fills the screen. While a `Viewpoint` is enabled, it follows that.
 class Camera {
 public:
     static Camera& Main();

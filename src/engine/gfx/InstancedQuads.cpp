@@ -12,8 +12,7 @@ void InstancedQuads::Draw(DrawList& list)
     for (const QuadInstance& instance : Instances) {
         const Vec2 corner{instance.Uv.z, instance.Uv.w};
         Quad quad = Quad::From(Shape, {corner, corner + Vec2(instance.Uv)}, instance.Tint, instance.Placement);
-        for (Vertex& vertex : quad.Corners)
-            vertex.Whiteness = instance.Whiteness;
+        quad.SetWhiteness(instance.Whiteness);
         list.Add({instance.Z}, paint, quad);
     }
 }

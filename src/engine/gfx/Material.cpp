@@ -1,6 +1,39 @@
 #include "engine/gfx/Material.h"
 
+#include "engine/assets/Assets.h"
+
 namespace Engine {
+
+namespace {
+
+struct MaterialRecord {
+    std::string Shader;
+    OrderedMap<std::string, float> Floats;
+    OrderedMap<std::string, Vec4> Vectors;
+    OrderedMap<std::string, Color> Colors;
+    FIELDS(Shader, Floats, Vectors, Colors)
+};
+
+} // namespace
+
+std::shared_ptr<Material> Material::LoadAsset(const std::string& address)
+{
+    const ContentFile* file = ContentFiles::Find(address, ".material");
+    const auto record = file ? FromJson<MaterialRecord>(file->ReadJson(), file->Name) : MaterialRecord{address};
+
+    auto material = std::make_shared<Material>();
+    if (!file || !record.Shader.empty()) {
+        const ContentFile& source = ContentFiles::Require(record.Shader, ".shader");
+        material->m_Shader = std::make_shared<Shader>(Shader{source.Name, source.ReadAll()});
+    }
+    for (const auto& [name, value] : record.Floats)
+        material->SetFloat(name, value);
+    for (const auto& [name, value] : record.Vectors)
+        material->SetVector(name, value);
+    for (const auto& [name, value] : record.Colors)
+        material->SetColor(name, value);
+    return material;
+}
 
 Vec4 Material::GetVector(std::string_view name) const
 {

@@ -27,6 +27,9 @@ public:
     Material() = default;
     explicit Material(std::shared_ptr<const Shader> shader) : m_Shader(std::move(shader)) {}
 
+    // From the ".material" file of that address, or else from its ".shader" file with every value at zero.
+    static std::shared_ptr<Material> LoadAsset(const std::string& address);
+
     std::shared_ptr<Material> Copy() const { return std::make_shared<Material>(*this); }
 
     // A value that was never set reads as zero, a colour as white.

@@ -20,6 +20,12 @@ Box Quad::Bounds() const
             glm::max(glm::max(a.Position, b.Position), glm::max(c.Position, d.Position))};
 }
 
+void Quad::SetWhiteness(float whiteness)
+{
+    for (Vertex& corner : Corners)
+        corner.Whiteness = whiteness;
+}
+
 Box BoundsOf(const Box& box, const Affine& placement)
 {
     return Quad::From(box, {}, {}, placement).Bounds();

@@ -25,6 +25,7 @@ struct Quad {
     static Quad From(const Box& area, const Box& uv, Color tint, const Affine& placement = {});
 
     Box Bounds() const;
+    void SetWhiteness(float whiteness);
 };
 
 // What quads are filled with. The texture and the material must live until the frame has been drawn.

@@ -33,13 +33,12 @@ void QuadBatch::Begin(Int2 screenSize)
     m_MaskCalls.clear();
 }
 
-void QuadBatch::Add(const Paint& paint, std::span<const Quad> quads)
+void QuadBatch::Add(const Paint& paint, std::span<const Quad> quads, Color tint)
 {
     // A material without a shader is worked into the quads, which can then share a call with any others.
     Paint resolved = paint;
-    Color tint = Color::White();
     if (const Material* material = paint.Effect) {
-        tint = material->GetColor(Material::BaseColor);
+        tint = tint * material->GetColor(Material::BaseColor);
         if (const Texture* texture = material->GetTexture(Material::MainTexture))
             resolved.Image = texture;
         if (!material->GetShader())

@@ -33,7 +33,7 @@ public:
     void SetTransform(const Affine& toScreen) { m_ToScreen = toScreen; }
     const Affine& Transform() const { return m_ToScreen; }
 
-    void Add(const Paint& paint, std::span<const Quad> quads);
+    void Add(const Paint& paint, std::span<const Quad> quads, Color tint = Color::White());
     void Add(const Paint& paint, const Quad& quad) { Add(paint, {&quad, 1}); }
 
     // Until popped, shows only what lies inside the rectangle and inside all that were pushed before.

@@ -22,6 +22,8 @@ struct Sprite {
     Vec2 Pivot{0.5f, 0.5f};
     float PixelsPerUnit = 1;
 
+    static std::shared_ptr<const Sprite> LoadAsset(const std::string& address);
+
     Box Uv() const;
     Vec2 PixelSize() const { return Rect.Size(); }
     Vec2 Size() const { return Rect.Size() / PixelsPerUnit; }

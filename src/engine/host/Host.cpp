@@ -11,7 +11,6 @@ namespace Engine::Host {
 
 namespace {
 
-bool QuitRequested = false;
 std::string PrivateClipboard;
 std::vector<std::string> Links;
 std::optional<float> BatteryOverride;
@@ -41,16 +40,6 @@ RunSettings& Settings()
 {
     static RunSettings settings;
     return settings;
-}
-
-void RequestQuit()
-{
-    QuitRequested = true;
-}
-
-bool IsQuitRequested()
-{
-    return QuitRequested;
 }
 
 std::string ClipboardText()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Time.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,16 +11,12 @@ namespace Engine::Host {
 
 // How the window's loop runs; it reads these every frame.
 struct RunSettings {
-    int FrameRate = 30;
+    int FrameRate = Time::TargetFrameRate;
     bool RunInBackground = false; // While minimized.
     bool KeepAwake = true;
     bool VerticalSync = false;
 };
 RunSettings& Settings();
-
-// The loop ends after the current frame.
-void RequestQuit();
-bool IsQuitRequested();
 
 std::string ClipboardText();
 void SetClipboardText(const std::string& text);
