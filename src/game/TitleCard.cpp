@@ -30,7 +30,7 @@ void DrawCentered(QuadBatch& batch, std::u32string_view text, FontFace face, flo
 void TitleCard::OnCreated()
 {
     SceneSprite& emblem = Object().Add<SceneSprite>();
-    emblem.Sprite = Assets::Load<Sprite>("EMBLEM");
+    emblem.Sprite = Assets::Load<Sprite>("Icons/zombie_head");
     emblem.Size = {4, 4};
 }
 

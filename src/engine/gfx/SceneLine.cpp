@@ -30,7 +30,8 @@ void SceneLine::Draw(DrawList& list)
 {
     const int count = static_cast<int>(Points.size());
     const auto point = [&](int index) {
-        return Object().LocalToWorld().Point(Points[Closed ? (index + count) % count : std::clamp(index, 0, count - 1)]);
+        return Object().LocalToWorld().Point(
+            Points[Closed ? (index + count) % count : std::clamp(index, 0, count - 1)]);
     };
     const auto side = [&](int index) { return Mitre(point(index - 1), point(index), point(index + 1)) * Width / 2.0f; };
 

@@ -1,6 +1,5 @@
 #include "engine/host/Window.h"
 
-#include "engine/scene/FrameLoop.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/GraphicsDevice.h"
 #include "engine/gfx/Renderer.h"
@@ -8,6 +7,7 @@
 #include "engine/host/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/SystemEvents.h"
+#include "engine/scene/FrameLoop.h"
 
 #include <SDL.h>
 #include <fmt/format.h>

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneGraph.h"
 
 #include <mutex>
@@ -53,12 +54,14 @@ void FrameLoop::Step(float realSeconds)
     AdvanceClocks(realSeconds);
 
     RunPosted();
+    Input::BeginFrame();
     RunPhase(FramePhase::Input);
     RunFixedSteps();
     scene.CallRunning(&Component::OnUpdate);
     Assets::CompleteLoads();
     ResumeRoutines();
     RunPhase(FramePhase::Motion);
+    RunPhase(FramePhase::Camera);
     RunPhase(FramePhase::Systems);
     scene.CallRunning(&Component::OnLateUpdate);
     // What the frame has destroyed so far is gone before it could be laid out and drawn once more.

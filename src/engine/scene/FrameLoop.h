@@ -5,7 +5,7 @@
 namespace Engine {
 
 // The places in a frame where other parts of the engine and the game hook in. `FrameLoop::Step` shows their order.
-enum class FramePhase { Input, Motion, Systems, Layout, Draw };
+enum class FramePhase { Input, Motion, Camera, Systems, Layout, Draw };
 
 // Runs frames. The host calls it with measured steps, tests with fixed ones.
 class FrameLoop {
