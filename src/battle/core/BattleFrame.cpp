@@ -1,0 +1,205 @@
+#include "battle/core/BattleFrame.h"
+
+#include "battle/core/DOTSEventSystem.h"
+#include "engine/entities/TransformSystem.h"
+#include "engine/entities/World.h"
+
+// TODO(wire): include each system that is commented out below, and uncomment its line. Once none is left, drop the
+// [[maybe_unused]] marks.
+
+namespace Gloamrun {
+namespace {
+
+// Fills one group of a world.
+class Group {
+public:
+    Group(World& world, SystemGroup& systems) : m_World(world), m_Systems(systems) {}
+
+    template <class System>
+    void Add()
+    {
+        m_Systems.Add(m_World.System<System>());
+    }
+
+    void AddGroup(const char* name, void (*fill)(Group)) { fill({m_World, m_World.AddGroup(m_Systems, name)}); }
+
+private:
+    World& m_World;
+    SystemGroup& m_Systems;
+};
+
+void AddTerrain([[maybe_unused]] Group group)
+{
+    // group.Add<OilTerrainSystem>();
+    // group.Add<FireTerrainSystem>();
+}
+
+// The grids and the spatial hashes describe the start of the frame, and are complete before anything reads them.
+void AddDataPreparation(Group group)
+{
+    // group.Add<MapSystem>();
+    // group.Add<QuadrantSystem>();
+    // group.Add<UnitSpawnSystem>();
+    // group.Add<ProtectTargetQuadrantSystem>();
+    group.AddGroup("TerrainSystemGroup", AddTerrain);
+}
+
+// A path that an action asks for is found in the next frame, in time for that frame's planning.
+void AddThinking([[maybe_unused]] Group group)
+{
+    // group.Add<BehaviorSystem>();
+    // group.Add<EvaluateSystem>();
+    // group.Add<AStartPathSystem>();
+    // group.Add<PlanActionSystem>();
+    // group.Add<ActionSystem>();
+    // group.Add<ProtectActionSystem>();
+    // group.Add<ProtectEvaluateSystem>();
+}
+
+void AddMovement([[maybe_unused]] Group group)
+{
+    // group.Add<PathFollowSystem>();
+    // group.Add<ORCASystem>();
+    // group.Add<MoveSystem>();
+}
+
+void AddBosses([[maybe_unused]] Group group)
+{
+    // group.Add<HeroSystem>();
+    // group.Add<FemaleSingerSystem>();
+    // group.Add<GuitaristUnitSystem>();
+    // group.Add<MeatballsUnitSystem>();
+    // group.Add<KnightThugUnitSystem>();
+    // group.Add<SilentLadyUnitSystem>();
+    // group.Add<MetalTorrentUnitSystem>();
+    // group.Add<PhantomMysteryUnitSystem>();
+}
+
+void AddBuffs([[maybe_unused]] Group group)
+{
+    // group.Add<LockHpBuffSystem>();
+    // group.Add<OnFireBuffSystem>();
+    // group.Add<PoisonBuffSystem>();
+    // group.Add<SprintBuffSystem>();
+    // group.Add<StealthBuffSystem>();
+    // group.Add<BlindingBuffSystem>();
+    // group.Add<SlowDownBuffSystem>();
+    // group.Add<DizzinessBuffSystem>();
+    // group.Add<AbsorbZombieBuffSystem>();
+    // group.Add<SOTRestraintBuffSystem>();
+    // group.Add<ElectricShockBuffSystem>();
+    // group.Add<AbsorbDeadBodyBuffSystem>();
+    // group.Add<AdjustAttackIntervalBuffSystem>();
+}
+
+// Whatever hurts comes before the damage system.
+void AddCombat(Group group)
+{
+    // group.Add<MixSystem>();
+    // group.Add<AreaSystem>();
+    // group.Add<MoleSystem>();
+    // group.Add<AlertSystem>();
+    // group.Add<EmberSystem>();
+    // group.Add<ForceSystem>();
+    // group.Add<MinerSystem>();
+    // group.Add<WitchSystem>();
+    // group.Add<AttackSystem>();
+    // group.Add<SmokerSystem>();
+    // group.Add<WeaponSystem>();
+    // group.Add<BrambleSystem>();
+    // group.Add<TrackerSystem>();
+    // group.Add<DeliverySystem>();
+    // group.Add<LandmineSystem>();
+    // group.Add<SageDeadSystem>();
+    // group.Add<ScorpionSystem>();
+    // group.Add<BlackHoleSystem>();
+    // group.Add<CollisionSystem>();
+    // group.Add<ZombieMudSystem>();
+    // group.Add<DogTrackerSystem>();
+    // group.Add<ZombieNestSystem>();
+    // group.Add<ThunderAreaSystem>();
+    // group.Add<ZombieArmorSystem>();
+    // group.Add<BoilingWaterSystem>();
+    // group.Add<ZombieMotherSystem>();
+    // group.Add<TemporaryArmorSystem>();
+    group.AddGroup("UnitLogicSystemGroup", AddBosses);
+    // group.Add<ZombieHouseflySystem>();
+    group.AddGroup("BuffUpdateSystemGroup", AddBuffs);
+    // group.Add<DamageSystem>();
+    // group.Add<EnergyNucleationSystem>();
+    // group.Add<TransportCarrierSystem>();
+}
+
+void AddSounds([[maybe_unused]] Group group)
+{
+    // group.Add<MoanAudioSystem>();
+    // group.Add<BreakDoorAudioSystem>();
+    // group.Add<EndEntityAudioSystem>();
+    // group.Add<HumanPunchAudioSystem>();
+    // group.Add<HumanGunShotAudioSystem>();
+    // group.Add<UnitFallDownAudioSystem>();
+    // group.Add<ZombieAttackAudioSystem>();
+    // group.Add<BulletHitBodyAudioSystem>();
+}
+
+void AddParticles([[maybe_unused]] Group group)
+{
+    // group.Add<ProxyParticleSystem>();
+    // group.Add<SpriteSheetParticleSystem>();
+}
+
+void AddSpritePreparation([[maybe_unused]] Group group)
+{
+    // group.Add<SpriteSheetAnimationSystem>();
+    // group.Add<SpriteTransformSystem>();
+}
+
+void AddSpriteDrawing([[maybe_unused]] Group group)
+{
+    // group.Add<SpriteSheetUvSystem>();
+    // group.Add<SpriteSheetColorSystem>();
+    // group.Add<SpriteSheetMatrixSystem>();
+    // group.Add<SpriteSheetRenderSystem>();
+}
+
+// Every system that pushes events comes before the event system, so they are performed in their own frame.
+void AddBookkeeping(Group group)
+{
+    // group.Add<LevelSystem>();
+    // group.Add<BubbleSystem>();
+    // group.Add<DestroySystem>();
+    // group.Add<EndBuffSystem>();
+    // group.Add<GoalAreaSystem>();
+    // group.Add<EntityGoalSystem>();
+    // group.Add<UserDataModifySystem>();
+    group.Add<DOTSEventSystem>();
+    // group.Add<UpdateEntityDataSystem>();
+}
+
+// The world plays back its begin-of-frame commands before this, and its end-of-frame commands after it.
+void AddFrame(Group group)
+{
+    // group.Add<HpBarSystem>();
+    group.AddGroup("DataPreSystemGroup", AddDataPreparation);
+    group.AddGroup("AISystemGroup", AddThinking);
+    group.AddGroup("MoveSystemGroup", AddMovement);
+    // group.Add<CharacterSkillSystem>();
+    // group.Add<SyncUnitStatusSystem>();
+    group.AddGroup("BattleCalcSystemGroup", AddCombat);
+    group.AddGroup("EntityAudioSystemGroup", AddSounds);
+    // group.Add<EntityBattlePowerSystem>();
+    group.AddGroup("ParticleSystemGroup", AddParticles);
+    group.AddGroup("SpriteSheetRenderDataPreSystemGroup", AddSpritePreparation);
+    group.Add<TransformSystem>();
+    group.AddGroup("SpriteSheetRenderSystemGroup", AddSpriteDrawing);
+    group.AddGroup("LateSystemGroup", AddBookkeeping);
+}
+
+} // namespace
+
+void AddBattleSystems(World& world)
+{
+    AddFrame({world, world.Systems()});
+}
+
+} // namespace Gloamrun

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Gloamrun {
+
+// The dead boss's thunder has been called.
+struct HeroDyingData {};
+
+} // namespace Gloamrun
