@@ -112,10 +112,10 @@ def _manor(props):
 
 
 def _lighthouse(props):
-    tower = Facade(56, 128)
+    tower = Facade(56, 128).disc(28, 24, 22, "*")
     for band in range(6):
         tower.cylinder(17 - band, 36 + band * 15, 22 + 2 * band, 16, "Rrm" if band % 2 else "wlG")
-    tower.disc(28, 24, 22, "*").window(19, 17, "wy", 18, 13).pitched_roof(15, 3, 26, 13, "rmR", 12).panel(11, 32, 34, 4, "gdk")
+    tower.window(19, 17, "wy", 18, 13).pitched_roof(15, 3, 26, 13, "rmR", 12).panel(11, 32, 34, 4, "gdk")
     return tower.porthole(28, 58, 3).porthole(28, 88, 3).door(22, 128)
 
 
