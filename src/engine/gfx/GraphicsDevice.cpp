@@ -1,6 +1,7 @@
 #include "engine/gfx/GraphicsDevice.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <cstddef>
 
@@ -13,6 +14,15 @@ GraphicsDevice* Current = nullptr;
 constexpr std::array<uint32_t, 6> QuadIndices{0, 1, 2, 0, 2, 3};
 constexpr const char* PlainSource = "vec4 Shade() { return Painted(Uv); }";
 constexpr const char* MaskSource = "vec4 Shade() { if (texture(Image, Uv).a < 0.5) discard; return vec4(1.0); }";
+
+// A software rasterizer takes and frees megabytes in every frame. Handing them back to the system each time, only to
+// fault them in again, tripled the time of a crowded frame.
+void KeepFreedMemory()
+{
+    constexpr int Megabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 32 * Megabyte);
+    mallopt(M_TRIM_THRESHOLD, 128 * Megabyte);
+}
 
 void DescribeAttribute(GLuint location, GLint count, GLenum type, size_t offset)
 {
@@ -82,6 +92,7 @@ GraphicsDevice::GraphicsDevice()
       m_White({1, 1}, Filter::Nearest, Color::White())
 {
     Current = this;
+    KeepFreedMemory();
     glGenBuffers(1, &m_VertexBuffer);
     glGenBuffers(1, &m_IndexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, m_VertexBuffer);

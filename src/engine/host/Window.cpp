@@ -75,6 +75,10 @@ Window::Window(const char* title)
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
         SDL_GL_SetAttribute(channel, 8);
 
+    // The driver stays loaded until the process ends, since it does not free everything when it is unloaded.
+    if (SDL_GL_LoadLibrary(nullptr) != 0)
+        Fail(SDL_GetError());
+
     const Int2 size = StartingSize();
     m_Window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -91,7 +95,6 @@ Window::~Window()
     m_Device.reset();
     SDL_GL_DeleteContext(m_Context);
     SDL_DestroyWindow(m_Window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Window::Run()
