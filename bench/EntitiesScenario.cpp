@@ -39,6 +39,18 @@ struct Workload {
     std::vector<Entity> TagChanges;
 };
 
+// Kept out of line, so that neither side's sum is spilled to memory because of the calls around the loop.
+template <class Function>
+[[gnu::noinline]] double SumLookUps(const Workload& work, const Function& lookUp)
+{
+    double sum = 0;
+    for (const Entity entity : work.LookUps) {
+        if (const Vec4* value = lookUp(entity))
+            sum += value->x;
+    }
+    return sum;
+}
+
 class PlainArrays {
 public:
     explicit PlainArrays(size_t slots) : m_Versions(slots, 1), m_Masks(slots, AllData)
@@ -53,11 +65,9 @@ public:
                 Blend(m_Columns[0][slot], m_Columns[1][slot], m_Columns[2][slot], m_Columns[3][slot],
                       m_Columns[4][slot]);
         }
-        double sum = 0;
-        for (const Entity entity : work.LookUps) {
-            if (Exists(entity) && (m_Masks[entity.Index] & 1))
-                sum += m_Columns[0][entity.Index].x;
-        }
+        const double sum = SumLookUps(work, [this](Entity entity) {
+            return Exists(entity) && (m_Masks[entity.Index] & 1) ? &m_Columns[0][entity.Index] : nullptr;
+        });
         for (const Entity entity : work.TagChanges) {
             if (Exists(entity))
                 m_Masks[entity.Index] ^= RestingBit;
@@ -86,11 +96,10 @@ double Step(World& world, const Workload& work)
         [](Data<0>& target, Data<1>& a, Data<2>& b, Data<3>& c, Data<4>& d) {
             Blend(target.Value, a.Value, b.Value, c.Value, d.Value);
         });
-    double sum = 0;
-    for (const Entity entity : work.LookUps) {
-        if (const auto* data = world.Find<Data<0>>(entity))
-            sum += data->Value.x;
-    }
+    const double sum = SumLookUps(work, [&world](Entity entity) {
+        const auto* data = world.Find<Data<0>>(entity);
+        return data ? &data->Value : nullptr;
+    });
     for (const Entity entity : work.TagChanges) {
         if (world.Has<Resting>(entity))
             world.Remove<Resting>(entity);
