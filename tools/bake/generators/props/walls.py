@@ -8,6 +8,7 @@ from .catalogue import wrecked
 
 CELL = 17
 THICKNESS = 7
+TALLEST_FACE = 21
 DOOR_HEIGHT = 25
 WOBBLE = (2, -2, 1, -1, 0)
 
@@ -87,8 +88,14 @@ def _side(front, colors, thickness):
     side.box(left, 2, thickness, side.height, "k").box(left + 1, 2, thickness - 2, CELL + 3, fill)
     side.box(left + 1, 2, 1, CELL + 3, colors[0]).box(left + 1, 10, thickness - 2, 1, shade)
     if thickness < THICKNESS:
-        return side.box(left + 1, CELL + 5, thickness - 2, front.height - 6, shade)
-    return side.draw(front.cropped(left + 1, 4, thickness - 2, front.height - 4), left + 1, CELL + 4)
+        side.box(left + 1, CELL + 5, thickness - 2, front.height - 6, shade)
+        for top in (2, 10):
+            side.box(left - 1, top, thickness + 2, 6, "k").panel(left, top + 1, thickness, 4, colors)
+        return side
+    face = min(front.height - 5, TALLEST_FACE)
+    side.box(left + 1, 2, 1, front.height + CELL - face - 2, colors[0]).box(left + 2, CELL, thickness - 3, front.height - face, fill)
+    side.speckle(10 * (thickness - THICKNESS) + 6, shade, on=fill, size=(2, 1))
+    return side.stand(front.cropped(left + 1, front.height - face, thickness - 2, face), CELL / 2, side.height)
 
 
 def add_walls(catalogue):
@@ -125,7 +132,8 @@ def _leaf(style, width):
     """A door leaf with its handle at the right."""
     height = DOOR_HEIGHT - 4
     if style == "bars":
-        return Canvas(width, height).draw(_bars(height), 0, 0).panel(width - 6, 9, 5, 5, "yoB").box(width - 4, 10, 1, 2, "k")
+        bars = Canvas(width, height).draw(_bars(height), 0, 0).draw(_bars(height), CELL - 1, 0)
+        return bars.panel(width - 6, 9, 5, 5, "yoB").box(width - 4, 10, 1, 2, "k")
     light, fill, shade = {"wood": "tBb", "red": "Rrm", "steel": "lGg", "glass": "lGg", "boarded": "Bbu"}[style]
     leaf = Canvas(width, height, fill).box(0, 0, 1, height, light).box(width - 1, 0, 1, height, shade)
     leaf.panel(3, 2, width - 6, 7, shade + fill + light).panel(3, 12, width - 6, 7, shade + fill + light)
@@ -143,7 +151,7 @@ def _leaf(style, width):
 def _door(style, cells, shift):
     width = cells * CELL
     door = Canvas(width, DOOR_HEIGHT, EMPTY if style == "bars" else "k")
-    leaf = _leaf(style, (width - 4) // min(cells, 2)) if cells < 3 or style != "bars" else _leaf(style, CELL)
+    leaf = _leaf(style, (width - 4) // min(cells, 2))
     for index, left in enumerate(range(2, width - 3, leaf.width)):
         door.draw(leaf.mirrored() if index % 2 else leaf, left + shift, 3 - abs(shift) // 2)
     for x, inner in ((0, 1), (width - 2, width - 2)):
@@ -153,12 +161,11 @@ def _door(style, cells, shift):
 
 def _side_door(style, shift):
     """In a wall that runs away from the viewer; it stands a little ajar, so that one sees it is a door."""
-    door = Canvas(CELL, DOOR_HEIGHT + CELL - 4)
+    door = Canvas(CELL, DOOR_HEIGHT + CELL - 2)
     leaf = _leaf(style, 13)
-    slanted = Canvas(7, leaf.height + 13)
-    for x in range(7):
-        slanted.draw(leaf.cropped(2 * x, 0, 1, leaf.height), x, 2 * x)
-    return door.draw(slanted.outlined(), 4 + shift, 1)
+    for x in range(leaf.width):
+        door.draw(leaf.cropped(x, 0, 1, leaf.height), 1 + x + shift // 2, 1 + x)
+    return door.outlined().cropped(0, 1, CELL, door.height)
 
 
 def add_doors(catalogue, bakery):
