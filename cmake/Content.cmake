@@ -22,7 +22,7 @@ function(gloamrun_bake baker)
     add_dependencies(content bake-${baker})
 endfunction()
 
-gloamrun_bake(atlases content/art/* tools/bake/art/*.py tools/bake/generators/*.py)
+gloamrun_bake(atlases content/art/* content/tilesets/* tools/bake/art/*.py tools/bake/generators/*.py)
 gloamrun_bake(sound_effects content/audio/*.sfx tools/bake/sound/*.py)
 gloamrun_bake(music content/audio/*.abc tools/bake/sound/*.py)
 gloamrun_bake(text content/text/*)

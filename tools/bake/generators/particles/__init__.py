@@ -98,14 +98,18 @@ def _particles(motif):
         Particle("FungalAttack", (26, 26), 8, 0.07, [(paint.puff, "ZtO"), (paint.motes, "wZP", 14)]),
         Particle("ZombieInWaterDam", (25, 14), 4, 0.1, [(paint.wading, "wc0"), (paint.motes, "wc", 5)], FOREVER),
         Particle("Dog_Barking", (17, 17), 5, 0.07, [(paint.bark,)]),
-        Particle("EntanglEnemySoul", (21, 28), 10, 0.08, [(paint.ground_ring, "cP"), (paint.orbit, motif["wisp"], "wcw")], 3),
+        Particle(
+            "EntanglEnemySoul", (21, 28), 10, 0.08, [(paint.ground_ring, "cP"), (paint.orbit, motif["wisp"], "wcw")], 3
+        ),
         Particle("Claymore", (11, 7), 2, 0.3, [(paint.flip, motif["mine"], motif["mine_dark"])], 20),
         Particle("Boming1", (34, 36), 9, 0.055, [(paint.explosion,)]),
         Particle("Boming2", (44, 46), 10, 0.055, [(paint.explosion,)]),
         Particle("Boming3", (58, 60), 11, 0.06, [(paint.explosion,)]),
         Particle("GunRain", (17, 40), 5, 0.04, [(paint.bullet_rain,)]),
         Particle("CatHatShadow", (12, 24), 4, 0.06, [(paint.flip, motif["afterimage"])], opacity=0.5),
-        Particle("IdolDancing", (41, 38), 12, 0.09, [(paint.orbit, motif["note"], "iycxw"), (paint.sparkles, "wi", 3)], 4),
+        Particle(
+            "IdolDancing", (41, 38), 12, 0.09, [(paint.orbit, motif["note"], "iycxw"), (paint.sparkles, "wi", 3)], 4
+        ),
         Particle("IdolUltimate", (17, 26), 4, 0.06, [(paint.beam,)], opacity=0.85),
         Particle("IdolCircularSoundWave", (82, 61), 3, 0.07, [(paint.shock_ring,)], opacity=0.8),
         Particle("CatHatWind", (29, 34), 6, 0.05, [(paint.whirlwind, "wcA")], 5, 0.8),
@@ -127,7 +131,13 @@ def _particles(motif):
         Particle("MudDying", (52, 44), 10, 0.1, [(paint.splash, "Bbu")]),
         Particle("Inspiration", (17, 16), 6, 0.1, [(paint.sparkles, "wy", 3), (paint.bob, motif["bulb"])], 1.5),
         Particle("MagicNobleBooming", (38, 38), 8, 0.07, [(paint.puff, "iRm"), petals]),
-        Particle("MagicNobleFlowerDying", (15, 14), 6, 0.1, [(paint.flip, rose, motif["rose_wilted"]), (paint.debris, "rm", 4, 1)]),
+        Particle(
+            "MagicNobleFlowerDying",
+            (15, 14),
+            6,
+            0.1,
+            [(paint.flip, rose, motif["rose_wilted"]), (paint.debris, "rm", 4, 1)],
+        ),
         Particle("MagicNobleAppear", (30, 38), 8, 0.06, [(paint.whirlwind, "wiP", "R"), (paint.sparkles, "wi", 4)]),
         Particle("MagicNobleFlowerWind", (60, 64), 8, 0.06, [(paint.whirlwind, "irm", "RrR")], 5),
         Particle("MagicNobleFlowerSign", (15, 14), 8, 0.14, [(paint.sparkles, "wi", 1), (paint.flip, rose)], FOREVER),

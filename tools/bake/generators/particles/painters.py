@@ -122,7 +122,9 @@ def splash(canvas, progress, ramp):
 def puddle(canvas, progress):
     splash(canvas, 1, "kKk")
     for age, side in _phases(canvas, progress, 4):
-        canvas.box(canvas.width * (0.42 + 0.2 * side) + age * 3, canvas.height * 0.72 + side * 2, 3, 1, _shade("pEdp", age))
+        canvas.box(
+            canvas.width * (0.42 + 0.2 * side) + age * 3, canvas.height * 0.72 + side * 2, 3, 1, _shade("pEdp", age)
+        )
 
 
 def impact(canvas, progress, ramp):
@@ -158,7 +160,9 @@ def bite(canvas, progress, jaw):
 
 def sparkles(canvas, progress, ramp, count):
     for age, side in _phases(canvas, progress, count):
-        x, y = round((canvas.width - 1) / 2 + side * (canvas.width / 2 - 4)), canvas.random.randint(4, canvas.height - 5)
+        x, y = round((canvas.width - 1) / 2 + side * (canvas.width / 2 - 4)), canvas.random.randint(
+            4, canvas.height - 5
+        )
         arm = round(3.4 * math.sin(age * math.pi))
         canvas.box(x - arm, y, 2 * arm + 1, 1, ramp[1]).box(x, y - arm, 1, 2 * arm + 1, ramp[1])
         canvas.disc(x + 0.5, y + 0.5, arm / 2.2, ramp[0])
@@ -182,7 +186,9 @@ def arcs(canvas, progress, ramp, count):
     for _ in range(count):
         angle = jitter.uniform(0, TURN)
         ends = [
-            _polar(canvas.width / 2, canvas.height / 2, angle + turn, canvas.width / 2 - 2, canvas.height / canvas.width)
+            _polar(
+                canvas.width / 2, canvas.height / 2, angle + turn, canvas.width / 2 - 2, canvas.height / canvas.width
+            )
             for turn in (0, 2.2)
         ]
         _bolt(canvas, *ends, ramp, jitter, 1)
@@ -259,7 +265,9 @@ def thorns(canvas, progress):
     spikes = Canvas(canvas.width - 2, canvas.height - 2)
     for x in (3, 15, 6, 12, 9):
         tip = (x + (x - 9) * 0.4, spikes.height * (1 - growth * (1 - abs(x - 9) / 14)))
-        spikes.polygon([(x - 1, spikes.height), tip, (x + 2, spikes.height)], "F").line([(x - 1, spikes.height), tip], "z")
+        spikes.polygon([(x - 1, spikes.height), tip, (x + 2, spikes.height)], "F").line(
+            [(x - 1, spikes.height), tip], "z"
+        )
         spikes.box(*tip, 1, 2, "R")
     canvas.draw(spikes.outlined(), 0, 0)
 
@@ -269,7 +277,9 @@ def flag(canvas, progress):
     pole = banner.width // 2
     for step in range(1, pole):
         wave = math.sin(step * 0.6 - progress * TURN)
-        banner.box(pole + step, 2 + wave * min(step / 4, 1.4), 1, 9 - (step > 9) * (step % 2) * 2, "x" if wave > -0.4 else "v")
+        banner.box(
+            pole + step, 2 + wave * min(step / 4, 1.4), 1, 9 - (step > 9) * (step % 2) * 2, "x" if wave > -0.4 else "v"
+        )
     banner.box(pole, 1, 1, banner.height, "t").box(pole, 0, 1, 2, "w").box(pole + 4, 5, 3, 3, "f")
     canvas.draw(banner.outlined(), 0, 0)
 

@@ -75,21 +75,35 @@ def _factory():
 
 def _barn():
     barn = Facade(83, 80)
-    barn.wall(3, 42, 77, 38, "barn").pitched_roof(1, 4, 81, 38, "dKg", 9).gable(41, 43, 26, 25, "r", "l").window(37, 29, LIT, 9, 8)
+    barn.wall(3, 42, 77, 38, "barn").pitched_roof(1, 4, 81, 38, "dKg", 9).gable(41, 43, 26, 25, "r", "l").window(
+        37, 29, LIT, 9, 8
+    )
     barn.box(25, 50, 33, 30, "l").box(27, 52, 29, 28, "m")
     return barn.line([(27, 52), (55, 79)], "l", 2).line([(55, 52), (27, 79)], "l", 2).box(41, 52, 1, 28, "k")
 
 
 def _chapel():
     chapel = Facade(83, 112)
-    chapel.wall(2, 76, 79, 36, "stone").pitched_roof(1, 46, 81, 30, "pKP").box(27, 38, 29, 74, "k").wall(28, 38, 27, 74, "stone")
-    chapel.pitched_roof(25, 12, 33, 27, "pKP", 16).box(40, 0, 2, 12, "y").box(37, 3, 8, 2, "y").porthole(41.5, 70, 7, "iPa")
-    return chapel.window(37, 45, "Kk").disc(41.5, 51, 3, "y").window(10, 85, "iP", 9, 15).window(64, 85, "cA", 9, 15).door(33, 112, width=17, height=24)
+    chapel.wall(2, 76, 79, 36, "stone").pitched_roof(1, 46, 81, 30, "pKP").box(27, 38, 29, 74, "k").wall(
+        28, 38, 27, 74, "stone"
+    )
+    chapel.pitched_roof(25, 12, 33, 27, "pKP", 16).box(40, 0, 2, 12, "y").box(37, 3, 8, 2, "y").porthole(
+        41.5, 70, 7, "iPa"
+    )
+    return (
+        chapel.window(37, 45, "Kk")
+        .disc(41.5, 51, 3, "y")
+        .window(10, 85, "iP", 9, 15)
+        .window(64, 85, "cA", 9, 15)
+        .door(33, 112, width=17, height=24)
+    )
 
 
 def _watchtower():
     tower = Facade(37, 84)
-    tower.trestle(6, 36, 25, 48).box(4, 12, 29, 14, "k").window(6, 14, LIT, 25, 9).courses(2, 25, 33, 12, (4, 200), "gdg")
+    tower.trestle(6, 36, 25, 48).box(4, 12, 29, 14, "k").window(6, 14, LIT, 25, 9).courses(
+        2, 25, 33, 12, (4, 200), "gdg"
+    )
     return tower.panel(1, 24, 35, 3, "lGk").pitched_roof(1, 1, 35, 11, "dKg", 10).porthole(18.5, 30, 3, "wy")
 
 
@@ -115,7 +129,11 @@ def _tent():
 
 def _container(colors):
     light, fill, shade = colors
-    box = Facade(49, 34).courses(0, 0, 49, 12, (4, 200), light + fill + light).courses(0, 12, 49, 22, (4, 200), fill + shade + fill)
+    box = (
+        Facade(49, 34)
+        .courses(0, 0, 49, 12, (4, 200), light + fill + light)
+        .courses(0, 12, 49, 22, (4, 200), fill + shade + fill)
+    )
     return box.panel(0, 11, 49, 3, colors).panel(0, 31, 49, 3, colors).sign(24, 22, "CARGO", "l", shade)
 
 
@@ -125,13 +143,27 @@ def _billboard():
 
 
 def _bus_stop():
-    stop = Facade(40, 30).box(2, 8, 36, 16, "*").panel(0, 0, 40, 8, "Ee9").panel(5, 21, 22, 3, "tBb").panel(29, 10, 8, 13, "wiP")
-    return stop.box(1, 8, 2, 22, "G").box(37, 8, 2, 22, "g").box(7, 24, 1, 6, "d").box(24, 24, 1, 6, "d").sign(20, 4, "BUS", "w", "e")
+    stop = (
+        Facade(40, 30)
+        .box(2, 8, 36, 16, "*")
+        .panel(0, 0, 40, 8, "Ee9")
+        .panel(5, 21, 22, 3, "tBb")
+        .panel(29, 10, 8, 13, "wiP")
+    )
+    return (
+        stop.box(1, 8, 2, 22, "G")
+        .box(37, 8, 2, 22, "g")
+        .box(7, 24, 1, 6, "d")
+        .box(24, 24, 1, 6, "d")
+        .sign(20, 4, "BUS", "w", "e")
+    )
 
 
 def _fountain():
     pool = Facade(47, 38).oval(23.5, 28, 23.5, 10, "g").oval(23.5, 25, 23.5, 10, "l").oval(23.5, 25, 20, 7.5, "0")
-    pool.ring(23.5, 26, 11, 4, "A").cylinder(21, 12, 5, 15, "lGg").oval(23.5, 13, 10, 4, "G").oval(23.5, 12, 8, 2.2, "A")
+    pool.ring(23.5, 26, 11, 4, "A").cylinder(21, 12, 5, 15, "lGg").oval(23.5, 13, 10, 4, "G").oval(
+        23.5, 12, 8, 2.2, "A"
+    )
     for side in (-1, 1):
         pool.line([(23, 11), (23 + side, 2), (23 + side * 5, 1), (23 + side * 10, 8), (23 + side * 13, 24)], "c")
     return pool
@@ -142,7 +174,9 @@ def _stage():
     for x in range(12, 122, 6):
         height = stage.random.randint(5, 24)
         stage.box(x, 54 - height, 4, height, "P").box(x, 54 - height, 4, 2, "i")
-    stage.courses(0, 56, 134, 17, (22, 4), "buB").panel(0, 72, 134, 12, "lpK").trestle(1, 4, 9, 56).trestle(124, 4, 9, 56)
+    stage.courses(0, 56, 134, 17, (22, 4), "buB").panel(0, 72, 134, 12, "lpK").trestle(1, 4, 9, 56).trestle(
+        124, 4, 9, 56
+    )
     stage.panel(0, 2, 134, 5, "lgd").sign(67, 21, "LIVE", "w", "r", 2).box(66, 50, 1, 15, "l").orb(66.5, 49, 2, "lG")
     for index, x in enumerate(range(18, 122, 14)):
         glass = ("wy", "wi", "cA")[index % 3]
@@ -152,16 +186,28 @@ def _stage():
 
 def _cover():
     """The dome that shields the silent lady."""
-    dome = Facade(60, 58).oval(30, 36, 30, 36, "*").ring(30, 36, 30, 36, "c").ring(30, 36, 15, 36, "A").box(0, 48, 60, 10, ".")
+    dome = (
+        Facade(60, 58)
+        .oval(30, 36, 30, 36, "*")
+        .ring(30, 36, 30, 36, "c")
+        .ring(30, 36, 15, 36, "A")
+        .box(0, 48, 60, 10, ".")
+    )
     return dome.ring(30, 49, 29, 8, "P", 3).ring(30, 48, 29, 8, "i").line([(9, 24), (12, 16), (18, 9)], "w", 2)
 
 
 def _node(grade, ramp, height):
     node = Facade(19, height + 15)
     light, fill, shade = ramp
-    node.polygon([(9, 0), (16, height / 3), (9, height), (2, height / 3)], fill).polygon([(9, 0), (16, height / 3), (9, height)], shade)
+    node.polygon([(9, 0), (16, height / 3), (9, height), (2, height / 3)], fill).polygon(
+        [(9, 0), (16, height / 3), (9, height)], shade
+    )
     node.polygon([(9, 0), (8, height / 3), (2, height / 3)], light)
-    return node.panel(3, height + 2, 13, 10, "lGg").panel(0, height + 11, 19, 4, "lGg").sign(9.5, height + 7.5, grade, fill)
+    return (
+        node.panel(3, height + 2, 13, 10, "lGg")
+        .panel(0, height + 11, 19, 4, "lGg")
+        .sign(9.5, height + 7.5, grade, fill)
+    )
 
 
 def add_all(catalogue):
@@ -203,5 +249,10 @@ def add_all(catalogue):
         catalogue.add_standing("Item", name, building, building.width * 10, "BigDoorBreaking")
     catalogue.add_standing("Item", "shock_tower", _shock_tower(), 300, "Boming2")
     catalogue.add("Item", "defence_cover", _cover(), 2000, effect="WitchSmoke")
-    for grade, ramp, height, hp in (("S", "wyo", 28, 800), ("A", "iPp", 23, 500), ("B", "cAa", 19, 300), ("C", "wlG", 15, 150)):
+    for grade, ramp, height, hp in (
+        ("S", "wyo", 28, 800),
+        ("A", "iPp", 23, 500),
+        ("B", "cAa", 19, 300),
+        ("C", "wlG", 15, 150),
+    ):
         catalogue.add_standing("Item", f"node_{grade.lower()}", _node(grade, ramp, height), hp, "EnergySparking")

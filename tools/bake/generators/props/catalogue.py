@@ -25,7 +25,11 @@ class Catalogue:
         }
         self._records[group].append(record)
         if hp:
-            record["EffectOnDestroy"] = {"ParticleType": "SpriteSheet", "EffectName": effect, "PosOffset": [0, 0, -0.05]}
+            record["EffectOnDestroy"] = {
+                "ParticleType": "SpriteSheet",
+                "EffectName": effect,
+                "PosOffset": [0, 0, -0.05],
+            }
         if animator:
             record["SpriteSheetAnimator"] = animator
         if broken is not None:
@@ -43,7 +47,9 @@ class Catalogue:
 
 def grounded(body):
     """The body with an outline, on a shadow as wide as its foot. Glow stays outside the outline."""
-    outlined = Canvas(body.width + 2, body.height + 2).draw(body, 1, 1).draw(body.recolored(GLOW, EMPTY).outlined(), 0, 0)
+    outlined = (
+        Canvas(body.width + 2, body.height + 2).draw(body, 1, 1).draw(body.recolored(GLOW, EMPTY).outlined(), 0, 0)
+    )
     left, _, width, _ = outlined.cropped(0, outlined.height - 5, outlined.width, 5).bounds()
     result = Canvas(outlined.width + 4, outlined.height + 1)
     if width < 40:
@@ -64,6 +70,8 @@ def wrecked(body, seed, share=0.4):
         cut = min(max(cut + wreck.random.randint(-2, 2) * step, 0), height * 2 // 3)
         wreck.box(x, 0, 2, cut, EMPTY)
     for _ in range(body.width // 5 + 1):
-        piece = dimmed.cropped(wreck.random.randrange(body.width), wreck.random.randrange(body.height), 2 + step, 1 + step)
+        piece = dimmed.cropped(
+            wreck.random.randrange(body.width), wreck.random.randrange(body.height), 2 + step, 1 + step
+        )
         wreck.stand(piece.outlined(), wreck.random.randrange(body.width), height + 1 - wreck.random.randrange(2 * step))
     return wreck

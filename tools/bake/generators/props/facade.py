@@ -51,7 +51,9 @@ class Facade(Canvas):
         for index, left in enumerate(range(x, x + width, 5)):
             light, shade = ("w", "l") if index % 2 else colors
             stripe = min(5, x + width - left)
-            self.box(left, y, stripe, 5, light).box(left, y + 5, stripe, 2, shade).box(left + 1, y + 7, stripe - 2, 1, shade)
+            self.box(left, y, stripe, 5, light).box(left, y + 5, stripe, 2, shade).box(
+                left + 1, y + 7, stripe - 2, 1, shade
+            )
         return self
 
     def sign(self, x, y, text, ink="w", board="K", scale=1):
@@ -64,11 +66,21 @@ class Facade(Canvas):
         return self.centre(plate.outlined(), x, y)
 
     def flat_roof(self, x, y, width, depth):
-        roof = Canvas(width, depth, "G", seed=width + depth).box(2, 2, width - 4, depth - 6, "d").box(2, 2, width - 4, 2, "K")
+        roof = (
+            Canvas(width, depth, "G", seed=width + depth)
+            .box(2, 2, width - 4, depth - 6, "d")
+            .box(2, 2, width - 4, 2, "K")
+        )
         roof.speckle(width * depth // 25, "4", on="d").panel(0, depth - 4, width, 4, "lGg")
         for left in range(7, width - 18, 31):
             top = roof.random.randint(4, max(depth - 18, 4))
-            unit = Canvas(12, 9).panel(0, 0, 12, 4, "llG").panel(0, 4, 12, 5, "ggd").box(2, 5, 5, 2, "K").oval(6, 2, 3, 1.2, "d")
+            unit = (
+                Canvas(12, 9)
+                .panel(0, 0, 12, 4, "llG")
+                .panel(0, 4, 12, 5, "ggd")
+                .box(2, 5, 5, 2, "K")
+                .oval(6, 2, 3, 1.2, "d")
+            )
             skylight = Canvas(13, 7).panel(0, 0, 13, 7, "cag").box(6, 0, 1, 7, "g")
             roof.draw(roof.random.choice((unit, unit, skylight)).outlined(), left + roof.random.randrange(6), top)
         return self.draw(roof, x, y)

@@ -25,7 +25,13 @@ def _crown(tree, radius, ramp):
         for index in range(count):
             angle = (index + tree.random.random() * 0.5) / count * 2 * math.pi
             x, y = math.cos(angle) * reach, math.sin(angle) * reach
-            colors = (shade, shade, dark) if y + x * 0.5 > 0.25 else (light, fill, shade) if y + x < -0.1 else (fill, fill, shade)
+            colors = (
+                (shade, shade, dark)
+                if y + x * 0.5 > 0.25
+                else (light, fill, shade)
+                if y + x < -0.1
+                else (fill, fill, shade)
+            )
             tree.ball(middle + x * radius, radius + y * radius * 0.95, radius * tree.random.uniform(0.3, 0.38), colors)
     for color, below in ((shade, dark), (fill, shade), (light, fill)):
         tree.speckle(radius * 2, color, on=below, size=(2, 1))

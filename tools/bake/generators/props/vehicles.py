@@ -56,7 +56,9 @@ class Vehicle:
         for axle in axles:
             self.pair(axle - 5, axle + 5, 3, 6, "k").pair(axle - 4, axle + 4, 6, 8, "k")
             self.pair(axle - 4, axle + 4, 2, 6, "K", 0, 4).pair(axle - 3, axle + 3, 0, 7, "K", 0, 4)
-            self.pair(axle - 2, axle + 2, 3, 5, "g").pair(axle - 1, axle + 1, 2, 6, "g").pair(axle - 1, axle + 1, 3, 5, "l")
+            self.pair(axle - 2, axle + 2, 3, 5, "g").pair(axle - 1, axle + 1, 2, 6, "g").pair(
+                axle - 1, axle + 1, 3, 5, "l"
+            )
         return self
 
     def beacons(self, x, z):
@@ -74,8 +76,12 @@ class Vehicle:
         x = numpy.floor(across * cosine - down * sine + self.length / 2).astype(int).clip(-1, self.length) + 1
         y = numpy.floor(across * sine + down * cosine + self.width / 2).astype(int).clip(-1, self.width) + 1
         # Rows skip voxels, so each takes the nearest of those it covers: one voxel of trim must not get lost.
-        near_x = numpy.floor(across * cosine - (down + 0.9) * sine + self.length / 2).astype(int).clip(-1, self.length) + 1
-        near_y = numpy.floor(across * sine + (down + 0.9) * cosine + self.width / 2).astype(int).clip(-1, self.width) + 1
+        near_x = (
+            numpy.floor(across * cosine - (down + 0.9) * sine + self.length / 2).astype(int).clip(-1, self.length) + 1
+        )
+        near_y = (
+            numpy.floor(across * sine + (down + 0.9) * cosine + self.width / 2).astype(int).clip(-1, self.width) + 1
+        )
         voxels = numpy.pad(self.voxels, ((1, 1), (1, 1), (0, 0)), constant_values=EMPTY)
         slices = numpy.where(voxels[near_x, near_y] != EMPTY, voxels[near_x, near_y], voxels[x, y])
 

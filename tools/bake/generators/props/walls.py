@@ -29,7 +29,9 @@ def _plaster():
 
 
 def _concrete():
-    return _capped(Canvas(CELL, 14, "g").speckle(8, "3", size=(1, 3)).box(16, 0, 1, 14, "d").box(0, 12, CELL, 2, "4"), "lGd")
+    return _capped(
+        Canvas(CELL, 14, "g").speckle(8, "3", size=(1, 3)).box(16, 0, 1, 14, "d").box(0, 12, CELL, 2, "4"), "lGd"
+    )
 
 
 def _prison():
@@ -48,7 +50,9 @@ def _bars(height=24, colors="lgk"):
 def _picket():
     fence = Canvas(CELL, 14).panel(0, 4, CELL, 3, "Jgk").panel(0, 9, CELL, 3, "Jgk")
     for x in (0, 6, 12):
-        fence.draw(Canvas(3, 12, "l").box(2, 0, 1, 12, "H").box(0, 0, 3, 1, EMPTY).box(1, 0, 1, 1, "w").outlined(), x, 0)
+        fence.draw(
+            Canvas(3, 12, "l").box(2, 0, 1, 12, "H").box(0, 0, 3, 1, EMPTY).box(1, 0, 1, 1, "w").outlined(), x, 0
+        )
     return fence
 
 
@@ -93,7 +97,9 @@ def _side(front, colors, thickness):
             side.box(left - 1, top, thickness + 2, 6, "k").panel(left, top + 1, thickness, 4, colors)
         return side
     face = min(front.height - 5, TALLEST_FACE)
-    side.box(left + 1, 2, 1, front.height + CELL - face - 2, colors[0]).box(left + 2, CELL, thickness - 3, front.height - face, fill)
+    side.box(left + 1, 2, 1, front.height + CELL - face - 2, colors[0]).box(
+        left + 2, CELL, thickness - 3, front.height - face, fill
+    )
     side.speckle(10 * (thickness - THICKNESS) + 6, shade, on=fill, size=(2, 1))
     return side.stand(front.cropped(left + 1, front.height - face, thickness - 2, face), CELL / 2, side.height)
 
