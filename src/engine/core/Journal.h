@@ -30,6 +30,9 @@ public:
 
     static void Write(Severity severity, const std::string& message);
 
+    // While it is off, nothing is printed and no listener hears anything.
+    static void SetEnabled(bool isEnabled);
+
     // Messages of at least this severity are printed to the standard error stream.
     static void SetPrintThreshold(Severity severity);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Math.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/data/FieldList.h"
@@ -36,6 +37,10 @@ DECLARE_CODEC(Quat);
 DECLARE_CODEC(Box);
 // "#rrggbb", "#rrggbbaa", or three or four numbers from 0 to 1.
 DECLARE_CODEC(Color);
+// "2024-12-31 23:59:59.9999999", which may end after any component from the day on.
+DECLARE_CODEC(DateTime);
+// Seconds.
+DECLARE_CODEC(TimeSpan);
 
 namespace Detail {
 

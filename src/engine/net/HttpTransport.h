@@ -9,7 +9,7 @@ namespace Engine {
 // What carries a request to whoever answers it: the network, or something inside the process.
 class HttpTransport {
 public:
-    // To be called once, from any thread, during `Send` or later.
+    // To be called once, from any thread, during `Send` or later; with a failure when the request's time is up.
     using Answer = std::function<void(HttpResponse)>;
 
     virtual ~HttpTransport() = default;

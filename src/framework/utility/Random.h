@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/NamedEnum.h"
 #include "framework/Framework.h"
 
 #include <cstdint>
@@ -41,6 +42,13 @@ int GetSequenceValue(int index);
 
 // A start edge or corner for an image's fill method: 0 and 1 are straight fills, 2 to 4 radial ones.
 int GetRandomFillOrigin(int fillMethod);
+
+template <NamedEnum Enum>
+Enum GetRandom()
+{
+    const std::vector<Enum> values = EnumValues<Enum>();
+    return values[GetRandom(static_cast<int>(values.size()))];
+}
 
 // Picks an element with a chance in proportion to its weight; the last one if all weights are 0.
 template <std::ranges::bidirectional_range List, class GetWeight>

@@ -28,12 +28,6 @@ std::string GetFullName(const std::type_info& type, std::string_view name)
     return name.empty() ? fullName : Format("{0}.{1}", fullName, name);
 }
 
-std::string GetClassName(const std::type_info& type)
-{
-    const std::string fullName = GetFullName(type);
-    return fullName.substr(fullName.rfind('.', fullName.find('<')) + 1);
-}
-
 std::string FieldNameForDisplay(std::string_view fieldName)
 {
     if (fieldName.starts_with("m_"))

@@ -24,9 +24,6 @@ std::string GetFullName(std::string_view name = {})
     return GetFullName(typeid(T), name);
 }
 
-// The type's name without its namespaces.
-std::string GetClassName(const std::type_info& type);
-
 // "m_MaxHPValue" gives "Max HP Value".
 std::string FieldNameForDisplay(std::string_view fieldName);
 

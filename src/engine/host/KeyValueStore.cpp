@@ -1,0 +1,77 @@
+#include "engine/host/KeyValueStore.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Journal.h"
+#include "engine/host/DataFolder.h"
+#include "engine/scene/FrameLoop.h"
+
+#include <optional>
+
+namespace Engine {
+namespace {
+
+constexpr int Indent = 2;
+
+std::optional<KeyValueStore> s_Shared;
+
+void CloseShared()
+{
+    if (s_Shared)
+        s_Shared->Flush();
+    s_Shared.reset();
+}
+
+} // namespace
+
+KeyValueStore& KeyValueStore::Shared()
+{
+    [[maybe_unused]] static const ListenerId closing = FrameLoop::OnShutDown().Add(Forever, CloseShared);
+    return s_Shared ? *s_Shared : s_Shared.emplace(DataFolder::Path() / "Settings.json");
+}
+
+KeyValueStore::KeyValueStore(std::filesystem::path file) : m_File(std::move(file))
+{
+    if (!Files::Exists(m_File))
+        return;
+    try {
+        Json values = Json::Parse(Files::Read(m_File), m_File.string());
+        if (!values.IsObject())
+            throw DataError(m_File.string() + ": expected an object");
+        m_Values = std::move(values);
+    } catch (const std::exception& error) {
+        Journal::Error("The settings are damaged, so the defaults are used. {}", error.what());
+        // It may hold the only copy of a guest's account id.
+        std::error_code ignored;
+        std::filesystem::rename(m_File, m_File.string() + ".damaged", ignored);
+    }
+}
+
+void KeyValueStore::Set(std::string_view key, Json value)
+{
+    m_Values.Set(key, std::move(value));
+    m_HasChanges = true;
+}
+
+void KeyValueStore::Remove(std::string_view key)
+{
+    m_Values.Take(key);
+    m_HasChanges = true;
+}
+
+void KeyValueStore::Clear()
+{
+    m_Values = Json::Object{};
+    m_HasChanges = true;
+}
+
+bool KeyValueStore::Flush()
+{
+    Guarded([this] {
+        if (m_HasChanges)
+            Files::WriteAtomically(m_File, m_Values.ToText(Indent));
+        m_HasChanges = false;
+    });
+    return !m_HasChanges;
+}
+
+} // namespace Engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/data/Json.h"
+
+#include <filesystem>
+
+namespace Engine {
+
+// Small values that survive a restart, kept in one JSON file. Changes stay in memory until they are flushed.
+class KeyValueStore {
+public:
+    // The store in the data folder, which is flushed when the frame loop shuts down.
+    static KeyValueStore& Shared();
+
+    // A damaged file is logged and set aside, and the store starts empty.
+    explicit KeyValueStore(std::filesystem::path file);
+
+    bool Has(std::string_view key) const { return m_Values.Find(key) != nullptr; }
+    // Null for a missing key.
+    const Json& Get(std::string_view key) const { return m_Values[key]; }
+    void Set(std::string_view key, Json value);
+    void Remove(std::string_view key);
+    void Clear();
+
+    // A failure is logged and leaves the file as it was.
+    bool Flush();
+
+private:
+    std::filesystem::path m_File;
+    Json m_Values = Json::Object{};
+    bool m_HasChanges = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace QuorvexFramework {
+
+// An element of a screen that fills itself from a key, and again after each change of language.
+class ILocalizedCom {
+public:
+    virtual ~ILocalizedCom() = default;
+
+    virtual bool EnableLocalization() const = 0;
+    virtual const std::string& GetLocalizationKey() const = 0;
+    virtual std::string GetContent() const = 0;
+    virtual void DoLocalize() = 0;
+};
+
+} // namespace QuorvexFramework

@@ -1,0 +1,155 @@
+#include "framework/save/SaveComponent.h"
+
+#include "engine/core/Crypto.h"
+#include "engine/core/Files.h"
+#include "engine/core/Time.h"
+#include "framework/core/BuildConfiguration.h"
+#include "framework/core/Log.h"
+#include "framework/save/GZipUtil.h"
+#include "framework/utility/RuntimeUtilities.h"
+
+#include <bit>
+#include <cstring>
+
+namespace QuorvexFramework {
+namespace {
+
+constexpr float ShortestAutoSaveInterval = 10;
+
+// The start of a save file, byte for byte.
+struct SaveHeader {
+    int32_t Signature;
+    int32_t MainVersion;
+    int32_t SubVersion;
+    int32_t PayloadLength;
+};
+static_assert(sizeof(SaveHeader) == 16 && std::endian::native == std::endian::little);
+
+SaveHeader HeaderOf(std::string_view file, const std::string& fileName)
+{
+    SaveHeader header;
+    if (file.size() < sizeof header)
+        throw DataError(fileName + ": too short for its header");
+    std::memcpy(&header, file.data(), sizeof header);
+    return header;
+}
+
+Json GraphOf(std::string_view file, const SaveHeader& header, const std::string& fileName)
+{
+    file.remove_prefix(sizeof header);
+    if (header.PayloadLength < 0 || header.PayloadLength > std::ssize(file))
+        throw DataError(fmt::format("{}: has {} of its {} bytes", fileName, file.size(), header.PayloadLength));
+    const std::string_view payload = file.substr(0, header.PayloadLength);
+    if (GZipUtil::IsGZipHeader(payload))
+        return GZipUtil::Deserialize(GZipUtil::Decompress(payload), fileName);
+    return GZipUtil::Deserialize(payload, fileName);
+}
+
+const std::string& CipherKey()
+{
+    return BuildConfiguration::Instance().Services["Save"]["Key"].AsString();
+}
+
+bool Succeeds(const std::function<bool()>& attempt)
+{
+    try {
+        return attempt();
+    } catch (const std::exception& error) {
+        Log::Error(error);
+        return false;
+    }
+}
+
+} // namespace
+
+REGISTER_TYPES(SaveComponent);
+
+void SaveComponent::OnCreated()
+{
+    QuorvexFrameworkComponent::OnCreated();
+    m_DirPath = RuntimeUtilities::Path::GetProtectPath() + "/Save/";
+}
+
+std::string SaveComponent::PathOf(const std::string& fileName) const
+{
+    if (!Files::IsPlainName(fileName))
+        throw std::invalid_argument(fmt::format("\"{}\" is no name for a save file.", fileName));
+    return m_DirPath + fileName;
+}
+
+bool SaveComponent::WriteBinary(const std::string& fileName, const GraphMaker& makeGraph) const
+{
+    return Succeeds([&] {
+        const std::string graph = GZipUtil::Serialize(makeGraph());
+        if (graph.size() > GZipUtil::LargestContent)
+            throw DataError(fileName + ": too large to be loaded again");
+        const std::string payload = GZipUtil::Compress(graph);
+        Log::Debug("存档长度:{0}", payload.size());
+        const SaveHeader header{SaveFileSignature, SaveFileMainVersion, SaveFileSubVersion,
+                                static_cast<int32_t>(payload.size())};
+        Files::WriteAtomically(PathOf(fileName),
+                               std::string(reinterpret_cast<const char*>(&header), sizeof header) + payload);
+        return true;
+    });
+}
+
+bool SaveComponent::ReadBinary(const std::string& fileName, const GraphReader& build,
+                               const std::function<void(int)>& update) const
+{
+    return Succeeds([&] {
+        // A folder that cannot be examined throws here, and is not mistaken for one without a save.
+        if (!std::filesystem::exists(PathOf(fileName)))
+            return false;
+        const std::string file = Files::Read(PathOf(fileName));
+        const SaveHeader header = HeaderOf(file, fileName);
+        if (header.Signature != SaveFileSignature)
+            Log::Error("存档签名不正确");
+        if (header.MainVersion < SaveFileMainVersion)
+            throw DataError("本地存档太老，需要重新构建");
+
+        build(GraphOf(file, header, fileName));
+        if (header.SubVersion < SaveFileSubVersion) {
+            Log::Warning("本地存档需要更新");
+            // Migrations count up from this number, so a damaged one must not be far below the first.
+            update(std::max(header.SubVersion, 0));
+        }
+        return true;
+    });
+}
+
+bool SaveComponent::WriteEnciphered(const std::string& fileName, const GraphMaker& makeGraph) const
+{
+    return Succeeds([&] {
+        const std::string sealed = Crypto::Encrypt(makeGraph().ToText(), CipherKey());
+        Files::WriteAtomically(PathOf(fileName + ".json"), Crypto::ToBase64(sealed));
+        return true;
+    });
+}
+
+void SaveComponent::ReadEnciphered(const std::string& fileName, const GraphReader& build) const
+{
+    Guarded([&] {
+        const std::string path = PathOf(fileName + ".json");
+        if (std::filesystem::exists(path))
+            build(Json::Parse(Crypto::Decrypt(Crypto::FromBase64(Files::Read(path)), CipherKey()), fileName));
+    });
+}
+
+void SaveComponent::EnableAutoSave(Callback<> saveAction, float autoSaveInterval)
+{
+    if (!saveAction || autoSaveInterval < ShortestAutoSaveInterval)
+        return;
+    m_AutoSave = std::move(saveAction);
+    m_AutoSaveInterval = autoSaveInterval;
+    m_LastAutoSaveTime = Time::RealNow();
+}
+
+void SaveComponent::OnUpdate()
+{
+    if (!m_AutoSave || Time::RealNow() - m_LastAutoSaveTime <= m_AutoSaveInterval)
+        return;
+    m_LastAutoSaveTime = Time::RealNow();
+    m_AutoSave();
+}
+
+} // namespace QuorvexFramework
