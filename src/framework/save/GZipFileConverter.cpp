@@ -16,8 +16,11 @@ struct GZipFileConverter::Streams {
 
 GZipFileConverter::GZipFileConverter(bool compressing, fs::path fromFile, fs::path toFile, size_t bufferSize,
                                      bool nonStop)
-    : m_Compressing(compressing), m_FromFile(std::move(fromFile)), m_ToFile(std::move(toFile)),
-      m_BufferSize(std::max<size_t>(bufferSize, 1)), m_NonStop(nonStop)
+    : m_Compressing(compressing),
+      m_FromFile(std::move(fromFile)),
+      m_ToFile(std::move(toFile)),
+      m_BufferSize(std::max<size_t>(bufferSize, 1)),
+      m_NonStop(nonStop)
 {
 }
 

@@ -30,7 +30,8 @@ void Collect(const fs::path& folder, const std::string& prefix, std::vector<Seri
 fs::path RelativePathOf(const SerializeFileInfo& entry)
 {
     const fs::path path = fs::path(entry.FileName).relative_path();
-    if (path.empty() || !std::all_of(path.begin(), path.end(), [](auto& step) { return Files::IsPlainName(step.native()); }))
+    if (path.empty() ||
+        !std::all_of(path.begin(), path.end(), [](auto& step) { return Files::IsPlainName(step.native()); }))
         throw DataError(fmt::format("The entry \"{}\" would leave its folder.", entry.FileName));
     return path;
 }

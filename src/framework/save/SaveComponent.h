@@ -71,7 +71,8 @@ private:
 
     std::string PathOf(const std::string& fileName) const;
     bool WriteBinary(const std::string& fileName, const GraphMaker& makeGraph) const;
-    bool ReadBinary(const std::string& fileName, const GraphReader& build, const std::function<void(int)>& update) const;
+    bool ReadBinary(const std::string& fileName, const GraphReader& build,
+                    const std::function<void(int)>& update) const;
     bool WriteEnciphered(const std::string& fileName, const GraphMaker& makeGraph) const;
     void ReadEnciphered(const std::string& fileName, const GraphReader& build) const;
 
