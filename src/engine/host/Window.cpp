@@ -87,6 +87,7 @@ Window::Window(const char* title)
         Fail(SDL_GetError());
     SDL_SetWindowMinimumSize(m_Window, Proportions.x * SmallestScale, Proportions.y * SmallestScale);
     m_Device = std::make_unique<GraphicsDevice>();
+    m_Audio.emplace();
     FitScreen();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/input/SystemEvents.h"
 
 #include <memory>
@@ -11,7 +12,7 @@ namespace Engine {
 
 class GraphicsDevice;
 
-// The game's resizable portrait window, and the loop that steps and draws frames in it.
+// The game's resizable portrait window with its sound, and the loop that steps and draws frames in it.
 class Window {
 public:
     // Throws, with one line for the player, when there is no display to draw on.
@@ -34,6 +35,7 @@ private:
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr;
     std::unique_ptr<GraphicsDevice> m_Device;
+    std::optional<AudioDevice> m_Audio;
     WindowLayout m_Layout;
     std::optional<bool> m_VerticalSync;
     bool m_InBackground = false;
