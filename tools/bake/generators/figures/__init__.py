@@ -68,7 +68,7 @@ def _draw_weapon(picture, weapon, hand_x, hand_y):
         picture.draw(grid.turned(), hand_x - tip_to_grip, hand_y - grid.width // 2)
     else:
         # A little out from the body, so that the face stays free.
-        picture.draw(grid, hand_x - grid.width // 2 - 3, hand_y - tip_to_grip)
+        picture.draw(grid, hand_x - grid.width // 2 - 2, hand_y - tip_to_grip)
 
 
 def _bake_runners(bakery, kit, figures, path):

@@ -105,10 +105,8 @@ class Rig:
             canvas.draw(grid, x + offset, GROUND - figure.leg_length)
 
     def _fallen(self, body):
-        body = body.trimmed()
-        if self._pose.flat:
-            body = stretched(body, body.height * (100 - self._pose.flat) // 100)
-        body = body.rotated(-self._pose.tilt).trimmed()
+        body = body.trimmed().rotated(-self._pose.tilt).trimmed()
+        body = stretched(body, body.height * (100 - self._pose.flat) // 100)
         return Grid.blank(WIDTH, HEIGHT).draw(body, CENTRE - body.width // 2, GROUND - body.height)
 
     def _ground(self):
