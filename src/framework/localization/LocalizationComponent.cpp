@@ -2,6 +2,7 @@
 
 #include "engine/assets/ContentFiles.h"
 #include "engine/data/Fields.h"
+#include "engine/flowchart/StoryText.h"
 #include "framework/core/Log.h"
 #include "framework/core/Registry.h"
 #include "framework/localization/ILocalizedCom.h"
@@ -33,7 +34,7 @@ REGISTER_TYPES(LocalizationComponent);
 void LocalizationComponent::OnCreated()
 {
     QuorvexFrameworkComponent::OnCreated();
-    // TODO(wire): install LocalizationToolHelper::GetContent as the flowcharts' text look-up.
+    StoryText::SetLookup(LocalizationToolHelper::GetContent);
 }
 
 void LocalizationComponent::SetLanguage(Language language)
