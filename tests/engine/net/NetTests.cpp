@@ -22,7 +22,9 @@ namespace {
 class Serving {
 public:
     explicit Serving(httplib::Server& server)
-        : m_Server(server), m_Port(server.set_keep_alive_max_count(1).bind_to_any_port("127.0.0.1")), m_Thread([&] { server.listen_after_bind(); })
+        : m_Server(server),
+          m_Port(server.set_keep_alive_max_count(1).bind_to_any_port("127.0.0.1")),
+          m_Thread([&] { server.listen_after_bind(); })
     {
         while (!server.is_running())
             std::this_thread::yield();
@@ -107,7 +109,8 @@ TEST(Http, CarriesFormsFilesAndBodies)
     server.Get("/here", [](const Request&, Response& response) { response.body = "found"; });
     const Serving serving(server);
 
-    const HttpResponse form = Await(Http::Send(HttpRequest::Post(serving.Url("/form"), {{"id", "7"}, {"a b", "&=+僵"}})));
+    const HttpResponse form =
+        Await(Http::Send(HttpRequest::Post(serving.Url("/form"), {{"id", "7"}, {"a b", "&=+僵"}})));
     EXPECT_EQ(form.Error, "");
     EXPECT_EQ(form.Body, "&=+僵");
     EXPECT_EQ(form.Header("player"), "7");

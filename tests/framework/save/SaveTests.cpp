@@ -55,7 +55,8 @@ Player SomePlayer()
     return {7, "僵尸", {{9, {relic, nullptr}}, {2, {relic}}}};
 }
 
-std::string SaveFile(const std::string& payload, std::array<int32_t, 3> signatureAndVersions = {SaveComponent::SaveFileSignature, 1, 6})
+std::string SaveFile(const std::string& payload,
+                     std::array<int32_t, 3> signatureAndVersions = {SaveComponent::SaveFileSignature, 1, 6})
 {
     std::string file;
     const auto [signature, mainVersion, subVersion] = signatureAndVersions;
@@ -194,8 +195,13 @@ TEST_F(Saves, StayWholeInAReadOnlyFolder)
 TEST_F(Saves, MutationsLoadOrGiveOneError)
 {
     // Items that claim a huge length, or open a list, a map or a text of no stated length.
-    const std::string hostileHeads[] = {"\x5B\x7F\xFF\xFF\xFF\xFF\xFF\xFF\xFF", "\x7A\x7F\xFF\xFF\xFF",
-                                        "\x9A\x7F\xFF\xFF\xFF", "\xBB\x0F\xFF\xFF\xFF\xFF\xFF\xFF\xFF", "\x9F", "\xBF", "\x7F"};
+    const std::string hostileHeads[] = {"\x5B\x7F\xFF\xFF\xFF\xFF\xFF\xFF\xFF",
+                                        "\x7A\x7F\xFF\xFF\xFF",
+                                        "\x9A\x7F\xFF\xFF\xFF",
+                                        "\xBB\x0F\xFF\xFF\xFF\xFF\xFF\xFF\xFF",
+                                        "\x9F",
+                                        "\xBF",
+                                        "\x7F"};
     std::mt19937 random(1);
     const auto mutate = [&](std::string bytes, size_t from) {
         const size_t at = from + random() % (bytes.size() - from);

@@ -82,9 +82,9 @@ TEST(Random, JobChancesTakeOneDrawOrTwo)
 TEST(UtilityMath, ShortensLargeNumbers)
 {
     const std::pair<double, const char*> cases[] = {
-        {999.9, "999"},    {1000, "1.00K"},    {15300, "15.3K"},    {123456789, "123M"},  {9999, "10.00K"},
-        {99990, "100.0K"}, {1e15, "1.00AA"},   {2e90, "2.00ZZ"},    {2e93, "2.00AAA"},    {2e171, "2.00A4"},
-        {1.7e308, "170T5"}, {-0.5, "0"},       {-4.2, "-4"},        {-4.999996, "-5"},    {-1500, "-1.50K"},
+        {999.9, "999"},     {1000, "1.00K"},  {15300, "15.3K"}, {123456789, "123M"}, {9999, "10.00K"},
+        {99990, "100.0K"},  {1e15, "1.00AA"}, {2e90, "2.00ZZ"}, {2e93, "2.00AAA"},   {2e171, "2.00A4"},
+        {1.7e308, "170T5"}, {-0.5, "0"},      {-4.2, "-4"},     {-4.999996, "-5"},   {-1500, "-1.50K"},
         {-INFINITY, "INF"}, {NAN, "NaN"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(Utility::Math::GetDoubleString(value * (1 + 1e-15)), text);
