@@ -1,6 +1,8 @@
 #include "battle/core/BattleFrame.h"
 
 #include "battle/core/DOTSEventSystem.h"
+#include "battle/core/MapSystem.h"
+#include "battle/core/QuadrantSystem.h"
 #include "engine/entities/TransformSystem.h"
 #include "engine/entities/World.h"
 
@@ -37,8 +39,8 @@ void AddTerrain([[maybe_unused]] Group group)
 // The grids and the spatial hashes describe the start of the frame, and are complete before anything reads them.
 void AddDataPreparation(Group group)
 {
-    // group.Add<MapSystem>();
-    // group.Add<QuadrantSystem>();
+    group.Add<MapSystem>();
+    group.Add<QuadrantSystem>();
     // group.Add<UnitSpawnSystem>();
     // group.Add<ProtectTargetQuadrantSystem>();
     group.AddGroup("TerrainSystemGroup", AddTerrain);

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace Gloamrun {
+
+// Where the entries of each key lie once they are sorted by key. Its cost depends on the number of entries alone,
+// not on how far apart their cells are.
+class CellIndex {
+public:
+    struct Range {
+        int Key = 0;
+        int Begin = 0;
+        int Count = 0; // 0 marks a free slot.
+    };
+
+    // A stable counting sort: replaces each key with the sorted position of its entry.
+    void Build(std::span<int> keys);
+
+    const Range& Find(int key) const { return m_Slots[SlotOf(key)]; }
+
+private:
+    uint32_t SlotOf(int key) const
+    {
+        constexpr uint32_t GoldenRatio = 0x9E3779B9u;
+        uint32_t slot = static_cast<uint32_t>(key) * GoldenRatio >> m_Shift;
+        while (m_Slots[slot].Count != 0 && m_Slots[slot].Key != key)
+            slot = (slot + 1) & (UINT32_MAX >> m_Shift);
+        return slot;
+    }
+
+    // An open-addressed table that is never more than half full.
+    std::vector<Range> m_Slots{2};
+    int m_Shift = 31;
+    std::vector<uint32_t> m_UsedSlots;
+};
+
+// Many entries for each cell key, in the order in which they were added. One thread fills it with `Add` and `Build`,
+// and then any job may read it. It keeps its memory from one filling to the next.
+// The alignment keeps maps that are filled side by side off one another's cache lines.
+template <class Entry>
+class alignas(64) CellMap {
+public:
+    // The entry shows after the next `Build`.
+    void Add(int key, const Entry& entry)
+    {
+        m_AddedKeys.push_back(key);
+        m_Added.push_back(entry);
+    }
+
+    // Replaces the map's content with what has been added since the last `Build`.
+    void Build()
+    {
+        m_Index.Build(m_AddedKeys);
+        m_Entries.resize(m_Added.size());
+        for (size_t index = 0; index < m_Added.size(); ++index)
+            m_Entries[m_AddedKeys[index]] = m_Added[index];
+        ForgetAdded();
+    }
+
+    void Clear()
+    {
+        ForgetAdded();
+        Build();
+    }
+
+    std::span<const Entry> At(int key) const
+    {
+        const CellIndex::Range& range = m_Index.Find(key);
+        return {m_Entries.data() + range.Begin, static_cast<size_t>(range.Count)};
+    }
+
+    std::span<const Entry> Entries() const { return m_Entries; }
+
+private:
+    void ForgetAdded()
+    {
+        m_AddedKeys.clear();
+        m_Added.clear();
+    }
+
+    CellIndex m_Index;
+    std::vector<Entry> m_Entries;
+    std::vector<int> m_AddedKeys;
+    std::vector<Entry> m_Added;
+};
+
+} // namespace Gloamrun

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "battle/core/UnitComponents.h"
+
+namespace Gloamrun {
+
+// A unit, a door or a goal's target in the spatial hash, as it was at the start of the frame.
+struct QuadrantData {
+    Engine::Entity Entity;
+    Vec3 Pos{}; // For a door, the point from which it is attacked.
+    Gloamrun::UnitType UnitType{};
+    int TeamId = 0;
+    bool UpdatePos = false; // It moves, which only units do.
+    float AtkWeight = 0;
+    Gloamrun::BoundsData BoundsData{};
+    Quat Rotation{1, 0, 0, 0};
+
+    bool IsUnit() const { return UpdatePos; }
+
+    // To a circle's edge, negative inside it. To the nearest of a box's position and corners, not to its edges.
+    float Distance(Vec2 point) const
+    {
+        const float toPosition = DistanceSquared(Pos, point);
+        if (BoundsData.BoundsType == BoundsType::Circle)
+            return std::sqrt(toPosition) - BoundsData.Radius;
+
+        const Vec2 toMin = Vec2(Pos) - BoundsData.Size * BoundsData.Pivot - point;
+        const Vec2 toMax = Vec2(Pos) + BoundsData.Size * (1.0f - BoundsData.Pivot) - point;
+        const float toCorner = LengthSquared(glm::min(glm::abs(toMin), glm::abs(toMax)));
+        return std::sqrt(std::min(toPosition, toCorner));
+    }
+};
+
+} // namespace Gloamrun

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "battle/core/CellMap.h"
+#include "battle/core/Grid.h"
+#include "battle/core/MapComponents.h"
+#include "battle/core/QuadrantData.h"
+#include "battle/movement/ORCAAgent.h"
+#include "engine/entities/EntitySystem.h"
+
+namespace Gloamrun {
+
+enum class Walkability : uint8_t { OffMap, Blocked, Walkable };
+
+struct ORCANeighbor {
+    Engine::Entity Entity;
+    ORCAAgent Agent{};
+};
+
+// Rebuilds the spatial hash at the start of each frame: who stands in which 5-unit quadrant, in which 1-unit cell and
+// in which building. Any job may read the maps. Under one key come units, doors, then goal targets, each in query
+// order.
+class QuadrantSystem final : public EntitySystem {
+public:
+    struct BuildingInfo {
+        Engine::Entity Entity;
+        Gloamrun::BuildingData BuildingData{};
+    };
+
+    static constexpr int QuadrantCellSize = 5;
+    static constexpr int QuadrantYMultiplier = 1000;
+    static constexpr int StandardCellSize = 1;
+    static constexpr int StandardYMultiplier = 1000;
+
+    explicit QuadrantSystem(World& world) : m_World(world) {}
+    ~QuadrantSystem() override;
+
+    static int GetQuadrantPosHashMapKey(Vec2 position)
+    {
+        const Vec2 quadrant = position / float{QuadrantCellSize};
+        return FloorToInt(quadrant.x) + FloorToInt(quadrant.y) * QuadrantYMultiplier;
+    }
+    static int GetNeighborQuadrantHashMapKey(int key, int dx, int dy) { return key + dx + dy * QuadrantYMultiplier; }
+
+    static int GetStandardPosHashMapKey(Vec2 position)
+    {
+        const Vec2 cell = position / float{StandardCellSize};
+        return FloorToInt(cell.x) + FloorToInt(cell.y) * StandardYMultiplier;
+    }
+    static int GetNeighborStandardHashMapKey(int key, int dx, int dy) { return key + dx + dy * StandardYMultiplier; }
+
+    static int GetEntityCountInHashMap(const CellMap<QuadrantData>& map, int key)
+    {
+        return static_cast<int>(map.At(key).size());
+    }
+
+    // The quadrant map without the team's friends, so that a search in a horde does not walk over the horde.
+    static const CellMap<QuadrantData>& QuadrantsHostileTo(int teamId);
+
+    // The player's enemies among the humans in the building.
+    static std::span<const Entity> EnemyInBuilding(Entity building);
+    static bool IsBuildingCanDeployUnit(Vec3 position);
+
+    // Tests the cells from the viewer's own towards the target, in half-unit steps.
+    static bool CanSeeSomeOne(const Grid<GridNode>& wallGrid, Vec2 from, Vec2 to);
+
+    // Takes up the path-finding grid and the buildings of a level that starts.
+    void InitMapSetting();
+    void ResetMapBuilding();
+    // Opens a cell of a broken door. Not for jobs.
+    static void UnlockGrid(int x, int y);
+
+    // By quadrant.
+    static inline CellMap<QuadrantData> QuadrantNativeMultiHashMap;
+    // By 1-unit cell.
+    static inline CellMap<QuadrantData> EntityNativeMultiHashMap;
+    static inline CellMap<ORCANeighbor> ORCAAgentNativeMultiHashMap;
+    // These two outlast their level, until the next one starts.
+    static inline std::vector<BuildingInfo> BuildingInfos;
+    static inline Grid<Walkability> IsWalkableNativeHashMap;
+
+private:
+    struct Record {
+        int QuadrantKey = 0;
+        int CellKey = 0;
+        QuadrantData Data;
+    };
+
+    void Update(World& world) override;
+    void FindHumansInBuildings();
+    void AssignAttackWeights();
+    void CollectUnits();
+    void CollectDoorsAndTargets();
+    void FillMaps();
+
+    World& m_World;
+    // The units come first, and each has its agent at the same index.
+    std::vector<Record> m_Records;
+    std::vector<ORCAAgent> m_Agents;
+};
+
+} // namespace Gloamrun
