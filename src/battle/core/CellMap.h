@@ -32,7 +32,7 @@ private:
     }
 
     // An open-addressed table that is never more than half full.
-    std::vector<Range> m_Slots{2};
+    std::vector<Range> m_Slots = std::vector<Range>(2);
     int m_Shift = 31;
     std::vector<uint32_t> m_UsedSlots;
 };

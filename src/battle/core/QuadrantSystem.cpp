@@ -87,8 +87,8 @@ bool QuadrantSystem::CanSeeSomeOne(const Grid<GridNode>& wallGrid, Vec2 from, Ve
 void QuadrantSystem::InitMapSetting()
 {
     const Grid<GridNode>& grid = MapSystem::PathFindingGrid;
-    const auto walkabilityOf = [&grid](const auto&, int x, int y) {
-        return grid.GetGridObject(x, y).IsWalkable ? Walkability::Walkable : Walkability::Blocked;
+    const auto walkabilityOf = [](const auto&, int x, int y) {
+        return MapSystem::PathFindingGrid.GetGridObject(x, y).IsWalkable ? Walkability::Walkable : Walkability::Blocked;
     };
     IsWalkableNativeHashMap = {grid.Width, grid.Height, grid.CellSize, grid.OriginalPos, walkabilityOf};
     ResetMapBuilding();
