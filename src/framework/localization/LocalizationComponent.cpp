@@ -3,6 +3,7 @@
 #include "engine/assets/ContentFiles.h"
 #include "engine/data/Fields.h"
 #include "engine/flowchart/StoryText.h"
+#include "engine/widgets/Translator.h"
 #include "framework/core/Log.h"
 #include "framework/core/Registry.h"
 #include "framework/localization/ILocalizedCom.h"
@@ -104,6 +105,7 @@ void LocalizationComponent::LoadLanguageDictionary()
         else
             Log::Warning("没有找到{0}{1}", name, label);
     }
+    Translator::SetLookup([self = Handle(this)](const std::string& key) { return self ? self->GetString(key) : key; });
 }
 
 bool LocalizationComponent::ParseDictionary(std::string_view text)
