@@ -22,7 +22,8 @@ bool Encloses(const Outline& outline, Vec2 point)
     for (size_t i = 0; i < outline.size(); ++i) {
         const Vec2 from = outline[i];
         const Vec2 to = outline[(i + 1) % outline.size()];
-        if ((from.y > point.y) != (to.y > point.y) && point.x < Lerp(from.x, to.x, (point.y - from.y) / (to.y - from.y)))
+        if ((from.y > point.y) != (to.y > point.y) &&
+            point.x < Lerp(from.x, to.x, (point.y - from.y) / (to.y - from.y)))
             isInside = !isInside;
     }
     return isInside;

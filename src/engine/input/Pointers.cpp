@@ -177,7 +177,8 @@ void Pointers::Dispatch()
             pointers.erase(touch.Finger);
     }
     if (Input::Wheel() != 0) {
-        PointerEvent event{.Finger = Input::MouseFinger, .Position = Input::PointerPosition(), .Scroll = Input::Wheel()};
+        PointerEvent event{
+            .Finger = Input::MouseFinger, .Position = Input::PointerPosition(), .Scroll = Input::Wheel()};
         event.Hit = Raycaster::Topmost(event.Position);
         Bubble(event.Hit.Get(), PointerAction::Scroll, event);
     }

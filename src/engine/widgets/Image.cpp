@@ -45,7 +45,8 @@ Vec2 EdgePoint(float turn)
 }
 
 // A fan of triangles, each of which ends at a corner or at the middle of an edge.
-void AppendFan(std::vector<Quad>& quads, const Box& area, const Box& uv, float turn, Color tint, const Affine& placement)
+void AppendFan(std::vector<Quad>& quads, const Box& area, const Box& uv, float turn, Color tint,
+               const Affine& placement)
 {
     constexpr float Eighth = 0.125f;
     const auto vertex = [&](Vec2 share) {
@@ -54,8 +55,8 @@ void AppendFan(std::vector<Quad>& quads, const Box& area, const Box& uv, float t
     const Vertex center = vertex({0.5f, 0.5f});
     for (float from = 0; from < std::abs(turn); from += Eighth) {
         const float to = std::min(from + Eighth, std::abs(turn));
-        quads.push_back(
-            {{center, vertex(EdgePoint(std::copysign(from, turn))), vertex(EdgePoint(std::copysign(to, turn))), center}});
+        quads.push_back({{center, vertex(EdgePoint(std::copysign(from, turn))),
+                          vertex(EdgePoint(std::copysign(to, turn))), center}});
     }
 }
 
@@ -122,7 +123,8 @@ void Image::Draw(QuadBatch& batch, const PaintState& state)
     if (!sprite || tint.A <= 0)
         return;
     const Material* material = m_OwnMaterial ? m_OwnMaterial.get() : m_Material.Get();
-    batch.Add({sprite->Image.get(), material, m_OutsideMask || state.OutsideMask}, Quads(*sprite, state.ToCanvas, tint));
+    batch.Add({sprite->Image.get(), material, m_OutsideMask || state.OutsideMask},
+              Quads(*sprite, state.ToCanvas, tint));
 }
 
 } // namespace Engine

@@ -60,8 +60,8 @@ public:
     std::optional<float> ContentLength(int axis, float width) const override;
     void Draw(QuadBatch& batch, const PaintState& state) override;
 
-    FIELDS(m_Text, m_Size, m_MinSize, m_Color, m_Align, m_Padding, m_Display, m_Bold, m_Italic, m_RichText, m_Wrap, m_Overflow,
-           m_LineSpacing, m_Outline, m_OutlineWidth, m_Shadow, m_ShadowOffset, m_Raycast, m_OutsideMask)
+    FIELDS(m_Text, m_Size, m_MinSize, m_Color, m_Align, m_Padding, m_Display, m_Bold, m_Italic, m_RichText, m_Wrap,
+           m_Overflow, m_LineSpacing, m_Outline, m_OutlineWidth, m_Shadow, m_ShadowOffset, m_Raycast, m_OutsideMask)
 
 protected:
     Wording m_Text;

@@ -122,7 +122,8 @@ Int2 Grid::CellCounts(int itemCount, float width) const
 {
     constexpr float Tolerance = 0.01f;
     const float room = width - m_Padding.Total().x + m_Spacing.x + Tolerance;
-    const int columns = m_Columns > 0 ? m_Columns : std::max(1, FloorToInt(room / std::max(1.0f, m_Cell.x + m_Spacing.x)));
+    const int columns =
+        m_Columns > 0 ? m_Columns : std::max(1, FloorToInt(room / std::max(1.0f, m_Cell.x + m_Spacing.x)));
     return {columns, (itemCount + columns - 1) / columns};
 }
 

@@ -19,10 +19,10 @@ struct Placement {
     Vec2 AnchorMin{0, 0};
     Vec2 AnchorMax{1, 1};
     Vec2 Pivot{0.5f, 0.5f};
-    Vec2 SizeDelta{};              // The size, less the span between the anchors.
-    std::array<bool, 2> IsAuto{};  // The axis takes the size of its content.
-    bool IsGiven = false;          // Otherwise it fills its parent, or takes its content's length in a row or column.
-    std::optional<Vec2> Position;  // Only on its way from the data to the object.
+    Vec2 SizeDelta{};             // The size, less the span between the anchors.
+    std::array<bool, 2> IsAuto{}; // The axis takes the size of its content.
+    bool IsGiven = false;         // Otherwise it fills its parent, or takes its content's length in a row or column.
+    std::optional<Vec2> Position; // Only on its way from the data to the object.
 
     // Reads "[anchor] [x y] width height" or "fill [insets]"; docs/screens.md has examples.
     static std::optional<Placement> Parse(std::string_view text);

@@ -11,7 +11,8 @@ REGISTER_TYPES(SafeArea);
 void SafeArea::Fit()
 {
     const Box safe = Screen::SafeArea();
-    GetRect().SetOffsets(safe.Min / Canvas::PixelsPerUnit(), (safe.Max - Vec2(Screen::Size())) / Canvas::PixelsPerUnit());
+    GetRect().SetOffsets(safe.Min / Canvas::PixelsPerUnit(),
+                         (safe.Max - Vec2(Screen::Size())) / Canvas::PixelsPerUnit());
 }
 
 } // namespace Engine

@@ -51,7 +51,8 @@ std::optional<float> ScrollView::ContentLength(int axis, float width) const
         return std::nullopt;
     const Vec2 margins = GetRect().Size() - Content->Parent()->Size();
     const float contentWidth = width - margins.x + Content->SizeDelta().x;
-    return margins[axis] + (Content->IsAuto(axis) ? Content->PreferredLength(axis, contentWidth) : Content->Size()[axis]);
+    return margins[axis] +
+           (Content->IsAuto(axis) ? Content->PreferredLength(axis, contentWidth) : Content->Size()[axis]);
 }
 
 void ScrollView::OnBeginDrag(PointerEvent& event)

@@ -208,7 +208,8 @@ void TextField::ShowCaret()
 
     const Box area = shownRect.Area();
     const float halfLine = m_Shown->FontSize() / 2;
-    shownRect.SetAnchoredPosition({std::min(0.0f, area.Max.x - caret.x), std::max(0.0f, area.Min.y + halfLine - caret.y)});
+    shownRect.SetAnchoredPosition(
+        {std::min(0.0f, area.Max.x - caret.x), std::max(0.0f, area.Min.y + halfLine - caret.y)});
 }
 
 } // namespace Engine

@@ -26,7 +26,8 @@ struct Line {
 
 bool IsBlank(char32_t character)
 {
-    return character == U' ' || character == U'\n' || character == U'\r' || character == U'\t' || character == U'\u3000';
+    return character == U' ' || character == U'\n' || character == U'\r' || character == U'\t' ||
+           character == U'\u3000';
 }
 
 bool IsIdeographic(char32_t character)
@@ -112,7 +113,9 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format, float wi
     ++g_LayoutsMade;
     const std::vector<Measured> characters = Measure(text, format);
     const std::vector<Line> lines = BreakLines(characters, width);
-    const auto charactersOf = [&](Line line) { return std::span(characters).subspan(line.Begin, line.End - line.Begin); };
+    const auto charactersOf = [&](Line line) {
+        return std::span(characters).subspan(line.Begin, line.End - line.Begin);
+    };
     m_LineCount = static_cast<int>(lines.size());
     for (const Line& line : lines) {
         m_Size.x = std::max(m_Size.x, VisibleWidth(charactersOf(line)));

@@ -12,7 +12,8 @@ std::vector<Toggle*> ToggleGroup::Toggles() const
     while (root->Parent())
         root = root->Parent();
     std::vector<Toggle*> toggles = root->GetAllInChildren<Toggle>();
-    std::erase_if(toggles, [this](const Toggle* toggle) { return toggle->Group() != this || toggle->Object().IsDoomed(); });
+    std::erase_if(toggles,
+                  [this](const Toggle* toggle) { return toggle->Group() != this || toggle->Object().IsDoomed(); });
     return toggles;
 }
 
