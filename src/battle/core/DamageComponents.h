@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/Record.h"
 #include "engine/entities/Entity.h"
 #include "game/Gloamrun.h"
 
@@ -15,6 +16,8 @@ struct DamageEvent {
     float LeechLife = 0; // The share of the damage dealt that heals the attacker.
     float RepulseForce = 0;
     float MissProbability = 0;
+
+    FIELDS(AttackerPos, Damage, LeechLife, RepulseForce, MissProbability)
 };
 
 struct RestoreHpEvent {

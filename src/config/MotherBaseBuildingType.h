@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/core/NamedEnum.h"
+
+namespace Gloamrun {
+
+NAMED_ENUM(MotherBaseBuildingType, Blood, Brain, Energy, UpgradeZombie, WareHouse, BlackMarket, DrawIdea);
+
+} // namespace Gloamrun

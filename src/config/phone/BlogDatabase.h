@@ -1,0 +1,68 @@
+#pragma once
+
+#include "config/ConfigRecord.h"
+
+namespace Gloamrun {
+
+// A post of the social network.
+struct BlogConfig {
+    int Id = 0;
+    std::string Tag;
+    // The id of a `UserConfig`, or 0 for a made-up author.
+    int UserId = 0;
+    std::string Content;
+    Asset<Sprite> Image;
+    int64_t CommentCount = 0;
+    int64_t RepostCount = 0;
+    int64_t LikeCount = 0;
+    FIELDS(Id, Tag, UserId, Content, Image, CommentCount, RepostCount, LikeCount)
+
+    // TODO(wire): Convert() to a Blog with Id and the three counts. Its author has the id UserId, or when that is 0 a
+    // random avatar, background and name of UserDatabase.
+};
+
+// A trending topic.
+struct TrendingConfig {
+    int Id = 0;
+    std::string Tag;
+    Asset<Sprite> Image;
+    std::string Content;
+    int64_t ArticleCount = 0;
+    Vec2 HeatRange{};
+    std::vector<int> LinkBlogList;
+    FIELDS(Id, Tag, Image, Content, ArticleCount, HeatRange, LinkBlogList)
+
+    // The hashtag, in the player's language.
+    std::string StandardContent() const;
+
+    // TODO(wire): Convert() to a Trending with Id, ArticleCount and a random Heat within HeatRange.
+};
+
+struct BlogListConfig {
+    int StartIndex = 0;
+    std::vector<BlogConfig> Configs;
+    FIELDS(StartIndex, Configs)
+};
+
+struct TrendingListConfig {
+    int StartIndex = 0;
+    std::vector<TrendingConfig> Configs;
+    FIELDS(StartIndex, Configs)
+};
+
+// The story's posts and topics, and the "invalid" ones that only fill the feed.
+struct BlogDatabase : Record {
+    static constexpr int FirstFillerId = 100000;
+
+    std::vector<std::string> Tags;
+    BlogListConfig StoryBlogConfig;
+    BlogListConfig InvalidBlogConfig;
+    TrendingListConfig StoryTrendingConfig;
+    TrendingListConfig InvalidTrendingConfig;
+    FIELDS(Tags, StoryBlogConfig, InvalidBlogConfig, StoryTrendingConfig, InvalidTrendingConfig)
+
+    const BlogConfig* FindBlogConfig(int id) const;
+    const TrendingConfig* FindTrendingConfig(int id) const;
+};
+
+} // namespace Gloamrun

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "config/ConfigRecord.h"
+#include "config/EffectDeployConfig.h"
+#include "render/sprites/SpriteUvScaleData.h"
+
+namespace Gloamrun {
+
+// A kind of thing that stands on a map.
+struct StaticUnitDataConfig {
+    Asset<Engine::Sprite> Sprite;
+    std::string StaticUnitGuid;
+    std::string Name;
+    int Hp = 0;
+    // A name for `SpriteSheetDatabase::FindAnimator`, or empty.
+    std::string SpriteSheetAnimator;
+    // What it turns into when it is destroyed, or empty.
+    std::string BrokenStaticUnitGuid;
+    std::optional<EffectDeployConfig> EffectOnDestroy;
+    FIELDS(Sprite, StaticUnitGuid, Name, Hp, SpriteSheetAnimator, BrokenStaticUnitGuid, EffectOnDestroy)
+
+    // Taken from the sprite on loading.
+    SpriteUvScaleData UvScaleData{};
+    void OnLoaded();
+};
+
+struct StaticUnitDatabase : Record {
+    using Group = std::vector<StaticUnitDataConfig>;
+
+    Group CarUnitDataConfigs;
+    Group DoorUnitDataConfigs;
+    Group ItemUnitDataConfigs;
+    Group TreeUnitDataConfigs;
+    Group WallUnitDataConfigs;
+    FIELDS(CarUnitDataConfigs, DoorUnitDataConfigs, ItemUnitDataConfigs, TreeUnitDataConfigs, WallUnitDataConfigs)
+
+    // The groups "Car", "Door", "Item", "Wall" and "Tree", in the order in which their sprites are baked.
+    OrderedMap<std::string, const Group*> GetFolderConfig() const;
+
+    const StaticUnitDataConfig* FindStaticUnit(const std::string& group, const std::string& guid) const;
+    // In any group.
+    const StaticUnitDataConfig* FindStaticUnit(const std::string& guid) const;
+};
+
+} // namespace Gloamrun

@@ -1,0 +1,40 @@
+#include "game/Game.h"
+
+#include "config/ConfigComponent.h"
+#include "framework/core/MessageComponent.h"
+#include "framework/core/Registry.h"
+#include "framework/localization/LocalizationComponent.h"
+#include "framework/pool/ObjectPoolComponent.h"
+#include "framework/save/SaveComponent.h"
+#include "framework/settings/SettingComponent.h"
+
+namespace Gloamrun {
+
+namespace {
+
+template <class T>
+void Fill(T*& shortcut)
+{
+    shortcut = Runtime::Game::GetFrameworkComponent<T>();
+}
+
+} // namespace
+
+void Game::InitBuiltinComponents()
+{
+    Fill(Setting);
+    Fill(Localization);
+    Fill(ObjectPool);
+    Fill(Save);
+    Fill(Message);
+    // TODO(wire): Fill(Dialog), Audio, Splash, Toast, Debugger
+    // TODO(wire): Fill(InAppPurchasing), Ads, Server, Notification
+}
+
+void Game::InitCustomComponents()
+{
+    Fill(Config);
+    // TODO(wire): Fill(CenterControl), HUD, Effect, Resource, Goal, Entity, Scene, SpawnTip
+}
+
+} // namespace Gloamrun

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "game/Gloamrun.h"
+
+namespace QuorvexFramework {
+class AudioComponent;
+class DebugComponent;
+class DialogComponent;
+class LocalizationComponent;
+class MessageComponent;
+class ObjectPoolComponent;
+class SaveComponent;
+class SettingComponent;
+class SplashComponent;
+class ToastComponent;
+enum class MarketPlatform : int;
+} // namespace QuorvexFramework
+
+namespace Gloamrun {
+
+class AdsComponent;
+class CenterControlComponent;
+class ConfigComponent;
+class EffectComponent;
+class EntityComponent;
+class GoalComponent;
+class HUDComponent;
+class InAppPurchasingComponent;
+class NotificationComponent;
+class ResourceComponent;
+class SceneComponent;
+class ServerComponent;
+class SpawnTipComponent;
+
+// The directory of the service components. It is filled once at start-up and owns none of them; the shortcut to a
+// service that is not registered stays null. Include a service's own header to call it.
+class Game {
+public:
+    static inline SettingComponent* Setting = nullptr;
+    static inline LocalizationComponent* Localization = nullptr;
+    static inline InAppPurchasingComponent* InAppPurchasing = nullptr;
+    static inline AdsComponent* Ads = nullptr;
+    static inline ObjectPoolComponent* ObjectPool = nullptr;
+    static inline DialogComponent* Dialog = nullptr;
+    static inline SaveComponent* Save = nullptr;
+    static inline AudioComponent* Audio = nullptr;
+    static inline ServerComponent* Server = nullptr;
+    static inline SplashComponent* Splash = nullptr;
+    static inline NotificationComponent* Notification = nullptr;
+    static inline ToastComponent* Toast = nullptr;
+    static inline DebugComponent* Debugger = nullptr;
+    static inline MessageComponent* Message = nullptr;
+
+    static inline CenterControlComponent* CenterControl = nullptr;
+    static inline HUDComponent* HUD = nullptr;
+    static inline ConfigComponent* Config = nullptr;
+    static inline EffectComponent* Effect = nullptr;
+    static inline ResourceComponent* Resource = nullptr;
+    static inline GoalComponent* Goal = nullptr;
+    static inline EntityComponent* Entity = nullptr;
+    static inline SceneComponent* Scene = nullptr;
+    static inline SpawnTipComponent* SpawnTip = nullptr;
+
+    // The sales channel of this run.
+    static inline QuorvexFramework::MarketPlatform MarketPlatform{};
+
+    // Copy the framework's and the game's own components from the registry.
+    static void InitBuiltinComponents();
+    static void InitCustomComponents();
+};
+
+} // namespace Gloamrun

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/data/Record.h"
+
+#include <vector>
+
+namespace Gloamrun {
+
+// The skins that the player has for one unit kind.
+struct UnitSkinData {
+    int UsingSkinId = 0;
+    // The position of that skin in the kind's configuration.
+    int UsingSkinIndex = 0;
+    std::vector<int> UnLockSkinList;
+    FIELDS(UsingSkinId, UsingSkinIndex, UnLockSkinList)
+};
+
+} // namespace Gloamrun

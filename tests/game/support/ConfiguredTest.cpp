@@ -1,0 +1,28 @@
+#include "game/support/ConfiguredTest.h"
+
+namespace Testing {
+
+using namespace Gloamrun;
+
+ConfiguredTest::ConfiguredTest()
+{
+    LoadConfiguration();
+}
+
+void ConfiguredTest::Restart()
+{
+    FrameworkTest::Restart();
+    LoadConfiguration();
+}
+
+void LoadConfiguration()
+{
+    SceneObject::Create("Config").Add<ConfigComponent>();
+    Game::InitBuiltinComponents();
+    Game::InitCustomComponents();
+    Game::Config->Launcher();
+    if (!StepUntil([] { return Game::Config->IsLoaded(); }, 1))
+        throw std::runtime_error("The configuration did not load");
+}
+
+} // namespace Testing
