@@ -84,7 +84,8 @@ void ConfigDocument::Join(Json& target, const Json& source, const std::string& p
         return;
     }
     if (!target.IsObject() || !source.IsObject())
-        throw DataError(fmt::format("{}: {}: cannot be joined to the database's other files", origin.File, origin.Place));
+        throw DataError(
+            fmt::format("{}: {}: cannot be joined to the database's other files", origin.File, origin.Place));
 
     for (const auto& [key, value] : source.Members()) {
         const Origin below{origin.File, PlaceBelow(origin.Place, key)};

@@ -102,7 +102,8 @@ std::string GoalReward::GetRewardDesc(GoalRewardType type, const Parameter& para
     case GoalRewardType::Item:
         return id ? NameOf(Game::Config->Get<ItemDatabase>()->FindItemConfig(*id)) : "";
     case GoalRewardType::SoulFragment:
-        return fragments ? Format("{0}{1}", fragments->Count, EnumLabel::GetSoulFragmentTypeLabel(fragments->Type)) : "";
+        return fragments ? Format("{0}{1}", fragments->Count, EnumLabel::GetSoulFragmentTypeLabel(fragments->Type))
+                         : "";
     case GoalRewardType::ZombieExp:
         return exp ? Describe(*exp) : "";
     }

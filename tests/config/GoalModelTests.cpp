@@ -25,7 +25,8 @@ TEST(Condition, ComparesExactlyAndNeverHoldsForNotANumber)
     };
     for (const auto& [expression, expected] : cases) {
         const Condition condition{expression, 0.5f};
-        EXPECT_EQ((std::array{condition.IsTrue(0.49999f), condition.IsTrue(0.5f), condition.IsTrue(0.50001f)}), expected);
+        EXPECT_EQ((std::array{condition.IsTrue(0.49999f), condition.IsTrue(0.5f), condition.IsTrue(0.50001f)}),
+                  expected);
         EXPECT_FALSE(condition.IsTrue(NAN));
     }
     EXPECT_THROW(Condition{Expression{6}}.IsTrue(0), std::out_of_range);
@@ -33,8 +34,10 @@ TEST(Condition, ComparesExactlyAndNeverHoldsForNotANumber)
 
 TEST(ControlGoalValue, TruncatesOnlyWhatItAssigns)
 {
-    const std::pair<Operator, float> cases[] = {{Operator::Equality, -2},      {Operator::Addition, 7.5f},
-                                                {Operator::Subtraction, 12.5f}, {Operator::Multiply, -25},
+    const std::pair<Operator, float> cases[] = {{Operator::Equality, -2},
+                                                {Operator::Addition, 7.5f},
+                                                {Operator::Subtraction, 12.5f},
+                                                {Operator::Multiply, -25},
                                                 {Operator::Division, -4}};
     for (const auto& [operation, expected] : cases)
         EXPECT_EQ((ControlGoalValue{"", operation, -2.5f}.Apply(10)), expected);

@@ -20,5 +20,4 @@ std::shared_ptr<PictorialBookBaseCollection> LevelPictorialBookCollectionConfig:
     return nullptr;
 }
 
-
 } // namespace Gloamrun

@@ -60,15 +60,20 @@ Texts ThunderAreaPara::GetPara() const
 
 Texts TemporaryArmorPara::GetPara() const
 {
-    return {OneDecimal(Radius), OneDecimal(Damage), FormatValue(MaxBenefitZombieNumber),
-            TwoDecimals(BaseAddDefenseHpProportion), TwoDecimals(MaxDefenseHpProportion),
-            TwoDecimals(EnemyNumberEffectAddHpProportion), TwoDecimals(MaxEnemyEffectAddHpProportion)};
+    return {OneDecimal(Radius),
+            OneDecimal(Damage),
+            FormatValue(MaxBenefitZombieNumber),
+            TwoDecimals(BaseAddDefenseHpProportion),
+            TwoDecimals(MaxDefenseHpProportion),
+            TwoDecimals(EnemyNumberEffectAddHpProportion),
+            TwoDecimals(MaxEnemyEffectAddHpProportion)};
 }
 
 Texts DeliveryPara::GetPara() const
 {
-    return {OneDecimal(Radius), OneDecimal(MaxRadius), FormatValue(DeliveryNumber),
-            OneDecimal(WaitSelectTargetPosTime), OneDecimal(TargetPosRadius), OneDecimal(DeliveryTime)};
+    return {OneDecimal(Radius),          OneDecimal(MaxRadius),
+            FormatValue(DeliveryNumber), OneDecimal(WaitSelectTargetPosTime),
+            OneDecimal(TargetPosRadius), OneDecimal(DeliveryTime)};
 }
 
 Texts EntangleResentSoulPara::GetPara() const

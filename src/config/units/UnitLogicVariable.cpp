@@ -159,7 +159,16 @@ using SprintBuffVariable = BuffVariable<Sprint>;
 
 } // namespace
 
-REGISTER_TYPES(AvoidBulletLogicVariable, BoilingWaterLogicVariable, BrambleLogicVariable, DedicationLogicVariable, DogTrackerLogicVariable, EmberLogicVariable, EnergyNucleationLogicVariable, FemaleSingerLogicVariable, GuitaristLogicVariable, KnightThugLogicVariable, MetalTorrentLogicVariable, MinerLogicVariable, MixDataLogicVariable, MixIDataLogicVariable, MixIIDataLogicVariable, MoleLogicVariable, PhantomMysteryLogicVariable, SageDeadLogicVariable, ScorpionLogicVariable, SilentLadyLogicVariable, SmokerLogicVariable, TrackerLogicVariable, ZombieArmorLogicVariable, ZombieHouseflyDataLogicVariable, ZombieMotherLogicVariable, ZombieMudLogicVariable, ZombieNestLogicVariable);
-REGISTER_TYPES(AbsorbDeadBodyBuffVariable, AbsorbZombieBuffVariable, AdjustAttackIntervalBuffVariable, AntiFlyingBuffVariable, AntiOnFireBuffVariable, LockHpBuffVariable, MinePreventionBuffVariable, OnFireBuffVariable, PoisonBuffVariable, PreventMixBuffVariable, SOTRestraintBuffVariable, SeriousInjuryBuffVariable, SlowDownBuffVariable, SprintBuffVariable);
+REGISTER_TYPES(AvoidBulletLogicVariable, BoilingWaterLogicVariable, BrambleLogicVariable, DedicationLogicVariable,
+               DogTrackerLogicVariable, EmberLogicVariable, EnergyNucleationLogicVariable, FemaleSingerLogicVariable,
+               GuitaristLogicVariable, KnightThugLogicVariable, MetalTorrentLogicVariable, MinerLogicVariable,
+               MixDataLogicVariable, MixIDataLogicVariable, MixIIDataLogicVariable, MoleLogicVariable,
+               PhantomMysteryLogicVariable, SageDeadLogicVariable, ScorpionLogicVariable, SilentLadyLogicVariable,
+               SmokerLogicVariable, TrackerLogicVariable, ZombieArmorLogicVariable, ZombieHouseflyDataLogicVariable,
+               ZombieMotherLogicVariable, ZombieMudLogicVariable, ZombieNestLogicVariable);
+REGISTER_TYPES(AbsorbDeadBodyBuffVariable, AbsorbZombieBuffVariable, AdjustAttackIntervalBuffVariable,
+               AntiFlyingBuffVariable, AntiOnFireBuffVariable, LockHpBuffVariable, MinePreventionBuffVariable,
+               OnFireBuffVariable, PoisonBuffVariable, PreventMixBuffVariable, SOTRestraintBuffVariable,
+               SeriousInjuryBuffVariable, SlowDownBuffVariable, SprintBuffVariable);
 
 } // namespace Gloamrun
