@@ -13,7 +13,6 @@
 #include "engine/widgets/RichText.h"
 #include "engine/widgets/WidgetGroup.h"
 
-
 namespace Playtest {
 
 using namespace Engine;

@@ -90,7 +90,8 @@ int main(int argumentCount, char** arguments)
     try {
         options = Options::Parse({arguments, static_cast<size_t>(argumentCount)});
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\nusage: gloamrun-playtest [--data-dir DIR] [--shots DIR] [--seed N] [--monkey N] SCRIPT\n",
+        fmt::print(stderr,
+                   "{}\nusage: gloamrun-playtest [--data-dir DIR] [--shots DIR] [--seed N] [--monkey N] SCRIPT\n",
                    error.what());
         return UsageError;
     }

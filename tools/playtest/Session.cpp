@@ -2,11 +2,14 @@
 
 #include "Controls.h"
 #include "Words.h"
-#include "engine/host/Calendar.h"
+#include "engine/assets/ContentFiles.h"
 #include "engine/core/Time.h"
+#include "engine/host/Calendar.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Template.h"
 #include "game/Start.h"
+
+#include <utility>
 
 namespace Playtest {
 

@@ -92,7 +92,7 @@ void TakeScreenshot(Session& session, Words& words)
 
 void Restart(Session& session, Words& words)
 {
-    Session::Restart& restart = session.RequestedRestart.emplace();
+    Session::Restart& restart = session.RequestedRestart.emplace(Session::Restart{});
     restart.IsKilled = words.TakeIf("killed");
     if (words.TakeIf("after"))
         restart.Absence = TakeTimeSpan(words);

@@ -4,6 +4,8 @@
 #include "engine/gfx/Camera.h"
 #include "engine/host/Screen.h"
 
+#include <utility>
+
 namespace Playtest {
 
 using namespace Engine;

@@ -4,9 +4,9 @@
 #include "Monkey.h"
 #include "Target.h"
 #include "Vocabulary.h"
-#include "engine/widgets/Canvas.h"
 #include "engine/host/Seeds.h"
 #include "engine/input/Input.h"
+#include "engine/widgets/Canvas.h"
 
 #include <map>
 
@@ -69,8 +69,8 @@ void Type(Session& session, Words& words)
 void PressKey(Session& session, Words& words)
 {
     static const std::map<std::string, Key> keys{
-        {"back", Key::Back},   {"enter", Key::Enter}, {"backspace", Key::Backspace}, {"delete", Key::Delete},
-        {"left", Key::Left},   {"right", Key::Right}, {"home", Key::Home},           {"end", Key::End},
+        {"back", Key::Back}, {"enter", Key::Enter}, {"backspace", Key::Backspace}, {"delete", Key::Delete},
+        {"left", Key::Left}, {"right", Key::Right}, {"home", Key::Home},           {"end", Key::End},
     };
     const std::string name = words.Take();
     if (!keys.contains(name))
