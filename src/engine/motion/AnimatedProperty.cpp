@@ -56,8 +56,14 @@ Asset<Sprite> AsSprite(Value value, const Asset<Sprite>& shown)
 const Property Properties[] = {
     {"Active", +[](SceneObject& object, Value value) { object.SetActive(value.Numbers.x != 0); }},
     {"Position", +[](SceneObject& object, Value value) { object.SetOffset(Vec2(value.Numbers)); }},
-    {"X", +[](SceneObject& object, Value value) { object.SetOffset({value.Numbers.x, object.Offset().y}); }},
-    {"Y", +[](SceneObject& object, Value value) { object.SetOffset({object.Offset().x, value.Numbers.x}); }},
+    {"X",
+     +[](SceneObject& object, Value value) {
+         object.SetOffset({value.Numbers.x, object.Offset().y});
+     }},
+    {"Y",
+     +[](SceneObject& object, Value value) {
+         object.SetOffset({object.Offset().x, value.Numbers.x});
+     }},
     {"Rotation", +[](SceneObject& object, Value value) { object.SetLocalRotation(value.Numbers.x); }},
     {"Scale", +[](SceneObject& object, Value value) { object.SetLocalScale(Vec2(value.Numbers)); }},
     {"Size", +[](Rect& rect, Value value) { rect.SetSizeDelta(Vec2(value.Numbers)); }},
@@ -80,8 +86,10 @@ const Property Properties[] = {
 PropertySetter BindMaterial(SceneObject& object, const std::string& name)
 {
     if (object.Get<Image>())
-        return Bind<Image>(object, [name](Image& image, Value value) { image.GetMaterial()->SetVector(name, value.Numbers); });
-    return Bind<Drawable>(object, [name](Drawable& drawable, Value value) { drawable.OwnMaterial().SetVector(name, value.Numbers); });
+        return Bind<Image>(object,
+                           [name](Image& image, Value value) { image.GetMaterial()->SetVector(name, value.Numbers); });
+    return Bind<Drawable>(
+        object, [name](Drawable& drawable, Value value) { drawable.OwnMaterial().SetVector(name, value.Numbers); });
 }
 
 } // namespace

@@ -18,7 +18,8 @@ Owner ObjectOf(Handle<Rect> rect)
 template <class Target, class Access, class T>
 Tween Field(Handle<Target> target, Access field, T to, float seconds)
 {
-    return Property(target, field, [field](Target& object, T value) { std::invoke(field, object) = value; }, to, seconds);
+    return Property(
+        target, field, [field](Target& object, T value) { std::invoke(field, object) = value; }, to, seconds);
 }
 
 template <class Target, class Access>
@@ -58,7 +59,8 @@ Tween Fade(Handle<Graphic> graphic, float to, float seconds)
 
 Tween Fade(Handle<Drawable> drawable, float to, float seconds)
 {
-    return Field(drawable, [](Drawable& target) -> float& { return target.Tint.A; }, to, seconds);
+    return Field(
+        drawable, [](Drawable& target) -> float& { return target.Tint.A; }, to, seconds);
 }
 
 Tween FadeIn(SceneObject& object, float seconds)
@@ -86,7 +88,8 @@ Tween Fill(Handle<Image> image, float to, float seconds)
 
 Tween MaterialValue(Handle<Image> image, std::string name, float to, float seconds)
 {
-    return MaterialNumber(image, [](Image& target) -> Material& { return *target.GetMaterial(); }, name, to, seconds);
+    return MaterialNumber(
+        image, [](Image& target) -> Material& { return *target.GetMaterial(); }, name, to, seconds);
 }
 
 Tween MaterialValue(Handle<Drawable> drawable, std::string name, float to, float seconds)

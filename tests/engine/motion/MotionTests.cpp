@@ -4,8 +4,10 @@
 #include "engine/motion/SmoothDamp.h"
 #include "engine/motion/Tweens.h"
 #include "engine/motion/Typewriter.h"
+#include "engine/motion/WidgetTweens.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Template.h"
+#include "engine/widgets/Image.h"
 #include "support/LoggedErrors.h"
 
 #include <gmock/gmock.h>
@@ -106,6 +108,21 @@ TEST_F(MotionTest, OverlappingPunchesAndShakesComeBackToRest)
     RunTenths(10);
     EXPECT_NEAR(Object->LocalScale().x, 1, 1e-5);
     EXPECT_EQ(Object->LocalRotation(), 0);
+}
+
+TEST_F(MotionTest, KillingByObjectStopsItsPlacementTweensAndLeavesThoseOfItsImage)
+{
+    const Handle<Image> image = Object->Add<Image>();
+    const Tween slide = Tweens::MoveAnchoredY(image->GetRect(), 100, 1);
+    const Tween grow = Tweens::SizeDelta(image->GetRect(), {5, 5}, 1);
+    Tweens::Fade(image, 0.5f, 1);
+    Tweens::Fill(*image, 0.25f, 1);
+    Tweens::MaterialValue(image.Get(), "_Intensity", 0.7f, 1);
+    Tweens::KillAll(Object);
+    EXPECT_FALSE(slide.IsActive() || grow.IsActive());
+    Tweens::CompleteAll(image);
+    EXPECT_EQ(Vec3(image->Alpha(), image->Fill(), image->GetMaterial()->GetFloat("_Intensity")),
+              Vec3(0.5f, 0.25f, 0.7f));
 }
 
 TEST_F(MotionTest, AnAnimatorPlaysScrubsAndReportsItsStates)
