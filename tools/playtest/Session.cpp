@@ -23,6 +23,9 @@ constexpr std::string_view MissingTextMark = "<NoKey>";
 // Reading every text is the dearest part of a quiet frame.
 constexpr int FramesBetweenTextChecks = 5;
 
+// Leaves a repeated action that is waiting for something which no longer matters.
+struct RepeatIsDone {};
+
 } // namespace
 
 Session::Session(std::filesystem::path shotsFolder)
@@ -90,7 +93,26 @@ void Session::Await(const std::function<Obstacle()>& findObstacle, double limitS
         if (Time::RealNow() >= deadline)
             Fail("after {} s, {}", limitSeconds, *obstacle);
         StepFrames();
+        if (m_RepeatWhile && !m_RepeatWhile())
+            throw RepeatIsDone{};
     }
+}
+
+void Session::Repeat(const std::function<void()>& action, const std::function<Obstacle()>& findObstacle,
+                     double limitSeconds)
+{
+    const auto actOnObstacle = [&] {
+        const Obstacle obstacle = findObstacle();
+        if (obstacle)
+            action();
+        return obstacle;
+    };
+    m_RepeatWhile = findObstacle;
+    try {
+        Await(actOnObstacle, limitSeconds);
+    } catch (RepeatIsDone) {
+    }
+    m_RepeatWhile = nullptr;
 }
 
 void Session::ExpectError(std::string text)

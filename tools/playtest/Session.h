@@ -38,6 +38,10 @@ public:
     // Steps frames while there is an obstacle, and fails with it after so many seconds.
     void Await(const std::function<Obstacle()>& findObstacle, double limitSeconds = DefaultLimitSeconds);
 
+    // The same, but runs an action over and over. A wait inside the action is given up once the obstacle is gone.
+    void Repeat(const std::function<void()>& action, const std::function<Obstacle()>& findObstacle,
+                double limitSeconds);
+
     // From now on errors that contain this text are no failure; that none came, when the game stops, is.
     void ExpectError(std::string text);
     // Fails on an error that was logged, or a missing text that shows.
@@ -59,6 +63,7 @@ private:
     std::filesystem::path m_ShotsFolder;
     std::string m_Sample;
     bool m_IsStarted = false;
+    std::function<Obstacle()> m_RepeatWhile;
     Engine::Offscreen m_Offscreen;
 
     std::mutex m_ProblemMutex; // Any thread may log.

@@ -2,7 +2,6 @@
 
 #include "Condition.h"
 #include "Vocabulary.h"
-#include "engine/core/Time.h"
 #include "engine/host/Calendar.h"
 #include "engine/host/Host.h"
 #include "engine/host/Screen.h"
@@ -76,13 +75,7 @@ void Repeat(Session& session, Words& words)
     const Words step = words.TakeUntilAny({"until"});
     words.Require("until");
     const Condition condition(words);
-    const double deadline = Time::RealNow() + condition.LimitSeconds();
-    while (const Obstacle obstacle = condition.Check()) {
-        if (Time::RealNow() >= deadline)
-            Fail("after {} s, {}", condition.LimitSeconds(), *obstacle);
-        Step::Run(session, step);
-        session.StepFrames();
-    }
+    session.Repeat([&] { Step::Run(session, step); }, [&] { return condition.Check(); }, condition.LimitSeconds());
 }
 
 void TakeScreenshot(Session& session, Words& words)
