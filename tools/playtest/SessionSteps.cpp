@@ -1,11 +1,14 @@
 // The steps that wait, check and arrange; those that touch the screen are in TouchSteps.cpp.
 
 #include "Condition.h"
+#include "Controls.h"
 #include "Vocabulary.h"
+#include "engine/core/Time.h"
 #include "engine/host/Calendar.h"
 #include "engine/host/Host.h"
 #include "engine/host/Screen.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/widgets/WidgetGroup.h"
 
 namespace Playtest {
 
@@ -78,9 +81,34 @@ void Repeat(Session& session, Words& words)
     session.Repeat([&] { Step::Run(session, step); }, [&] { return condition.Check(); }, condition.LimitSeconds());
 }
 
+// Where each text is, how opaque, and what it says: this changes while a screen fades, flies in or types.
+std::string DescribeTexts()
+{
+    std::string description;
+    for (const auto& [object, text] : ShownTexts()) {
+        const Int2 point = ScreenPointOf(*object);
+        description += fmt::format("{} {} {} {}\n", point.x, point.y, WidgetGroup::EffectOn(object).Alpha, text);
+    }
+    return description;
+}
+
+// Gives up after a second, since some screens never come to rest.
+void LetScreenSettle(Session& session)
+{
+    for (int frame = 0; frame < Time::TargetFrameRate; ++frame) {
+        const std::string before = DescribeTexts();
+        session.StepFrames();
+        if (DescribeTexts() == before)
+            return;
+    }
+}
+
 void TakeScreenshot(Session& session, Words& words)
 {
-    session.SaveScreenshot(words.Take());
+    const std::string name = words.Take();
+    if (!words.TakeIf("now"))
+        LetScreenSettle(session);
+    session.SaveScreenshot(name);
 }
 
 void Restart(Session& session, Words& words)
