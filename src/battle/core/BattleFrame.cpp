@@ -5,6 +5,16 @@
 #include "battle/core/QuadrantSystem.h"
 #include "engine/entities/TransformSystem.h"
 #include "engine/entities/World.h"
+#include "render/blood/ProxyParticleSystem.h"
+#include "render/overlays/BubbleSystem.h"
+#include "render/overlays/HpBarSystem.h"
+#include "render/particles/SpriteSheetParticleSystem.h"
+#include "render/sprites/SpriteSheetAnimationSystem.h"
+#include "render/sprites/SpriteSheetColorSystem.h"
+#include "render/sprites/SpriteSheetMatrixSystem.h"
+#include "render/sprites/SpriteSheetUvSystem.h"
+#include "render/sprites/SpriteTransformSystem.h"
+#include "render/sprites/SyncUnitStatusSystem.h"
 
 // TODO(wire): include each system that is commented out below, and uncomment its line. Once none is left, drop the
 // [[maybe_unused]] marks.
@@ -144,23 +154,23 @@ void AddSounds([[maybe_unused]] Group group)
     // group.Add<BulletHitBodyAudioSystem>();
 }
 
-void AddParticles([[maybe_unused]] Group group)
+void AddParticles(Group group)
 {
-    // group.Add<ProxyParticleSystem>();
-    // group.Add<SpriteSheetParticleSystem>();
+    group.Add<ProxyParticleSystem>();
+    group.Add<SpriteSheetParticleSystem>();
 }
 
-void AddSpritePreparation([[maybe_unused]] Group group)
+void AddSpritePreparation(Group group)
 {
-    // group.Add<SpriteSheetAnimationSystem>();
-    // group.Add<SpriteTransformSystem>();
+    group.Add<SpriteSheetAnimationSystem>();
+    group.Add<SpriteTransformSystem>();
 }
 
-void AddSpriteDrawing([[maybe_unused]] Group group)
+void AddSpriteDrawing(Group group)
 {
-    // group.Add<SpriteSheetUvSystem>();
-    // group.Add<SpriteSheetColorSystem>();
-    // group.Add<SpriteSheetMatrixSystem>();
+    group.Add<SpriteSheetUvSystem>();
+    group.Add<SpriteSheetColorSystem>();
+    group.Add<SpriteSheetMatrixSystem>();
     // group.Add<SpriteSheetRenderSystem>();
 }
 
@@ -168,7 +178,7 @@ void AddSpriteDrawing([[maybe_unused]] Group group)
 void AddBookkeeping(Group group)
 {
     // group.Add<LevelSystem>();
-    // group.Add<BubbleSystem>();
+    group.Add<BubbleSystem>();
     // group.Add<DestroySystem>();
     // group.Add<EndBuffSystem>();
     // group.Add<GoalAreaSystem>();
@@ -181,12 +191,12 @@ void AddBookkeeping(Group group)
 // The world plays back its begin-of-frame commands before this, and its end-of-frame commands after it.
 void AddFrame(Group group)
 {
-    // group.Add<HpBarSystem>();
+    group.Add<HpBarSystem>();
     group.AddGroup("DataPreSystemGroup", AddDataPreparation);
     group.AddGroup("AISystemGroup", AddThinking);
     group.AddGroup("MoveSystemGroup", AddMovement);
     // group.Add<CharacterSkillSystem>();
-    // group.Add<SyncUnitStatusSystem>();
+    group.Add<SyncUnitStatusSystem>();
     group.AddGroup("BattleCalcSystemGroup", AddCombat);
     group.AddGroup("EntityAudioSystemGroup", AddSounds);
     // group.Add<EntityBattlePowerSystem>();

@@ -5,6 +5,9 @@
 
 namespace Gloamrun {
 
+// The batch size of loops that do only a few operations for each sprite.
+inline constexpr int LightWorkBatch = 1024;
+
 // An entity is drawn when it has `SpriteUv`, `SpriteColor`, `SpriteMatrix` and a `WorldTransform`.
 
 struct SpriteUv {

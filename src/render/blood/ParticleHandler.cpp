@@ -1,0 +1,56 @@
+#include "render/blood/ParticleHandler.h"
+
+#include "engine/gfx/DynamicMesh.h"
+#include "engine/scene/SceneObject.h"
+#include "render/Depths.h"
+
+namespace Gloamrun {
+namespace {
+
+constexpr int FullTurn = 360;
+
+const Affine& CachedRotation(float degrees)
+{
+    static const auto rotations = [] {
+        std::array<Affine, FullTurn> table;
+        for (int angle = 0; angle < FullTurn; ++angle)
+            table[angle] = Affine::From({}, static_cast<float>(angle), {1, 1});
+        return table;
+    }();
+    return rotations[(std::lrint(degrees) % FullTurn + FullTurn) % FullTurn];
+}
+
+} // namespace
+
+ParticleHandler::ParticleHandler(std::string name, Asset<Material> material)
+    : m_Mesh(SceneObject::Create(std::move(name)).Add<DynamicMesh>())
+{
+    m_Mesh->Object().SetPosition(Vec3{0, 0, Depths::Blood});
+    m_Mesh->Effect = std::move(material);
+    m_Mesh->Quads.reserve(MaxParticle);
+}
+
+ParticleHandler::~ParticleHandler()
+{
+    if (m_Mesh)
+        m_Mesh->Object().Destroy();
+}
+
+int ParticleHandler::AddParticle(Vec2 position, float angle, Vec2 halfSize)
+{
+    const int slot = m_Index;
+    m_Index = (m_Index + 1) % MaxParticle;
+    if (slot == std::ssize(m_Mesh->Quads))
+        m_Mesh->Quads.emplace_back();
+    UpdateParticle(slot, position, angle, halfSize);
+    return slot;
+}
+
+void ParticleHandler::UpdateParticle(int slot, Vec2 position, float angle, Vec2 halfSize)
+{
+    Affine placement = CachedRotation(angle);
+    placement.Origin = position;
+    m_Mesh->Quads[slot] = Quad::From({-halfSize, halfSize}, {}, Color::White(), placement);
+}
+
+} // namespace Gloamrun

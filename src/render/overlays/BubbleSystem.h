@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/entities/EntitySystem.h"
+#include "engine/entities/ParallelQueue.h"
+#include "render/overlays/BubbleComponents.h"
+
+#include <array>
+#include <span>
+
+namespace Gloamrun {
+
+// Shows an emoji in a bubble over a unit's head. A request for a unit that already shows one is dropped.
+class BubbleSystem final : public EntitySystem {
+public:
+    using CreateBubbleEvent = Gloamrun::CreateBubbleEvent;
+
+    static constexpr std::array AfraidEmojis{Emoji::afraid1, Emoji::afraid1};
+
+    // Wraps around. The list must not be empty.
+    static Emoji GetEmoji(std::span<const Emoji> list, int index) { return list[index % list.size()]; }
+
+    // Any job may push to it, and its user may keep it.
+    ParallelQueue<CreateBubbleEvent>& GetCreateBubbleNativeQueue() { return m_Requests; }
+
+private:
+    void Update(World& world) override;
+
+    ParallelQueue<CreateBubbleEvent> m_Requests;
+};
+
+} // namespace Gloamrun
