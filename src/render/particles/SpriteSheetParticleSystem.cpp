@@ -2,6 +2,7 @@
 
 #include "battle/core/TimeSystem.h"
 #include "config/Constant.h"
+#include "config/sprites/DOTSParticleDatabase.h"
 #include "engine/entities/Transforms.h"
 #include "engine/entities/World.h"
 #include "render/particles/ReadOnlyParticleData.h"
@@ -104,6 +105,18 @@ const SpriteSheetParticleData& SpriteSheetParticleSystem::GetParticleData(int id
     if (!IsKnown(id))
         throw std::out_of_range("特效id:" + std::to_string(id));
     return ParticleDataArray[id];
+}
+
+void SpriteSheetParticleSystem::GenerateParticleComponent(const std::vector<SpriteSheetParticle>& configs)
+{
+    ParticleDataArray.clear();
+    for (const SpriteSheetParticle& config : configs) {
+        ParticleDataArray.push_back({.Interval = config.Interval,
+                                     .MaxFrame = static_cast<int>(config.Sprites.size()),
+                                     .Id = config.Id,
+                                     .Loop = config.Loop,
+                                     .LifeTime = config.LifeTime});
+    }
 }
 
 void SpriteSheetParticleSystem::Update(World& world)

@@ -13,6 +13,8 @@ class CommandBuffer;
 
 namespace Gloamrun {
 
+struct SpriteSheetParticle;
+
 // Makes, animates and ends the battle's effects, which are sprite entities like any other. However a particle is
 // asked for, an unknown id makes nothing. A particle with a parent follows it and ends with it.
 class SpriteSheetParticleSystem final : public EntitySystem {
@@ -34,7 +36,10 @@ public:
     // Throws `std::out_of_range` for an unknown id.
     static const SpriteSheetParticleData& GetParticleData(int id);
 
-    // What a new particle starts as, by id. Filled by `ReadOnlyParticleData::BakeParticle`.
+    // Fills `ParticleDataArray`.
+    static void GenerateParticleComponent(const std::vector<SpriteSheetParticle>& configs);
+
+    // What a new particle starts as, by id.
     static inline std::vector<SpriteSheetParticleData> ParticleDataArray;
 
 private:

@@ -1,11 +1,49 @@
 #include "render/sprites/SpriteSheetAnimationSystem.h"
 
 #include "battle/core/TimeSystem.h"
+#include "config/sprites/SpriteSheetDatabase.h"
 #include "engine/entities/World.h"
+#include "render/sprites/ReadOnlySpriteData.h"
 #include "render/sprites/SpriteComponents.h"
+
+#include <utility>
 
 namespace Gloamrun {
 namespace {
+
+template <class Counter>
+void Rewind(World& world, Entity entity, bool play, int key, size_t frameCount)
+{
+    world.Add(entity, Counter{{.Play = play, .Key = key, .MaxValue = static_cast<int>(frameCount)}});
+}
+
+void Start(World& world, Entity entity, const SpriteSheetAnimator& animator, PlayAnim play)
+{
+    if (static_cast<size_t>(play.AnimationIndex) >= animator.Animations.size())
+        return;
+    const SpriteSheetAnimation& animation = animator.Animations[play.AnimationIndex];
+    const int key = ReadOnlySpriteData::GetAnimationsKey(animator.Id, play.AnimationIndex);
+    world.Add(entity, SpriteSheetAnimatorData{animator.Id, play.AnimationIndex});
+    world.Add(entity, SpriteSheetAnimationData{animation.WrapMode, animation.Samples, play.PlaySpeed});
+
+    if (const auto& track = animation.SpriteAnimationData)
+        Rewind<SpriteIndex>(world, entity, animation.PlayOnStart, key, track->Sprites.size());
+    else
+        world.Remove<SpriteIndex>(entity);
+
+    if (const auto& track = animation.TransformAnimationData)
+        Rewind<TransformIndex>(world, entity, animation.PlayOnStart, key, track->Position.size());
+    else
+        world.Remove<TransformIndex>(entity);
+}
+
+void Switch(World& world, Entity entity, PlayAnim play)
+{
+    const SpriteSheetDatabase* database = ReadOnlySpriteData::SpriteSheetDatabase;
+    const auto* current = world.Find<SpriteSheetAnimatorData>(entity);
+    if (database && current && static_cast<size_t>(current->AnimatorId) < database->SpriteSheetAnimators.size())
+        Start(world, entity, database->SpriteSheetAnimators[current->AnimatorId], play);
+}
 
 void Advance(FrameCounter& counter, const SpriteSheetAnimationData& animation, float deltaTime)
 {
@@ -35,6 +73,13 @@ void AdvanceAll(World& world)
 
 } // namespace
 
+void SpriteSheetAnimationSystem::AddSpriteSheetAnimatorComponent(World& world, Entity entity,
+                                                                 const SpriteSheetAnimator* animator)
+{
+    if (animator)
+        Start(world, entity, *animator, {animator->DefaultAnimationIndex, 1});
+}
+
 PlayAnimWriter& SpriteSheetAnimationSystem::GetParallelWriter(const EntitySystem& system)
 {
     for (PlayAnimWriter& writer : m_Writers) {
@@ -62,7 +107,7 @@ void SpriteSheetAnimationSystem::ApplyRequests(World& world, PlayAnimWriter& wri
         m_Served.resize(std::max(m_Served.size(), slot + 1));
         if (std::exchange(m_Served[slot], request.Target) == request.Target)
             return;
-        // TODO(wire): start the animation once the animators can be read.
+        world.Commands().Defer([request](World& world) { Switch(world, request.Target, request.Play); });
     });
 }
 
