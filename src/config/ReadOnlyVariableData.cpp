@@ -1,15 +1,31 @@
 #include "config/ReadOnlyVariableData.h"
 
 #include "config/VariableDatabase.h"
+#include "engine/assets/Assets.h"
+#include "engine/flowchart/MenuDialog.h"
+#include "engine/flowchart/SayDialog.h"
+#include "engine/scene/Template.h"
 
 namespace Gloamrun {
 
 namespace {
 
-void RegisterStoryDialogs(const VariableDatabase& /*variables*/)
+void RegisterSayDialog(SaySide side, const AssetRef<Template>& source, std::string name)
 {
-    // TODO(wire): give the flowcharts an inactive copy of each set template of SayDialogs, named "SayDialog" + its
-    // direction, one of NarratorSayDialog named "NarratorSayDialog", and MenuDialog as their menu template.
+    SceneObject& copy = Assets::Require<Template>(source.Address)->InstantiateInactive();
+    copy.Name = std::move(name);
+    SayDialog::Register(side, copy.Require<SayDialog>());
+}
+
+void RegisterStoryDialogs(const VariableDatabase& variables)
+{
+    for (const auto& [direction, source] : variables.SayDialogs) {
+        const SaySide side = direction == SayDialogDirection::Left ? SaySide::Left : SaySide::Right;
+        if (source)
+            RegisterSayDialog(side, source, "SayDialog" + EnumName(direction));
+    }
+    RegisterSayDialog(SaySide::Narrator, variables.NarratorSayDialog, "NarratorSayDialog");
+    MenuDialog::SetTemplate(Assets::Load<Template>(variables.MenuDialog.Address));
 }
 
 } // namespace

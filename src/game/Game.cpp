@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "config/ConfigComponent.h"
+#include "framework/audio/AudioComponent.h"
 #include "framework/core/MessageComponent.h"
 #include "framework/core/Registry.h"
 #include "framework/localization/LocalizationComponent.h"
@@ -26,8 +27,9 @@ void Game::InitBuiltinComponents()
     Fill(Localization);
     Fill(ObjectPool);
     Fill(Save);
+    Fill(Audio);
     Fill(Message);
-    // TODO(wire): Fill(Dialog), Audio, Splash, Toast, Debugger
+    // TODO(wire): Fill(Dialog), Splash, Toast, Debugger
     // TODO(wire): Fill(InAppPurchasing), Ads, Server, Notification
 }
 

@@ -107,6 +107,8 @@ TEST(ReadOnlyVariableData, IndexesBonesByShapeWhateverTheirOrder)
 {
     VariableDatabase variables;
     variables.BoneDataConfigs = {{BoneType::Tall, {.HeadPos = {0, 2, 0}}}, {BoneType::Normal, {.HeadPos = {0, 1, 0}}}};
+    variables.NarratorSayDialog = {"Dialogue/NarratorSayDialog"};
+    variables.MenuDialog = {"Dialogue/MenuDialog"};
     ReadOnlyVariableData::Create(variables);
     EXPECT_EQ(ReadOnlyVariableData::BoneDataArray[static_cast<int>(BoneType::Tall)].HeadPos.y, 2);
 }

@@ -100,6 +100,12 @@ void Assets::DropUnused()
     }
 }
 
+void Assets::DropUnused(std::type_index type)
+{
+    std::erase_if(SharedCache().Loaded,
+                  [type](const auto& loaded) { return loaded.first.first == type && loaded.second.use_count() == 1; });
+}
+
 std::shared_ptr<TextAsset> TextAsset::LoadAsset(const std::string& address)
 {
     return std::make_shared<TextAsset>(TextAsset{ContentFiles::Require(address, "").ReadAll()});

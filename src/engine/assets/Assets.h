@@ -74,6 +74,7 @@ public:
     static size_t HoldCount();
     // Frees the assets that nothing holds. Until then they stay cached.
     static void DropUnused();
+    static void DropUnused(std::type_index type);
 
 private:
     using Loader = std::shared_ptr<const void> (*)(const std::string& address);

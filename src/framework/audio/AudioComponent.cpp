@@ -131,6 +131,7 @@ void AudioComponent::ReleaseUnusedClips()
     }
     for (const AudioEnum audioEnum : stale)
         AudioClips.Remove(audioEnum);
+    Assets::DropUnused(typeid(AudioClip));
 }
 
 } // namespace QuorvexFramework
