@@ -7,7 +7,7 @@ namespace Engine {
 namespace {
 
 constexpr Color PressedTint{0.82f, 0.82f, 0.82f, 1};
-constexpr Color DisabledTint{0.58f, 0.58f, 0.6f, 1};
+constexpr Color DisabledTint{0.66f, 0.66f, 0.68f, 1};
 
 // A pressed control's longer side loses this many units, so that small and large ones seem to sink alike.
 constexpr float PressedShrink = 12;

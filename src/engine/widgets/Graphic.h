@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/assets/Asset.h"
 #include "engine/widgets/Widget.h"
 
 namespace Engine {
 
-class Material;
 class QuadBatch;
 
 // What a graphic inherits from the objects above it when its canvas is drawn.

@@ -70,6 +70,11 @@ void Image::SetSprite(Asset<Sprite> sprite)
         GetRect().InvalidateLayout();
 }
 
+void Image::LoadSprite(const std::string& address)
+{
+    SetSprite(Assets::Load<Sprite>(address));
+}
+
 Vec2 Image::NativeSize() const
 {
     return m_Sprite ? m_Sprite->PixelSize() : Vec2{};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Asset.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/widgets/Graphic.h"
@@ -19,6 +20,8 @@ public:
 
     const Asset<Sprite>& GetSprite() const { return m_Sprite; }
     void SetSprite(Asset<Sprite> sprite);
+    // A missing one is logged, and leaves the image empty.
+    void LoadSprite(const std::string& address);
 
     // From 0 to 1.
     float Fill() const { return m_Fill; }

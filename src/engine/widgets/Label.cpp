@@ -10,6 +10,7 @@ REGISTER_TYPES(Label);
 namespace {
 
 constexpr char KeyMark = '@';
+constexpr Color DisabledEdge{0.1f, 0.1f, 0.11f, 1};
 constexpr float ShrinkStep = 0.94f;
 
 // The blank space above and below a line, as a share of the font size, may lie outside the rectangle.
@@ -150,10 +151,11 @@ void Label::Draw(QuadBatch& batch, const PaintState& state)
         return;
     TextLayout& layout = Fitted();
     layout.SetColor(m_Color.WithAlpha(1));
+    const auto edge = [&state](Color color) { return state.IsDisabled ? DisabledEdge.WithAlpha(color.A) : color; };
     const GlyphStyle style{.Tint = state.Tint.WithAlpha(state.Tint.A * m_Color.A),
-                           .OutlineColor = m_Outline,
+                           .OutlineColor = edge(m_Outline),
                            .OutlineWidth = m_OutlineWidth,
-                           .ShadowColor = m_Shadow,
+                           .ShadowColor = edge(m_Shadow),
                            .ShadowOffset = m_ShadowOffset,
                            .OutsideMask = m_OutsideMask || state.OutsideMask};
     DrawGlyphs(batch, layout.Glyphs(), style, state.ToCanvas * Affine{.Origin = BlockOrigin()});

@@ -15,7 +15,7 @@ namespace {
 constexpr double BlinkSeconds = 1;
 constexpr char32_t HiddenCharacter = U'•';
 
-Handle<TextField> s_Edited;
+Handle<TextField> g_Edited;
 
 } // namespace
 
@@ -37,16 +37,16 @@ void TextField::SetTextSilently(std::string text)
 
 bool TextField::IsEditing() const
 {
-    return s_Edited == this;
+    return g_Edited == this;
 }
 
 void TextField::BeginEditing()
 {
     if (IsEditing() || !IsUsable())
         return;
-    if (s_Edited)
-        s_Edited->EndEditing();
-    s_Edited = this;
+    if (g_Edited)
+        g_Edited->EndEditing();
+    g_Edited = this;
     m_CaretIndex = Utf8::Length(m_Text);
     m_BlinkStart = Time::RealNow();
     Input::StartTextEntry(GetRect().ScreenBounds());
@@ -56,7 +56,7 @@ void TextField::EndEditing()
 {
     if (!IsEditing())
         return;
-    s_Edited = nullptr;
+    g_Edited = nullptr;
     Input::StopTextEntry();
     ShowText();
     OnEndEdit(std::string(m_Text));
@@ -140,7 +140,7 @@ void TextField::Edit(const std::u32string& characters, size_t caret)
     OnChanged(text);
 }
 
-void TextField::ApplyKey(Engine::Key key)
+void TextField::ApplyKey(Key key)
 {
     const size_t length = Utf8::Length(m_Text);
     m_BlinkStart = Time::RealNow();
