@@ -144,12 +144,10 @@ TEST_P(EveryTemplate, BindsItsFieldsAndFitsTheScreen)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, EveryTemplate,
-                         testing::Combine(testing::Values(Language::English, Language::ChineseSimplified,
-                                                          Language::ChineseTraditional),
-                                          testing::Values(1920, 2280)),
-                         [](const auto& info) {
-                             return EnumName(std::get<0>(info.param)) + std::to_string(std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, EveryTemplate,
+    testing::Combine(testing::Values(Language::English, Language::ChineseSimplified, Language::ChineseTraditional),
+                     testing::Values(1920, 2280)),
+    [](const auto& info) { return EnumName(std::get<0>(info.param)) + std::to_string(std::get<1>(info.param)); });
 
 } // namespace

@@ -49,7 +49,7 @@ std::optional<float> ScrollView::ContentLength(int axis, float width) const
 {
     if (axis != Axis() || !Content)
         return std::nullopt;
-    const Vec2 margins = GetRect().Size() - Content->Parent()->Size();
+    const Vec2 margins = Content->Parent() == &GetRect() ? Vec2{} : -Content->Parent()->SizeDelta();
     const float contentWidth = width - margins.x + Content->SizeDelta().x;
     return margins[axis] +
            (Content->IsAuto(axis) ? Content->PreferredLength(axis, contentWidth) : Content->Size()[axis]);

@@ -116,6 +116,19 @@ TEST_F(PointerEvents, ReachTheNearestColliderUnlessAWidgetCoversIt)
     EXPECT_THAT(Heard(), ElementsAre("Near down", "Near up", "Near click"));
 }
 
+TEST_F(PointerEvents, ReachAWorldCanvasWhereTheCameraShowsIt)
+{
+    SceneObject& sign = Show(R"({"Canvas": "World", "Scale": 0.01, "Style": "MainButton"})");
+    sign.SetParent(nullptr);
+    sign.SetPosition(Vec2{3, 4});
+    sign.Require<Button>().OnClick.Add(Forever, [] { Hear("sign"); });
+    Camera::Main().Position = {2, 2};
+    Tap(Camera::Main().WorldToScreen({3, 5}));
+    EXPECT_THAT(Heard(), IsEmpty());
+    Tap(Camera::Main().WorldToScreen({4.5f, 4}));
+    EXPECT_THAT(Heard(), ElementsAre("sign"));
+}
+
 TEST(Colliders, OverlapOnlyWithSharedAreaOnTheLayer)
 {
     const auto place = [](float x, const char* layer) -> Collider& {
@@ -182,7 +195,8 @@ TEST_F(Controls, AGroupKeepsOneToggleOnAndTellsOnlyOfChanges)
     Show(R"({"Row": 0, "ToggleGroup": {}, "Children": [
         {"Name": "A", "Include": "Shared/Tab", "Toggle": true}, {"Name": "B", "Include": "Shared/Tab"}]})");
     for (const std::string name : {"A", "B"})
-        The<Toggle>(name).OnChanged.Add(Forever, [name](bool isOn) { g_Heard.push_back(name + (isOn ? " on" : " off")); });
+        The<Toggle>(name).OnChanged.Add(Forever,
+                                        [name](bool isOn) { g_Heard.push_back(name + (isOn ? " on" : " off")); });
     Tap("B");
     Tap("B");
     The<Toggle>("B").SetOn(true);
@@ -251,6 +265,16 @@ TEST_F(Scrolling, ADragScrollsInPlaceOfAClickAndGlidesToRestInside)
     Input::FeedWheel(-100);
     StepFrames();
     EXPECT_EQ(view.NormalizedPosition().y, 0);
+}
+
+TEST_F(Scrolling, AnAutomaticViewGrowsWithItsContentUpToItsLimit)
+{
+    Show(R"({"Include": "Shared/ScrollList", "Rect": {"At": "600 auto", "Max": [0, 500]},
+        "Override": {"Items": {"Children": [{"Name": "Only", "Rect": "* 100"}]}}})");
+    EXPECT_EQ(The<ScrollView>("Root").ViewportLength(), The("Items").Size().y);
+    The("Only").SetHeight(900);
+    StepFrames();
+    EXPECT_EQ(The("Root").Size().y, 500);
 }
 
 TEST_F(Scrolling, AListShowsAThousandItemsWithAFewCells)
