@@ -63,8 +63,6 @@ Routine ConfigComponent::ReloadLanguageSet()
 const Record* ConfigComponent::Find(std::type_index type) const
 {
     for (const Table* table : {&m_LocConfigs, &m_CommonConfigs}) {
-        if (table->empty())
-            continue;
         if (const auto found = table->find(type); found != table->end())
             return found->second;
     }

@@ -39,9 +39,6 @@ public:
     }
 
 private:
-    // The content check reads the databases itself, to go on after a bad one.
-    friend class ContentCheck;
-
     using Table = std::unordered_map<std::type_index, const Record*>;
 
     const Record* Find(std::type_index type) const;

@@ -1,3 +1,5 @@
+#include "config/Databases.h"
+
 #include "config/UpgradeDatabase.h"
 #include "config/VariableDatabase.h"
 #include "config/base/MotherBaseBuildingDatabase.h"
@@ -42,5 +44,15 @@ REGISTER_TYPES(ItemConfig, ExpBottleItemConfig, BuildingUpgradeItemConfig, Mater
 REGISTER_TYPES(MarketGeneralItemConfig, MarketSoulFragmentItemConfig);
 REGISTER_TYPES(CountQuestConfig, KeyQuestConfig);
 REGISTER_TYPES(CountAchievementConfig, KeyAchievementConfig, ItemAchievementConfig);
+
+std::vector<std::string> DatabaseNames()
+{
+    std::vector<std::string> names;
+    for (const RecordType* type : RecordType::All()) {
+        if (type->Name.ends_with("Database"))
+            names.emplace_back(type->Name);
+    }
+    return names;
+}
 
 } // namespace Gloamrun

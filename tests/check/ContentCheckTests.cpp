@@ -1,0 +1,59 @@
+#include "check/BrokenContent.h"
+#include "check/ContentCheck.h"
+#include "support/TestContent.h"
+
+#include <gmock/gmock.h>
+
+namespace Testing {
+
+TEST_P(BrokenContentTest, IsFound)
+{
+    const TemporaryContent content;
+    content.Add(GetParam().File, GetParam().Text);
+    EXPECT_THAT(Gloamrun::ContentCheck::Run(), testing::Contains(testing::HasSubstr(GetParam().Finding)));
+}
+
+namespace {
+
+// One more file of a database, joined after the game's own.
+BrokenContent Extra(const std::string& database, std::string text, const std::string& finding)
+{
+    const std::string file = "config/Common/" + database + "/zz.json";
+    return {file, std::move(text), file + ": " + finding};
+}
+
+BrokenContent Dictionary(const std::string& name, const std::string& strings, std::string finding)
+{
+    return {"text/Localization/ChineseSimplified/" + name + ".xml",
+            R"(<Dictionaries><Dictionary Language="ChineseSimplified">)" + strings + "</Dictionary></Dictionaries>",
+            std::move(finding)};
+}
+
+const BrokenContent Cases[] = {
+    Extra("ItemDatabase", R"({"ItemConfigs": [{"Nmae": ""}]})", "ItemConfigs[0].Nmae: unknown field"),
+    Extra("ItemDatabase", R"({"ItemConfigs": [{"Icon": "Icons/nothing"}]})", "ItemConfigs[0].Icon: "),
+    Extra("ItemDatabase", R"({"ItemConfigs": [{"Prefab": "Props/Nothing"}]})", "ItemConfigs[0].Prefab: no asset"),
+    Extra("ItemDatabase", R"({"ItemConfigs": [{"Id": 50}]})", "ItemConfigs[0].Id: 50 is used twice"),
+    Extra("ItemDatabase", R"({"ItemConfigs": [{"Name": "Hat"}]})", "ItemConfigs[0].Name: must be a localization key"),
+    Extra("StoreDatabase", R"({"GiftPackProdcuts": [{"GoalRewards": [{"Type": "UnlockZombie", "Para": 1}]}]})",
+          "GiftPackProdcuts[0].GoalRewards[0].Para: there is no zombie 1"),
+    Extra("UnitDatabase", R"({"ZombieUnitDataConfigs": [{"UnitId": 19999}]})",
+          "ZombieUnitDataConfigs[0].UnitId: the kind has no skin record"),
+    Extra("StaticUnitDatabase", R"({"TreeUnitDataConfigs": [{"EffectOnDestroy": {"EffectName": "shining"}}]})",
+          "TreeUnitDataConfigs[0].EffectOnDestroy.EffectName: there is no such particle"),
+    Extra("UpgradeDatabase", R"({"UpgradeEffectConfigs": [{"UpgradeType": "Building"}]})",
+          "UpgradeEffectConfigs[0].UnlockLevel: must be out of reach"),
+    Extra("QuestDatabase", R"({"Values": [{"QuestConfigs": [{"$type": "KeyQuestConfig", "RewardList": ["x"]}]}]})",
+          "Values[0].QuestConfigs[0].RewardList[0]: there is no such reward set"),
+    Extra("ChapterDatabase", R"({"$in": "ChapterConfigs[1].Levels", "UnlockLevel": [77777]})",
+          "UnlockLevel[0]: there is no level 77777"),
+    Extra("ChapterDatabase", R"({"$in": "ChapterConfigs[1].Levels"})", "GoldStage: must be null"),
+    Dictionary("DataDictionary", "", "Name: [Unit.Shambler] has no ChineseSimplified text"),
+    Dictionary("Second", R"(<String Key="[Unit.Shambler]" Value="x"/>)", "[Unit.Shambler]: the key stands in another"),
+    {"screens/Broken.json", R"({"NoSuchComponent": {}})", "screens/Broken.json"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Configuration, BrokenContentTest, testing::ValuesIn(Cases));
+
+} // namespace
+} // namespace Testing
