@@ -5,6 +5,8 @@
 #include "config/units/WeaponDatabase.h"
 #include "framework/audio/AudioEnum.h"
 
+#include <utility>
+
 namespace Gloamrun {
 
 namespace {
