@@ -4,6 +4,7 @@
 #include "engine/data/RecordType.h"
 
 #include <fmt/format.h>
+
 #include <map>
 #include <typeindex>
 

@@ -46,7 +46,8 @@ void ExpectSkill(ContentCheck& check, int skillId, const Place& at)
 
 void ExpectUpgrade(ContentCheck& check, int upgradeId, const Place& at)
 {
-    ExpectFound(upgradeId >= 0 && upgradeId < std::ssize(check.Get<UpgradeDatabase>().UpgradeEffectConfigs), "upgrade", upgradeId, at);
+    ExpectFound(upgradeId >= 0 && upgradeId < std::ssize(check.Get<UpgradeDatabase>().UpgradeEffectConfigs), "upgrade",
+                upgradeId, at);
 }
 
 void ExpectLevel(ContentCheck& check, int levelId, const Place& at)

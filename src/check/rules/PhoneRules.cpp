@@ -23,8 +23,8 @@ constexpr int FirstPosts[] = {40, 41, 42, 43, 44, 45};
 void CheckQuest(const QuestDatabase& quests, const QuestConfigBase& quest, const Place& at)
 {
     static const std::set<std::string> countedEvents{
-        "CompleteDailyQuest", "MatEarn",       "StarDustEarn", "MoneyEarn",        "ZombieSpawn", "KillEnemy",
-        "HumanDead",          "ZombieDead",    "LevelComplete", "Like",         "UpgradeCharacter", "UseSkill"};
+        "CompleteDailyQuest", "MatEarn",    "StarDustEarn",  "MoneyEarn", "ZombieSpawn",      "KillEnemy",
+        "HumanDead",          "ZombieDead", "LevelComplete", "Like",      "UpgradeCharacter", "UseSkill"};
 
     ExpectFields(at, {"Title", "Desc", "RewardList"});
     at["Difficult"].Expect(quest.Difficult >= 1 && quest.Difficult <= HardestQuest, "must be from 1 to 5");
@@ -127,7 +127,8 @@ const ContentRule socialNetwork([](ContentCheck& check) {
                              Each(feed.InvalidBlogConfig.Configs, root["InvalidBlogConfig"]["Configs"])}) {
         for (const auto& [post, at] : list) {
             at["Id"].Expect(feed.FindBlogConfig(post.Id) == &post, NotFound);
-            at["UserId"].Expect(post.UserId == 0 || FindBy(authors, &UserConfig::Id, post.UserId), "there is no such user");
+            at["UserId"].Expect(post.UserId == 0 || FindBy(authors, &UserConfig::Id, post.UserId),
+                                "there is no such user");
         }
     }
     for (const auto& list : {Each(feed.StoryTrendingConfig.Configs, root["StoryTrendingConfig"]["Configs"]),

@@ -31,17 +31,22 @@ const ContentRule stats([](ContentCheck& check) {
         for (const StatType stat : stats)
             root[EnumName(stat)].Expect(defaults.Contains(stat) && holds(defaults.At(stat)), reason);
     };
-    expect(EnumValues<StatType>(), [](float value) { return value >= 0; }, "needs a default of 0 or more");
-    expect(std::array{ZombieBasicAttributesTimes, ZombieMeleeDamagePercentage, ZombieHealthPercentage,
-                      ZombieSpeedPercentage, HumanBasicAttributesTimes},
-           [](float value) { return value == 1; }, "a factor must be 1");
-    expect(std::array{EnergyIncreasePerSecond, EnergyMaxLimit, BloodMaxLimit, BrainMaxLimit, InitialEnergy,
-                      ZombieMaxLevel},
-           [](float value) { return value > 0; }, "must be above 0");
-    expect(std::array{AdditionalSummon, SummonNoCost, ProbabilityOfInfection},
-           [](float value) { return value <= 1; }, "a chance is a fraction");
-    expect(std::array{ZombieMaxLevel}, [](float value) { return value <= NumericalSetup::ZombieMaxLevel; },
-           "lies above the highest level");
+    expect(
+        EnumValues<StatType>(), [](float value) { return value >= 0; }, "needs a default of 0 or more");
+    expect(
+        std::array{ZombieBasicAttributesTimes, ZombieMeleeDamagePercentage, ZombieHealthPercentage,
+                   ZombieSpeedPercentage, HumanBasicAttributesTimes},
+        [](float value) { return value == 1; }, "a factor must be 1");
+    expect(
+        std::array{EnergyIncreasePerSecond, EnergyMaxLimit, BloodMaxLimit, BrainMaxLimit, InitialEnergy,
+                   ZombieMaxLevel},
+        [](float value) { return value > 0; }, "must be above 0");
+    expect(
+        std::array{AdditionalSummon, SummonNoCost, ProbabilityOfInfection}, [](float value) { return value <= 1; },
+        "a chance is a fraction");
+    expect(
+        std::array{ZombieMaxLevel}, [](float value) { return value <= NumericalSetup::ZombieMaxLevel; },
+        "lies above the highest level");
 });
 
 int TotalLevels(const std::vector<UpgradeEffectConfig>& lines, UpgradeType type)
@@ -85,7 +90,8 @@ const ContentRule skills([](ContentCheck& check) {
         int level = 0;
         for (const auto& [entry, entryAt] : Each(skill.SkillUpgradeConfigs, at["SkillUpgradeConfigs"])) {
             entryAt["Level"].Expect(entry.Level == ++level, "the levels must count up from 1");
-            entryAt["Para"].Expect(entry.Para && (dynamic_cast<AddEnergyPara*>(entry.Para.get()) != nullptr) == givesEnergy,
+            entryAt["Para"].Expect(entry.Para &&
+                                       (dynamic_cast<AddEnergyPara*>(entry.Para.get()) != nullptr) == givesEnergy,
                                    "must be set, to AddEnergyPara for the energy skill alone");
         }
     }

@@ -90,8 +90,8 @@ const ContentRule store([](ContentCheck& check) {
 
     ExpectAtLeast(1, root["LimitedTimeSpecialPriceProdcuts"]);
     ExpectAtLeast(DailySupplies, root["SuppliesProdcuts"]);
-    const size_t shelved = store.PermissionProdcuts.size() + store.SuppliesProdcuts.size() +
-                           store.ItemProdcuts.size() + store.GiftPackProdcuts.size();
+    const size_t shelved = store.PermissionProdcuts.size() + store.SuppliesProdcuts.size() + store.ItemProdcuts.size() +
+                           store.GiftPackProdcuts.size();
     root.Expect(shelved >= RecommendedProducts, "the four shelves hold too few products to recommend");
 });
 
@@ -134,7 +134,8 @@ const ContentRule marketSupplies([](ContentCheck& check) {
     }
     ExpectAtLeast(MarketShelfSlots, list);
     list.Expect(moneyOffers >= MoneyOffersShown, "needs two offers priced in Money");
-    list.Expect(exchanges.contains(CurrencyType::BiologicalMaterial) && exchanges.contains(CurrencyType::BuildingMaterial),
+    list.Expect(exchanges.contains(CurrencyType::BiologicalMaterial) &&
+                    exchanges.contains(CurrencyType::BuildingMaterial),
                 "needs a pack of each material");
 });
 

@@ -34,7 +34,8 @@ void CheckUnit(ContentCheck& check, const UnitDataConfig& unit, const Place& at)
     ExpectFields(at, {"Name", "Sprite"});
     at["Hp"].Expect(unit.Hp > 0, "must be above 0");
     at["AttackInterval"].Expect(unit.AttackInterval > 0, "must be above 0");
-    at["AudioAsset"].Expect(unit.AudioAsset.empty() || ParseEnum<AudioEnum>(unit.AudioAsset).has_value(), "there is no such sound");
+    at["AudioAsset"].Expect(unit.AudioAsset.empty() || ParseEnum<AudioEnum>(unit.AudioAsset).has_value(),
+                            "there is no such sound");
     at["UnitId"].Expect(check.Get<UnitSkinDatabase>().FindUnitSkin(unit.UnitId), "the kind has no skin record");
     CheckLevelEntries(check, unit, at["UpgradeConfigs"]);
 }
