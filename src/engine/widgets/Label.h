@@ -33,6 +33,7 @@ public:
 
     float FontSize() const { return m_Size; }
     void SetFontSize(float size) { SetAndRelayout(m_Size, size); }
+    void SetDisplay(bool isDisplay) { SetAndRelayout(m_Display, isDisplay); }
     void SetBold(bool isBold) { SetAndRelayout(m_Bold, isBold); }
     void SetItalic(bool isItalic) { SetAndRelayout(m_Italic, isItalic); }
     void SetRichText(bool readsTags) { SetAndRelayout(m_RichText, readsTags); }

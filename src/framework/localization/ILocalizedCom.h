@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/scene/SceneObject.h"
+#include "framework/Framework.h"
+
 #include <string>
 
 namespace QuorvexFramework {
@@ -13,6 +16,13 @@ public:
     virtual const std::string& GetLocalizationKey() const = 0;
     virtual std::string GetContent() const = 0;
     virtual void DoLocalize() = 0;
+
+protected:
+    // An element's creation and destruction: it joins the localization service and fills itself, and leaves again.
+    void StartLocalizing();
+    void StopLocalizing();
+
+    static std::string KeyFromPath(const SceneObject& element);
 };
 
 } // namespace QuorvexFramework

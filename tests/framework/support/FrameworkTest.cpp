@@ -11,7 +11,7 @@ namespace Testing {
 
 using namespace QuorvexFramework;
 
-FrameworkTest::FrameworkTest()
+FrameworkTest::FrameworkTest(std::string servicesTemplate) : m_ServicesTemplate(std::move(servicesTemplate))
 {
     DataFolder::Override(Folder.Path());
     Calendar::Set(DateTime(2024, 5, 15, 12));
@@ -32,7 +32,7 @@ void FrameworkTest::Restart()
 
 void FrameworkTest::Start()
 {
-    Services = Instantiate("Framework/Services");
+    Services = Instantiate(m_ServicesTemplate);
     auto& localization = Service<LocalizationComponent>();
     localization.SetLanguage(Language::English);
     localization.LoadLanguageDictionary();

@@ -14,7 +14,8 @@ namespace Testing {
 // still. Reach them with `Service<T>()`. The test fails on any logged error that it does not take from `Errors`.
 class FrameworkTest : public testing::Test {
 protected:
-    FrameworkTest();
+    // The template "Framework/Root" adds sound, toasts, the splash and the debug service.
+    explicit FrameworkTest(std::string servicesTemplate = "Framework/Services");
     ~FrameworkTest() override;
 
     // Quits and starts the services again in the same data folder.
@@ -26,6 +27,8 @@ protected:
 
 private:
     void Start();
+
+    std::string m_ServicesTemplate;
 };
 
 } // namespace Testing

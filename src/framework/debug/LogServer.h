@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Routine.h"
+#include "engine/net/HttpMessage.h"
+#include "framework/Framework.h"
+
+namespace QuorvexFramework {
+
+// Where feedback is uploaded. The debug service uses whichever component of the scene implements this.
+// TODO(wire): the game's ServerComponent derives from this.
+class LogServer {
+public:
+    // A failure is logged and does not call back.
+    virtual Routine UploadLog(HttpForm form, Callback<> uploadSuccess) = 0;
+
+protected:
+    ~LogServer() = default;
+};
+
+} // namespace QuorvexFramework

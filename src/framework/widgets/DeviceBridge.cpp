@@ -1,0 +1,13 @@
+#include "framework/widgets/DeviceBridge.h"
+
+#include "engine/host/Screen.h"
+
+namespace QuorvexFramework {
+
+// TODO(wire): at start-up, the game's Device sets these to Generation::TopOffset and HapticFeedback::UIImpactFeedback.
+std::function<float()> DeviceBridge::TopOffset = [] {
+    return static_cast<float>(Screen::Height()) - Screen::SafeArea().Max.y;
+};
+std::function<void()> DeviceBridge::UIImpactFeedback = [] {};
+
+} // namespace QuorvexFramework
