@@ -72,7 +72,7 @@ void Console::ShowStackTrace(std::string_view stackTrace, LogType type) const
         stackTrace.remove_prefix(block.size());
         Label& label = LogPrefab->Instantiate(&view).Require<Label>();
         label.SetText(block);
-        label.SetColor(ColorOf(type));
+        ColorByType(label, type);
     } while (!stackTrace.empty());
 }
 

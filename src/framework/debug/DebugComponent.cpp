@@ -40,7 +40,9 @@ fs::path PathOf(std::string_view name)
 
 LogType TypeOf(Severity severity)
 {
-    return severity == Severity::Error ? LogType::Error : severity == Severity::Warning ? LogType::Warning : LogType::Log;
+    return severity == Severity::Error     ? LogType::Error
+           : severity == Severity::Warning ? LogType::Warning
+                                           : LogType::Log;
 }
 
 // The server names a file after it.

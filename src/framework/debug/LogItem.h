@@ -4,6 +4,10 @@
 #include "engine/core/NamedEnum.h"
 #include "framework/Framework.h"
 
+namespace Engine {
+class Label;
+}
+
 namespace QuorvexFramework {
 
 NAMED_ENUM(LogType, Error, Assert, Warning, Log, Exception);
@@ -22,11 +26,6 @@ inline bool IsFailure(LogType type)
     return type != LogType::Log && type != LogType::Warning;
 }
 
-inline Color ColorOf(LogType type)
-{
-    constexpr Color red{1, 0, 0, 1};
-    constexpr Color yellow{1, 0.9215686f, 0.01568628f, 1};
-    return IsFailure(type) ? red : type == LogType::Warning ? yellow : Color::Black();
-}
+void ColorByType(Label& label, LogType type);
 
 } // namespace QuorvexFramework

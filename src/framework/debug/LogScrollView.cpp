@@ -16,7 +16,7 @@ REGISTER_TYPES(LogCell, LogScrollView);
 
 void LogCell::UpdateContent(const std::shared_ptr<LogItem>& item)
 {
-    Text->SetColor(ColorOf(item->Type));
+    ColorByType(*Text, item->Type);
     Text->SetText(Format("[{0:T}] {1}", item->DateTime, Utf8::Left(item->Content, LongestRow)));
     Text->SetBold(item->IsSelect);
     Text->SetItalic(item->IsSelect);

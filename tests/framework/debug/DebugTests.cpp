@@ -67,7 +67,8 @@ TEST_F(Debugger, APlayersBuildShowsNothingButKeepsTheNewestLog)
     for (size_t i = 1; i < DebugComponent::MostEntries; ++i)
         Log::Info("filler");
     Debug().SaveLog();
-    EXPECT_THAT(Files::Read(SaveFolder / "Log.txt"), testing::StartsWith("2024-05-15 12:00:00 Error The horde is stuck"));
+    EXPECT_THAT(Files::Read(SaveFolder / "Log.txt"),
+                testing::StartsWith("2024-05-15 12:00:00 Error The horde is stuck"));
     EXPECT_TRUE(Debug().Console->LogItems.empty());
 
     Restart();
@@ -87,12 +88,11 @@ TEST_F(Debugger, FeedbackIsUploadedWithTheFilesThatExist)
     Debug().UploadLog("player", feedback, {Forever, [&] { isUploaded = true; }});
     StepFrames();
     EXPECT_TRUE(isUploaded);
-    EXPECT_THAT(server.Form,
-                ElementsAre(FieldsAre("Player", "player", ""),
-                            FieldsAre("VersionCode", BuildConfiguration::Instance().VersionCode(), ""),
-                            FieldsAre("Feedback", "僵尸walk through the w", ""),
-                            FieldsAre("Log.txt", HasSubstr("stuck"), "Log.txt"),
-                            FieldsAre("Message.txt", feedback, "Message.txt")));
+    EXPECT_THAT(server.Form, ElementsAre(FieldsAre("Player", "player", ""),
+                                         FieldsAre("VersionCode", BuildConfiguration::Instance().VersionCode(), ""),
+                                         FieldsAre("Feedback", "僵尸walk through the w", ""),
+                                         FieldsAre("Log.txt", HasSubstr("stuck"), "Log.txt"),
+                                         FieldsAre("Message.txt", feedback, "Message.txt")));
 }
 
 TEST_F(Debugger, MailsTheLogWithTheFoldersThatExist)

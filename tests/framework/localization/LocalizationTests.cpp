@@ -24,9 +24,11 @@ protected:
     std::string Bake(const std::string& source)
     {
         Files::WriteAtomically(Folder / "content/text/Script/Test.txt", source);
-        const auto baker = std::filesystem::canonical(ContentFiles::BuildFolder() / "content") / "../tools/bake/text.py";
+        const auto baker =
+            std::filesystem::canonical(ContentFiles::BuildFolder() / "content") / "../tools/bake/text.py";
         const std::string output = ChildProcess({"sh", "-c", R"(/usr/bin/python3 -B "$@" 2>&1)", "sh", baker,
-                                                 Folder / "content", Folder / "baked"}).ReadToEnd();
+                                                 Folder / "content", Folder / "baked"})
+                                       .ReadToEnd();
         ContentFiles::Mount(Folder / "baked");
         Texts.LoadLanguageDictionary();
         return output;
@@ -62,7 +64,8 @@ TEST_F(Localization, SourcesBecomeThreeLanguages)
 TEST_F(Localization, BakerNamesEachFaultAndItsLine)
 {
     const std::string complaints = Bake("[A] | a | 甲\n[A] | a | 甲\n[B] | b |\n[C] | \\q | 丙\n[D] | {0} | {1}\n");
-    for (const char* complaint : {":2: error: [A] already", ":3: error: expected", ":4: error: [C]", ":5: error: the two"})
+    for (const char* complaint :
+         {":2: error: [A] already", ":3: error: expected", ":4: error: [C]", ":5: error: the two"})
         EXPECT_THAT(complaints, HasSubstr(complaint));
 }
 
@@ -103,10 +106,12 @@ TEST_F(Localization, ChangeRunsTasksThenEventThenFinish)
 TEST_F(Localization, ElementsFollowTheLanguage)
 {
     Bake("Page/Name | dragon | 龙\n[Picture] | Icons/check | Icons/missing");
-    SceneObject& page = Template::FromData(Json::Parse(R"({"LocalizedImage": {"LocalizationKey": "[Picture]"}, "Children": [
+    SceneObject& page =
+        Template::FromData(Json::Parse(R"({"LocalizedImage": {"LocalizationKey": "[Picture]"}, "Children": [
         {"Name": "Name", "LocalizedText": {"Size": 40, "LocalizationData": [
             {"Language": "English", "FontSize": 24}, {"Language": "ChineseSimplified", "EnableFontSize": false}]}}]})"),
-                                           "test", "Page")->Instantiate();
+                           "test", "Page")
+            ->Instantiate();
     const auto& image = page.Require<LocalizedImage>();
     const auto& text = page.At("Name").Clone(&page).Require<LocalizedText>();
     page.At("Name").Destroy();
@@ -145,8 +150,10 @@ TEST(Unescape, KnowsTheEscapesOfRegularExpressions)
 TEST(DeviceLanguage, GoesByTheLocale)
 {
     using enum Language;
-    for (const auto& [locale, language] : {std::pair{"zh_HK.UTF-8", ChineseTraditional}, {"zh", ChineseSimplified},
-                                           {"pt_BR", PortuguesePortugal}, {"C.UTF-8", Unspecified}}) {
+    for (const auto& [locale, language] : {std::pair{"zh_HK.UTF-8", ChineseTraditional},
+                                           {"zh", ChineseSimplified},
+                                           {"pt_BR", PortuguesePortugal},
+                                           {"C.UTF-8", Unspecified}}) {
         setenv("LC_ALL", locale, true);
         EXPECT_EQ(DeviceLanguage(), language) << locale;
     }

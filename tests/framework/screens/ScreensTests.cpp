@@ -34,7 +34,10 @@ protected:
         return texts;
     }
 
-    static SceneObject& Build(std::string_view json) { return Template::FromData(Json::Parse(json), "test")->Instantiate(); }
+    static SceneObject& Build(std::string_view json)
+    {
+        return Template::FromData(Json::Parse(json), "test")->Instantiate();
+    }
 
     TestScreen Screen{{540, 960}, 30};
 };
@@ -123,10 +126,12 @@ TEST_F(FrameworkScreens, TabsTellWhetherTheirPageWasShownBefore)
     const TemporaryContent content;
     content.Add("screens/Page.json", "{}");
     Tab& tabs = Build(R"({"Canvas": {}, "Tab": {"Toggle": "Shared/Tab", "Page": "Page"}, "Children": [
-        {"Name": "Navigation", "Row": 0, "ToggleGroup": {}}, {"Name": "Content"}]})").Require<Tab>();
+        {"Name": "Navigation", "Row": 0, "ToggleGroup": {}}, {"Name": "Content"}]})")
+                    .Require<Tab>();
     std::string shown;
     for (const std::string name : {"a", "b"})
-        tabs.AddTab(name, {Forever, [&shown, name](SceneObject&, bool before) { shown += name + (before ? "+" : ""); }});
+        tabs.AddTab(name,
+                    {Forever, [&shown, name](SceneObject&, bool before) { shown += name + (before ? "+" : ""); }});
     tabs.Refresh();
     tabs.Refresh();
     EXPECT_EQ(shown, "");

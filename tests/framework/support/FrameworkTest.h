@@ -14,7 +14,7 @@ namespace Testing {
 // still. Reach them with `Service<T>()`. The test fails on any logged error that it does not take from `Errors`.
 class FrameworkTest : public testing::Test {
 protected:
-    // The template "Framework/Root" adds sound, toasts, the splash and the debug service.
+    // The template "Framework/Root" adds toasts, the splash and the debug service.
     explicit FrameworkTest(std::string servicesTemplate = "Framework/Services");
     ~FrameworkTest() override;
 
