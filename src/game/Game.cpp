@@ -4,9 +4,13 @@
 #include "framework/audio/AudioComponent.h"
 #include "framework/core/MessageComponent.h"
 #include "framework/core/Registry.h"
+#include "framework/debug/DebugComponent.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/pool/ObjectPoolComponent.h"
 #include "framework/save/SaveComponent.h"
+#include "framework/screens/DialogComponent.h"
+#include "framework/screens/SplashComponent.h"
+#include "framework/screens/ToastComponent.h"
 #include "framework/settings/SettingComponent.h"
 
 namespace Gloamrun {
@@ -29,7 +33,10 @@ void Game::InitBuiltinComponents()
     Fill(Save);
     Fill(Audio);
     Fill(Message);
-    // TODO(wire): Fill(Dialog), Splash, Toast, Debugger
+    Fill(Dialog);
+    Fill(Splash);
+    Fill(Toast);
+    Fill(Debugger);
     // TODO(wire): Fill(InAppPurchasing), Ads, Server, Notification
 }
 
