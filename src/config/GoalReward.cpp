@@ -1,5 +1,7 @@
 #include "config/GoalReward.h"
 
+#include "player/UserData.h"
+
 #include "config/ConfigComponent.h"
 #include "config/EnumLabel.h"
 #include "config/levels/ParaCodec.h"
@@ -112,8 +114,35 @@ std::string GoalReward::GetRewardDesc(GoalRewardType type, const Parameter& para
 
 bool GoalReward::Grant() const
 {
-    // TODO(wire): pay the reward into UserData by its type; GoalComponent::InvokeReward is this call.
-    return false;
+    UserData& player = UserData::Instance();
+    const auto* id = std::get_if<int>(&Para);
+    const auto* fragments = std::get_if<SoulFragmentReward>(&Para);
+    const auto* exp = std::get_if<ZombieExpReward>(&Para);
+    switch (Type) {
+    case GoalRewardType::Currency:
+        if (const CurrencyReward* currency = AsCurrency())
+            player.AddCurrency(currency->Type, static_cast<double>(currency->Count));
+        return AsCurrency() != nullptr;
+    case GoalRewardType::UnlockZombie:
+        return id && player.UnlockZombie(*id);
+    case GoalRewardType::Skill:
+        return id && player.UnlockSkill(*id);
+    case GoalRewardType::Item:
+        if (!id || player.HasItem(*id))
+            return false;
+        player.UnlockItem(*id);
+        return true;
+    case GoalRewardType::SoulFragment:
+        if (fragments)
+            player.AddSoulFragments(fragments->Type, fragments->Count);
+        return fragments != nullptr;
+    case GoalRewardType::ZombieExp:
+        if (!exp || !player.HasUnlockZombie(exp->ZombieId))
+            return false;
+        player.GetZombieDetailData(exp->ZombieId)->AddExp(exp->Value);
+        return true;
+    }
+    ThrowUnknownType();
 }
 
 } // namespace Gloamrun

@@ -12,6 +12,7 @@
 #include "framework/screens/SplashComponent.h"
 #include "framework/screens/ToastComponent.h"
 #include "framework/settings/SettingComponent.h"
+#include "online/ServerComponent.h"
 
 namespace Gloamrun {
 
@@ -33,11 +34,12 @@ void Game::InitBuiltinComponents()
     Fill(Save);
     Fill(Audio);
     Fill(Message);
+    Fill(Server);
     Fill(Dialog);
     Fill(Splash);
     Fill(Toast);
     Fill(Debugger);
-    // TODO(wire): Fill(InAppPurchasing), Ads, Server, Notification
+    // TODO(wire): Fill(InAppPurchasing), Ads, Notification
 }
 
 void Game::InitCustomComponents()

@@ -1,25 +1,46 @@
 #include "config/phone/AchievementDatabase.h"
 
+#include "player/progress/AchievementBase.h"
+
 #include "config/Lookup.h"
 
 namespace Gloamrun {
 
-std::shared_ptr<AchievementBase> CountAchievementConfig::Convert(AchievementType) const
+namespace {
+
+template <class Kind>
+std::shared_ptr<Kind> MakeAchievement(const AchievementConfigBase& config, AchievementType type)
 {
-    // TODO(wire): a CountAchievement of the type with Guid, TrophyType, CountQuestType and RequireCount.
-    return nullptr;
+    const auto achievement = std::make_shared<Kind>();
+    achievement->Guid = config.Guid;
+    achievement->Hide = config.Hide;
+    achievement->TrophyType = config.TrophyType;
+    achievement->Type = type;
+    return achievement;
 }
 
-std::shared_ptr<AchievementBase> KeyAchievementConfig::Convert(AchievementType) const
+} // namespace
+
+std::shared_ptr<AchievementBase> CountAchievementConfig::Convert(AchievementType type) const
 {
-    // TODO(wire): a KeyAchievement of the type with Guid, TrophyType and Key.
-    return nullptr;
+    const auto achievement = MakeAchievement<CountAchievement>(*this, type);
+    achievement->CountQuestType = CountQuestType;
+    achievement->RequireCount = RequireCount;
+    return achievement;
 }
 
-std::shared_ptr<AchievementBase> ItemAchievementConfig::Convert(AchievementType) const
+std::shared_ptr<AchievementBase> KeyAchievementConfig::Convert(AchievementType type) const
 {
-    // TODO(wire): an ItemAchievement of the type with Guid, TrophyType and ItemIds.
-    return nullptr;
+    const auto achievement = MakeAchievement<KeyAchievement>(*this, type);
+    achievement->Key = Key;
+    return achievement;
+}
+
+std::shared_ptr<AchievementBase> ItemAchievementConfig::Convert(AchievementType type) const
+{
+    const auto achievement = MakeAchievement<ItemAchievement>(*this, type);
+    achievement->ItemIds = ItemIds;
+    return achievement;
 }
 
 const AchievementConfigBase* AchievementDatabase::FindAchievementConfigBase(const std::string& guid) const

@@ -1,9 +1,30 @@
 #include "config/phone/BlogDatabase.h"
 
+#include "config/ConfigComponent.h"
+#include "config/phone/UserDatabase.h"
+#include "framework/utility/Extension.h"
+#include "game/Game.h"
+#include "player/phone/SocialNetwork.h"
+
 #include "config/Lookup.h"
 #include "framework/localization/Localize.h"
 
 namespace Gloamrun {
+
+Blog BlogConfig::Convert() const
+{
+    SocialNetworkUser author{.Id = UserId};
+    if (UserId == 0) {
+        author.AvatarData.Random();
+        author.NameId = Extension::GetRandom(Game::Config->Get<UserDatabase>()->UserNameConfigs).Id;
+    }
+    return {.Id = Id, .SocialNetworkUser = author, .CommentCount = CommentCount, .RepostCount = RepostCount, .LikeCount = LikeCount};
+}
+
+Trending TrendingConfig::Convert() const
+{
+    return {.Id = Id, .Heat = Extension::Random(HeatRange), .ArticleCount = ArticleCount};
+}
 
 std::string TrendingConfig::StandardContent() const
 {

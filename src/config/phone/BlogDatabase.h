@@ -4,6 +4,9 @@
 
 namespace Gloamrun {
 
+struct Blog;
+struct Trending;
+
 // A post of the social network.
 struct BlogConfig {
     int Id = 0;
@@ -17,8 +20,7 @@ struct BlogConfig {
     int64_t LikeCount = 0;
     FIELDS(Id, Tag, UserId, Content, Image, CommentCount, RepostCount, LikeCount)
 
-    // TODO(wire): Convert() to a Blog with Id and the three counts. Its author has the id UserId, or when that is 0 a
-    // random avatar, background and name of UserDatabase.
+    Blog Convert() const;
 };
 
 // A trending topic.
@@ -35,7 +37,7 @@ struct TrendingConfig {
     // The hashtag, in the player's language.
     std::string StandardContent() const;
 
-    // TODO(wire): Convert() to a Trending with Id, ArticleCount and a random Heat within HeatRange.
+    Trending Convert() const;
 };
 
 struct BlogListConfig {

@@ -1,19 +1,37 @@
 #include "config/phone/QuestDatabase.h"
 
+#include "player/progress/Quest.h"
+
 #include "config/Lookup.h"
 
 namespace Gloamrun {
 
+namespace {
+
+template <class Quest>
+std::shared_ptr<Quest> MakeQuest(const QuestConfigBase& config)
+{
+    const auto quest = std::make_shared<Quest>();
+    quest->Guid = config.Guid;
+    quest->Difficult = config.Difficult;
+    return quest;
+}
+
+} // namespace
+
 std::shared_ptr<QuestBase> CountQuestConfig::Convert() const
 {
-    // TODO(wire): a CountQuest with Guid, Difficult, CountQuestType and RequireCount.
-    return nullptr;
+    const auto quest = MakeQuest<CountQuest>(*this);
+    quest->CountQuestType = CountQuestType;
+    quest->RequireCount = RequireCount;
+    return quest;
 }
 
 std::shared_ptr<QuestBase> KeyQuestConfig::Convert() const
 {
-    // TODO(wire): a KeyQuest with Guid, Difficult and Key.
-    return nullptr;
+    const auto quest = MakeQuest<KeyQuest>(*this);
+    quest->Key = Key;
+    return quest;
 }
 
 const QuestConfigBase* QuestDatabase::FindQuestConfigBase(const std::string& groupGuid, const std::string& guid) const

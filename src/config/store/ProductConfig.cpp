@@ -1,5 +1,7 @@
 #include "config/store/ProductConfig.h"
 
+#include "player/UserData.h"
+
 #include "config/ConfigComponent.h"
 #include "config/store/ItemDatabase.h"
 #include "game/Game.h"
@@ -14,20 +16,9 @@ constexpr std::pair<std::string_view, int> DiamondPacks[] = {
 };
 constexpr std::string_view RemoveAdsId = "murkfolly.quorvex.buy7";
 
-bool PlayerHasItem(int /*itemId*/)
-{
-    // TODO(wire): UserData::HasItem
-    return false;
-}
-
-void GivePlayerItems(const ItemPara& /*items*/)
-{
-    // TODO(wire): UserData::ClaimItem(ItemId, Count)
-}
-
 void RemoveAdsForGood()
 {
-    // TODO(wire): set UserData::Rds
+    UserData::Instance().Rds = true;
     // TODO(wire): AdsComponent::RemoveAds
 }
 
@@ -54,14 +45,14 @@ bool ItemProductConfig::CanBuy() const
 {
     return std::ranges::any_of(ItemPara, [](const auto& items) {
         const ItemConfig* item = Game::Config->Get<ItemDatabase>()->FindItemConfig(items.ItemId);
-        return item && item->Only && !PlayerHasItem(items.ItemId);
+        return item && item->Only && !UserData::Instance().HasItem(items.ItemId);
     });
 }
 
 bool ItemProductConfig::ExecuteTransaction() const
 {
     for (const auto& items : ItemPara)
-        GivePlayerItems(items);
+        UserData::Instance().ClaimItem(items.ItemId, items.Count);
     return true;
 }
 

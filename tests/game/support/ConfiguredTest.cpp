@@ -1,5 +1,7 @@
 #include "game/support/ConfiguredTest.h"
 
+#include "online/ServerComponent.h"
+
 namespace Testing {
 
 using namespace Gloamrun;
@@ -18,6 +20,7 @@ void ConfiguredTest::Restart()
 void LoadConfiguration()
 {
     SceneObject::Create("Config").Add<ConfigComponent>();
+    SceneObject::Create("Server").Add<ServerComponent>();
     Game::InitBuiltinComponents();
     Game::InitCustomComponents();
     Game::Config->Launcher();

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/data/Record.h"
+#include "game/Gloamrun.h"
+
+namespace Gloamrun {
+
+// A zombie kind that the player owns.
+struct ZombieDetailData {
+    struct UpgradeCost {
+        int Inspiration = 0;
+        int Stardust = 0;
+        bool operator==(const UpgradeCost&) const = default;
+    };
+
+    int Id = 0;
+    int Level = 0;
+    // Gathered towards the next level.
+    int CurrentExp = 0;
+    // The player has not looked at it yet.
+    bool IsNew = true;
+    FIELDS(Id, Level, CurrentExp, IsNew)
+
+    int NeededExp() const;
+    UpgradeCost GetUpgradeCost() const;
+    // It has the experience, and the player can pay.
+    bool CanUpgrade() const;
+    // Stays between nothing and what the next level needs.
+    void AddExp(int exp);
+};
+
+// The kinds that the player takes into a battle.
+struct Team {
+    static constexpr int SlotCount = 6;
+    static constexpr int EmptySlot = -1;
+
+    std::string Name;
+    std::vector<int> UnitIds = std::vector<int>(SlotCount, EmptySlot);
+    FIELDS(Name, UnitIds)
+
+    void OnLoaded() { UnitIds.resize(SlotCount, EmptySlot); }
+};
+
+} // namespace Gloamrun

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "game/Gloamrun.h"
+
+#include <memory>
+#include <string>
+
+namespace Gloamrun {
+
+struct AchievementBase;
+struct Item;
+struct PictorialBookBaseCollection;
+struct PictorialBookBasicItem;
+struct QuestBase;
+struct UpgradeEffectConfig;
+enum class PictorialBookType : int;
+
+// What the player's rules ask of screens and services. The rules run the same when nobody listens.
+struct PlayerEvents {
+    // TODO(wire): listen with CenterControlComponent::SaveGame.
+    static inline Signal<> SaveWanted;
+    // The board's name and the score. TODO(wire): listen with the leaderboards' UploadLeaderBoardData.
+    static inline Signal<const std::string&, const std::string&> ScoreReached;
+
+    // TODO(wire): open NewUpgradeEffectDialog.
+    static inline Signal<const UpgradeEffectConfig&> UpgradeAnnounced;
+    // TODO(wire): open NewItemDialog, and add the callback to its continue button.
+    static inline Signal<const Item&, Callback<>> ItemAnnounced;
+
+    // TODO(wire): queue the top tips DailyQuestTip, AchievementTip, PictorialBookTip and PictorialBookCollectionTip.
+    static inline Signal<std::shared_ptr<QuestBase>> QuestCompleted;
+    static inline Signal<std::shared_ptr<AchievementBase>> AchievementCompleted;
+    static inline Signal<PictorialBookType, std::shared_ptr<PictorialBookBasicItem>> BookEntryFound;
+    static inline Signal<PictorialBookType, std::shared_ptr<PictorialBookBaseCollection>> BookSetCompleted;
+};
+
+} // namespace Gloamrun

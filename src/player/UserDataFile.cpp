@@ -1,0 +1,52 @@
+#include "player/UserDataFile.h"
+
+#include "framework/core/Log.h"
+#include "framework/save/SaveComponent.h"
+#include "game/Game.h"
+#include "player/UserData.h"
+#include "player/progress/AchievementBase.h"
+#include "player/progress/PictorialBook.h"
+#include "player/progress/Quest.h"
+
+namespace Gloamrun {
+
+REGISTER_TYPES(CountQuest, KeyQuest, CountAchievement, KeyAchievement, ItemAchievement, WeaponPictorialBookItem,
+               UnitPictorialBookItem, LevelPictorialBookItem, WeaponPictorialBookCollection, UnitPictorialBookCollection,
+               LevelPictorialBookCollection, MarketGeneralItem, MarketSoulFragmentItem);
+
+namespace {
+
+// The step from each sub version to the next starts afresh what that next one brought.
+constexpr void (*MigrationSteps[])(UserData&) = {
+    [](UserData& player) { player.LevelEventTriggerRecordsDic.clear(); },
+    [](UserData& player) { player.UserWorld.DailyReset = {}; },
+    [](UserData& player) { player.UserWorld.Store = {}; },
+    [](UserData& player) { player.UserWorld.DailyReset.Count.clear(); },
+    [](UserData& player) { player.UserWorld.DailyReset.DailySurprise75Off.clear(); },
+    [](UserData& player) { player.AlreadyPurchaseItems.clear(); },
+};
+static_assert(std::size(MigrationSteps) == SaveComponent::SaveFileSubVersion);
+
+} // namespace
+
+bool UserDataFile::Save(const std::string& fileName, const UserData& player)
+{
+    return Game::Save->BinarySave(fileName, player);
+}
+
+std::shared_ptr<UserData> UserDataFile::Load(const std::string& fileName)
+{
+    return Game::Save->BinaryLoad<UserData>(fileName, Migrate);
+}
+
+void UserDataFile::Migrate(UserData& player, int subVersion)
+{
+    Log::Debug("prepare to update save,current save subVer:{0},want update to {1}", subVersion,
+               SaveComponent::SaveFileSubVersion);
+    for (int version = std::max(subVersion, 0); version < SaveComponent::SaveFileSubVersion; ++version) {
+        MigrationSteps[version](player);
+        Log::Debug("update save to {0}", version + 1);
+    }
+}
+
+} // namespace Gloamrun
