@@ -1,7 +1,5 @@
 #include "config/GoalReward.h"
 
-#include "player/UserData.h"
-
 #include "config/ConfigComponent.h"
 #include "config/EnumLabel.h"
 #include "config/levels/ParaCodec.h"
@@ -11,6 +9,7 @@
 #include "engine/core/Format.h"
 #include "framework/localization/Localize.h"
 #include "game/Game.h"
+#include "player/UserData.h"
 
 namespace Gloamrun {
 

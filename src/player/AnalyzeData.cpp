@@ -6,7 +6,8 @@ namespace {
 
 // A missing counter has no listeners, so its first recording calls nobody.
 template <class T>
-void RecordIf(bool isEnabled, OrderedMap<std::string, AnalyzeValue<T>>& counters, const std::string& key, const T& value)
+void RecordIf(bool isEnabled, OrderedMap<std::string, AnalyzeValue<T>>& counters, const std::string& key,
+              const T& value)
 {
     if (isEnabled)
         counters[key].Modify(value);

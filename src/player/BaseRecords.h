@@ -7,8 +7,8 @@
 namespace Gloamrun {
 
 // The parts of the base that the story opens. Its order is not that of `MotherBaseBuildingType`: never cast.
-NAMED_ENUM(MotherBaseAreaSwitchType, LeaderBuilding, BloodBuilding, BrainBuilding, EnergyBuilding, UpgradeZombieBuilding,
-           Warehouse, DrawIdeaBuilding, BlackMarket);
+NAMED_ENUM(MotherBaseAreaSwitchType, LeaderBuilding, BloodBuilding, BrainBuilding, EnergyBuilding,
+           UpgradeZombieBuilding, Warehouse, DrawIdeaBuilding, BlackMarket);
 
 // The research towards one award of a drawing-game character.
 struct ResearchData {

@@ -30,8 +30,8 @@ std::string UserTitle::GetValue() const
     const UserDatabase& users = *Game::Config->Get<UserDatabase>();
     const std::string gap = Game::Localization->GetLanguage() == Language::English ? " " : "";
     try {
-        return Localize(users.FirstName.at(FirstNameIndex)) + gap + Localize(users.SecondName.at(SecondNameIndex)) + gap +
-               Localize(users.ThirdName.at(ThirdNameIndex));
+        return Localize(users.FirstName.at(FirstNameIndex)) + gap + Localize(users.SecondName.at(SecondNameIndex)) +
+               gap + Localize(users.ThirdName.at(ThirdNameIndex));
     } catch (const std::out_of_range&) {
         Log::Error("There is no title with the words {}, {} and {}", FirstNameIndex, SecondNameIndex, ThirdNameIndex);
         return "";

@@ -60,8 +60,9 @@ bool UserData::IsValidPlayerId(std::string_view id)
 
 Currency& UserData::GetCurrency(CurrencyType type)
 {
-    const std::array currencies{&m_Energy, &m_Blood, &m_Brain, &m_Money, &m_Inspiration, &m_BiologicalMaterial,
-                                &m_BuildingMaterial, &m_Stardust, &m_Diamond};
+    const std::array currencies{
+        &m_Energy,           &m_Blood,    &m_Brain,  &m_Money, &m_Inspiration, &m_BiologicalMaterial,
+        &m_BuildingMaterial, &m_Stardust, &m_Diamond};
     const auto index = static_cast<size_t>(type);
     if (index >= currencies.size())
         throw std::out_of_range("currencyType");

@@ -57,7 +57,8 @@ void UserData::UnlockLevel(int levelId)
     const std::vector<ChapterConfig>& chapters = Game::Config->Get<ChapterDatabase>()->ChapterConfigs;
     for (int chapter = 0; chapter < std::ssize(chapters); ++chapter) {
         if (const LevelDataConfig* level = FindBy(chapters[chapter].Levels, &LevelDataConfig::Id, levelId)) {
-            AddIfAbsent(level->LevelType == LevelType::TimeLimit ? UnlockLimitLevelDic[chapter] : UnlockLevelIds, levelId);
+            AddIfAbsent(level->LevelType == LevelType::TimeLimit ? UnlockLimitLevelDic[chapter] : UnlockLevelIds,
+                        levelId);
             return;
         }
     }

@@ -11,8 +11,8 @@
 namespace Gloamrun {
 
 REGISTER_TYPES(CountQuest, KeyQuest, CountAchievement, KeyAchievement, ItemAchievement, WeaponPictorialBookItem,
-               UnitPictorialBookItem, LevelPictorialBookItem, WeaponPictorialBookCollection, UnitPictorialBookCollection,
-               LevelPictorialBookCollection, MarketGeneralItem, MarketSoulFragmentItem);
+               UnitPictorialBookItem, LevelPictorialBookItem, WeaponPictorialBookCollection,
+               UnitPictorialBookCollection, LevelPictorialBookCollection, MarketGeneralItem, MarketSoulFragmentItem);
 
 namespace {
 

@@ -166,7 +166,8 @@ void UserData::UpgradeBuilding(MotherBaseBuildingType building)
     const MotherBaseBuildingConfig* config = Game::Config->Get<MotherBaseBuildingDatabase>()->Tables.Find(building);
     if (!level || !config)
         return;
-    const auto next = std::ranges::find_if(config->UpgradeConfigs, [&](const auto& step) { return step.Level > *level; });
+    const auto next =
+        std::ranges::find_if(config->UpgradeConfigs, [&](const auto& step) { return step.Level > *level; });
     if (next == config->UpgradeConfigs.end())
         return;
     ++*level;

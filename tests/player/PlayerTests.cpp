@@ -93,7 +93,6 @@ TEST_F(PlayerRules, ANewAndAProgressedPlayerSurviveSaving)
 // The file was written by `PlayEverything` in the first build that could save. Never replace it.
 TEST_F(PlayerRules, TheFirstBuildsSaveStillLoads)
 {
-    if (getenv("MK")) { PlayEverything(); UserDataFile::Save("v", Player()); std::filesystem::copy_file(SaveFile("v"), getenv("MK")); } //MK
     std::filesystem::create_directories(Game::Save->DirPath());
     std::filesystem::copy_file(ContentFiles::BuildFolder() / "test-content/saves/veteran.save", SaveFile("veteran"));
     const std::shared_ptr<UserData> loaded = UserDataFile::Load("veteran");
@@ -121,7 +120,8 @@ TEST_F(PlayerRules, ASaveWhosePlayerIdIsAPathIsRefused)
 TEST_F(PlayerRules, CurrenciesAreClampedButReportWhatWasAsked)
 {
     std::vector<double> reported;
-    Player().SetCurrencyValueChangedAction(CurrencyType::Blood, {Forever, [&](double amount) { reported.push_back(amount); }});
+    Player().SetCurrencyValueChangedAction(CurrencyType::Blood,
+                                           {Forever, [&](double amount) { reported.push_back(amount); }});
     Player().SetCurrencyMaxValue(CurrencyType::Blood, 100);
     Player().AddCurrency(CurrencyType::Blood, 125);
     Player().SetCurrencyMaxValue(CurrencyType::Blood, 50);
@@ -143,7 +143,8 @@ TEST_F(PlayerRules, UpgradesAddUpUnlockLinesAndKeepTheLevelsDifficulty)
     lines[2].UnlockLevel = 2;
     Edit<VariableDatabase>().DefaultStatValue[StatType::BloodMaxLimit] = 100;
     std::vector<int> announced;
-    PlayerEvents::UpgradeAnnounced.Add(Forever, [&](const UpgradeEffectConfig& unlocked) { announced.push_back(unlocked.Id); });
+    PlayerEvents::UpgradeAnnounced.Add(Forever,
+                                       [&](const UpgradeEffectConfig& unlocked) { announced.push_back(unlocked.Id); });
 
     UserData& player = Testing::MakeNewPlayer();
     player.LevelDifficultyDic[7] = 3;
@@ -199,7 +200,8 @@ TEST_F(PlayerRules, LimitedLevelsComeAndGoInTheirOwnChapter)
     for (const int daysLeft : {2, 1, 2}) {
         world.RefreshLimitLevel(2);
         EXPECT_TRUE(world.ChapterInfos.at(0).LimitLevelInfos.empty());
-        EXPECT_THAT(world.ChapterInfos.at(1).LimitLevelInfos, ElementsAre(testing::Field(&LevelInfo::RemainDay, daysLeft)));
+        EXPECT_THAT(world.ChapterInfos.at(1).LimitLevelInfos,
+                    ElementsAre(testing::Field(&LevelInfo::RemainDay, daysLeft)));
     }
 }
 
@@ -237,7 +239,9 @@ TEST_F(PlayerRules, QuestsAreDrawnByTheRulesAndPayOnce)
         daily.Refresh();
         ASSERT_EQ(daily.Quests.size(), 6u);
         EXPECT_TRUE(daily.Quests[0]->IsAllCompleteQuest);
-        EXPECT_LE(std::count_if(daily.Quests.begin() + 1, daily.Quests.end(), [](const auto& quest) { return quest->Difficult > 3; }), 2);
+        EXPECT_LE(std::count_if(daily.Quests.begin() + 1, daily.Quests.end(),
+                                [](const auto& quest) { return quest->Difficult > 3; }),
+                  2);
     }
     for (const auto& quest : std::span(daily.Quests).subspan(1)) {
         if (const auto* counted = dynamic_cast<CountQuest*>(quest.get()))
@@ -298,7 +302,8 @@ TEST_F(PlayerRules, TheTraderNeverComesTwiceInARowAndAlwaysBringsBothMaterials)
             if (const auto* pack = dynamic_cast<const MaterialExchangeItemConfig*>(item))
                 materials.insert(pack->ExchangeCurrencyType);
         }
-        EXPECT_THAT(materials, testing::IsSupersetOf({CurrencyType::BiologicalMaterial, CurrencyType::BuildingMaterial}));
+        EXPECT_THAT(materials,
+                    testing::IsSupersetOf({CurrencyType::BiologicalMaterial, CurrencyType::BuildingMaterial}));
         market.Roll();
         EXPECT_FALSE(market.IsShow || !market.Goods.empty());
         EXPECT_EQ(market.NextProbability, 20);

@@ -1,8 +1,7 @@
 #include "config/phone/AchievementDatabase.h"
 
-#include "player/progress/AchievementBase.h"
-
 #include "config/Lookup.h"
+#include "player/progress/AchievementBase.h"
 
 namespace Gloamrun {
 

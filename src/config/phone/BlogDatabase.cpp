@@ -1,13 +1,12 @@
 #include "config/phone/BlogDatabase.h"
 
 #include "config/ConfigComponent.h"
+#include "config/Lookup.h"
 #include "config/phone/UserDatabase.h"
+#include "framework/localization/Localize.h"
 #include "framework/utility/Extension.h"
 #include "game/Game.h"
 #include "player/phone/SocialNetwork.h"
-
-#include "config/Lookup.h"
-#include "framework/localization/Localize.h"
 
 namespace Gloamrun {
 
@@ -18,7 +17,11 @@ Blog BlogConfig::Convert() const
         author.AvatarData.Random();
         author.NameId = Extension::GetRandom(Game::Config->Get<UserDatabase>()->UserNameConfigs).Id;
     }
-    return {.Id = Id, .SocialNetworkUser = author, .CommentCount = CommentCount, .RepostCount = RepostCount, .LikeCount = LikeCount};
+    return {.Id = Id,
+            .SocialNetworkUser = author,
+            .CommentCount = CommentCount,
+            .RepostCount = RepostCount,
+            .LikeCount = LikeCount};
 }
 
 Trending TrendingConfig::Convert() const

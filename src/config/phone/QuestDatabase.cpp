@@ -1,8 +1,7 @@
 #include "config/phone/QuestDatabase.h"
 
-#include "player/progress/Quest.h"
-
 #include "config/Lookup.h"
+#include "player/progress/Quest.h"
 
 namespace Gloamrun {
 

@@ -1,10 +1,9 @@
 #include "config/store/ProductConfig.h"
 
-#include "player/UserData.h"
-
 #include "config/ConfigComponent.h"
 #include "config/store/ItemDatabase.h"
 #include "game/Game.h"
+#include "player/UserData.h"
 
 namespace Gloamrun {
 

@@ -80,13 +80,13 @@ void Achievement::GenerateAchievements(Achievements& achievements, AchievementTy
 {
     for (const auto& config : configs) {
         achievements.Add(config->Guid, config->Convert(type));
-        const std::shared_ptr<AchievementBase> achievement = achievements.At(config->Guid);
+        const std::shared_ptr<AchievementBase>& achievement = achievements.At(config->Guid);
         if (achievement->Check())
             CompleteAchievement(achievement);
         if (achievement->Status != AchievementStatus::NotComplete)
             continue;
         // Once complete it stays so until the next login, whatever happens to its counter or its items.
-        const auto checkWhileOpen = [this, achievement] {
+        const auto checkWhileOpen = [this, &achievement] {
             if (achievement->Status == AchievementStatus::NotComplete && achievement->Check())
                 CompleteAchievement(achievement);
         };
@@ -97,8 +97,10 @@ void Achievement::GenerateAchievements(Achievements& achievements, AchievementTy
 void Achievement::GenerateBooks()
 {
     const ConfigComponent& config = *Game::Config;
-    AddEntries<WeaponPictorialBookItem>(WeaponPictorialBookDic, config.Get<WeaponDatabase>()->Configs, &WeaponDataConfig::Id);
-    AddEntries<UnitPictorialBookItem>(UnitPictorialBookDic, config.Get<UnitDatabase>()->HumanUnitDataConfigs, &UnitDataConfig::UnitId);
+    AddEntries<WeaponPictorialBookItem>(WeaponPictorialBookDic, config.Get<WeaponDatabase>()->Configs,
+                                        &WeaponDataConfig::Id);
+    AddEntries<UnitPictorialBookItem>(UnitPictorialBookDic, config.Get<UnitDatabase>()->HumanUnitDataConfigs,
+                                      &UnitDataConfig::UnitId);
     for (const ChapterConfig& chapter : config.Get<ChapterDatabase>()->ChapterConfigs)
         AddEntries<LevelPictorialBookItem>(LevelPictorialBookDic, chapter.Levels, &LevelDataConfig::Id);
 
@@ -124,12 +126,14 @@ void Achievement::AddToRecently(std::shared_ptr<IMemorial> memorial)
 
 const Achievement::BookEntries& Achievement::Entries(PictorialBookType type) const
 {
-    return *std::array{&WeaponPictorialBookDic, &UnitPictorialBookDic, &LevelPictorialBookDic}.at(static_cast<size_t>(type));
+    return *std::array{&WeaponPictorialBookDic, &UnitPictorialBookDic, &LevelPictorialBookDic}.at(
+        static_cast<size_t>(type));
 }
 
 const Achievement::BookSets& Achievement::Sets(PictorialBookType type) const
 {
-    const std::array books{&WeaponPictorialBookCollections, &UnitPictorialBookCollections, &LevelPictorialBookCollections};
+    const std::array books{&WeaponPictorialBookCollections, &UnitPictorialBookCollections,
+                           &LevelPictorialBookCollections};
     return *books.at(static_cast<size_t>(type));
 }
 

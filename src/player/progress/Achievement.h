@@ -36,7 +36,8 @@ struct Achievement final : IApplicationData {
     BookSets UnitPictorialBookCollections;
     BookSets LevelPictorialBookCollections;
     FIELDS(MemorialDayDic, CollectionBaseDic, WeaponPictorialBookDic, UnitPictorialBookDic, LevelPictorialBookDic,
-           WeaponPictorialBookCollections, UnitPictorialBookCollections, LevelPictorialBookCollections, RecentlyMemorials)
+           WeaponPictorialBookCollections, UnitPictorialBookCollections, LevelPictorialBookCollections,
+           RecentlyMemorials)
 
     void OnLoaded();
 

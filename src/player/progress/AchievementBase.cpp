@@ -47,7 +47,8 @@ std::string CountAchievement::GetProgressDesc() const
 
 void CountAchievement::SetValueCallback(Callback<> onChanged) const
 {
-    UserData::Instance().AnalyzeData.AddModifyEvent(CountQuestType, Callback<const int&>(onChanged.GetOwner(), onChanged));
+    UserData::Instance().AnalyzeData.AddModifyEvent(CountQuestType,
+                                                    Callback<const int&>(onChanged.GetOwner(), onChanged));
 }
 
 bool CountAchievement::IsConditionMet() const

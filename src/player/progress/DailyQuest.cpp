@@ -45,7 +45,8 @@ QuestConfigs Candidates(const QuestConfigs& all, bool isFirst, int hardCount)
     }
     if (hardCount >= MostHardQuests)
         return Filtered(all, [](const auto& quest) { return quest->Difficult <= HardestPlainDifficulty; });
-    const QuestConfigs hard = Filtered(all, [](const auto& quest) { return quest->Difficult > HardestPlainDifficulty; });
+    const QuestConfigs hard =
+        Filtered(all, [](const auto& quest) { return quest->Difficult > HardestPlainDifficulty; });
     return hardCount == 0 && !hard.empty() ? hard : all;
 }
 

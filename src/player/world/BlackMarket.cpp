@@ -59,7 +59,8 @@ void AddRandomOf(Offers& shelf, const Offers& candidates)
 Offers PickSupplies(const Offers& pool)
 {
     Offers shelf;
-    FillUp(shelf, SuppliesForMoney, Filtered(pool, [](const Offer& offer) { return offer->CheckType(CurrencyType::Money); }));
+    FillUp(shelf, SuppliesForMoney,
+           Filtered(pool, [](const Offer& offer) { return offer->CheckType(CurrencyType::Money); }));
     for (const CurrencyType material : {CurrencyType::BiologicalMaterial, CurrencyType::BuildingMaterial}) {
         const auto isPack = [material](const Offer& offer) {
             const auto* pack = dynamic_cast<const MaterialExchangeItemConfig*>(ItemOf(offer));
