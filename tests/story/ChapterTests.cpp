@@ -2,7 +2,7 @@
 #include "engine/scene/Binding.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Rect.h"
 #include "game/support/PlayerTest.h"
