@@ -3,7 +3,7 @@
 #include "config/levels/Goal.h"
 #include "config/store/ProductConfig.h"
 #include "engine/data/Fields.h"
-#include "engine/entities/EntityStore.h"
+#include "engine/entities/World.h"
 #include "game/support/ConfiguredTest.h"
 
 namespace Gloamrun {
@@ -64,27 +64,27 @@ TEST(Goal, ReadsEachParameterByItsKindAndWritesItBack)
 
 TEST(HandleComponent, ChangesTheEntitiesThatCanTakeIt)
 {
-    EntityStore entities;
-    const Entity unit = entities.Create<Buffer<DamageEvent>>();
-    const Entity bare = entities.Create();
-    const Entity gone = entities.Create();
-    entities.Destroy(gone);
+    World world;
+    const Entity unit = world.Create<Buffer<DamageEvent>>();
+    const Entity bare = world.Create();
+    const Entity gone = world.Create();
+    world.Destroy(gone);
     const auto applyToAll = [&](std::string_view text) {
         for (const Entity entity : {unit, bare, gone})
-            Parse<HandleComponent>(text).Invoke(entities, entity);
+            Parse<HandleComponent>(text).Invoke(world, entity);
     };
 
     applyToAll(R"({"ComponentData": {"$type": "TeamIdComponentData", "Value": {"Value": 3}}})");
     applyToAll(R"({"ComponentData": {"$type": "DamageEventBufferElementData", "Value": {"Damage": 40}}})");
     applyToAll(R"({"ComponentData": {"$type": "GoalEffectComponentData", "EffectName": "Shining"}})");
-    EXPECT_EQ(entities.Get<TeamId>(bare).Value, 3);
-    EXPECT_EQ(entities.Get<Buffer<DamageEvent>>(unit).at(0).Damage, 40);
-    EXPECT_FALSE(entities.Has<Buffer<DamageEvent>>(bare));
+    EXPECT_EQ(world.Get<TeamId>(bare).Value, 3);
+    EXPECT_EQ(world.Get<Buffer<DamageEvent>>(unit).at(0).Damage, 40);
+    EXPECT_FALSE(world.Has<Buffer<DamageEvent>>(bare));
 
     applyToAll(R"({"HandleType": "Remove", "ComponentData": {"$type": "TeamIdComponentData"}})");
-    EXPECT_FALSE(entities.Has<TeamId>(unit));
+    EXPECT_FALSE(world.Has<TeamId>(unit));
     applyToAll(R"({"ComponentData": {"$type": "DestroyEntityComponentData"}})");
-    EXPECT_EQ(entities.EntityCount(), 0);
+    EXPECT_EQ(world.EntityCount(), 0);
 }
 
 using Rewards = Testing::ConfiguredTest;

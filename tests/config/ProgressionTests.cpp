@@ -6,7 +6,7 @@
 #include "config/units/UnitDatabase.h"
 #include "engine/data/Fields.h"
 #include "engine/entities/EntityStore.h"
-#include "game/support/ConfiguredTest.h"
+#include "game/support/PlayerTest.h"
 #include "units/specials/MixData.h"
 #include "units/specials/SmokerData.h"
 #include "units/specials/TrackerData.h"
@@ -118,6 +118,18 @@ TEST(UnitLogicVariable, AMixedKindDrawsOneOrTwoDifferentLogics)
 
     data.Edit("UnitLogicList").EditItems().pop_back();
     EXPECT_THROW(Parse<UnitLogicVariableBase>(data.ToText()), DataError);
+}
+
+using SmokerLogic = Testing::PlayerTest;
+
+TEST_F(SmokerLogic, AddsTheWholePartOfThePlayersRangedDamage)
+{
+    Player().ModifyStatValue(StatType::ZombieLongRangeDamage, 3.7f);
+    EntityStore entities;
+    const Entity unit = entities.Create();
+    Parse<UnitLogicVariableBase>(R"({"$type": "SmokerLogicVariable", "Value": {"Atk": 7}})")
+        ->AddComponent(entities, unit);
+    EXPECT_EQ(entities.Get<SmokerData>(unit).Atk, 10);
 }
 
 using SkillTexts = Testing::ConfiguredTest;

@@ -6,9 +6,9 @@
 #include "battle/core/UnitComponents.h"
 #include "config/UnitLogicType.h"
 #include "engine/data/Fields.h"
-#include "engine/entities/EntityStore.h"
-#include "render/particles/CreateParticleEvent.h"
+#include "engine/entities/World.h"
 #include "render/particles/DOTSParticleType.h"
+#include "render/particles/SpriteSheetParticleSystem.h"
 #include "render/sprites/SpriteComponents.h"
 #include "units/specials/TransportCarrier.h"
 
@@ -34,18 +34,13 @@ struct CustomBehaviorSceneObject {
     }
 };
 
-void CreateParticleNow(const CreateParticleEvent& /*request*/)
-{
-    // TODO(wire): SpriteSheetParticleSystem::CreateParticle, the immediate form.
-}
-
 template <class T>
 struct ComponentDataBase : ComponentData {
     T Value{};
     FIELDS(Value)
 
-    void Add(EntityStore& entities, Entity entity) const override { entities.Add(entity, Value); }
-    void Remove(EntityStore& entities, Entity entity) const override { entities.Remove<T>(entity); }
+    void Add(World& world, Entity entity) const override { world.Add(entity, Value); }
+    void Remove(World& world, Entity entity) const override { world.Remove<T>(entity); }
 };
 
 template <class T>
@@ -53,18 +48,18 @@ struct BufferElementDataBase : ComponentData {
     T Value{};
     FIELDS(Value)
 
-    void Add(EntityStore& entities, Entity entity) const override { entities.Append(entity, Value); }
-    void Remove(EntityStore& entities, Entity entity) const override { entities.Remove<Buffer<T>>(entity); }
+    void Add(World& world, Entity entity) const override { world.Append(entity, Value); }
+    void Remove(World& world, Entity entity) const override { world.Remove<Buffer<T>>(entity); }
 };
 
 struct TransportCarrierComponentData : ComponentDataBase<TransportCarrier> {
     CustomBehaviorSceneObject CustomBehavior;
     FIELDS_AFTER(ComponentDataBase, CustomBehavior)
 
-    void Add(EntityStore& entities, Entity entity) const override
+    void Add(World& world, Entity entity) const override
     {
         if (const Entity path = CustomBehavior.FindPathEntity())
-            entities.Add(entity, Value).PathEntity = path;
+            world.Add(entity, Value).PathEntity = path;
     }
 };
 
@@ -75,17 +70,18 @@ struct GoalEffectComponentData : ComponentData {
     float ZOffset = 0;
     FIELDS(ParticleType, EffectName, ZOffset)
 
-    void Add(EntityStore& entities, Entity entity) const override
+    void Add(World& world, Entity entity) const override
     {
         const auto particle = ParseEnum<SpriteSheetParticleValue>(EffectName);
-        const SpriteUv* sprite = entities.Find<SpriteUv>(entity);
+        const SpriteUv* sprite = world.Find<SpriteUv>(entity);
         if (particle && sprite)
-            CreateParticleNow({.Id = *particle, .Position = {0, sprite->QuadScale.y, ZOffset}, .Parent = entity});
+            SpriteSheetParticleSystem::CreateParticle(
+                world, {.Id = *particle, .Position = {0, sprite->QuadScale.y, ZOffset}, .Parent = entity});
     }
 };
 
 struct DestroyEntityComponentData : ComponentData {
-    void Add(EntityStore& entities, Entity entity) const override { entities.Destroy(entity); }
+    void Add(World& world, Entity entity) const override { world.Destroy(entity); }
 };
 
 struct DeployBehaviorEvaluateComponentData : ComponentData {
@@ -93,7 +89,7 @@ struct DeployBehaviorEvaluateComponentData : ComponentData {
     Gloamrun::UnitLogicType UnitLogicType{};
     FIELDS(CustomBehavior, UnitLogicType)
 
-    void Add(EntityStore&, Entity entity) const override { CustomBehavior.Deploy(entity, UnitLogicType); }
+    void Add(World&, Entity entity) const override { CustomBehavior.Deploy(entity, UnitLogicType); }
 };
 
 using AttackEvaluateComponentData = ComponentDataBase<AttackEvaluate>;
@@ -110,15 +106,15 @@ REGISTER_TYPES(AttackEvaluateComponentData, HpDataComponentData, LockHpComponent
                SlowDownComponentData, TeamIdComponentData, TransportCarrierComponentData, DamageEventBufferElementData,
                GoalEffectComponentData, DestroyEntityComponentData, DeployBehaviorEvaluateComponentData);
 
-void HandleComponent::Invoke(EntityStore& entities, Entity entity) const
+void HandleComponent::Invoke(World& world, Entity entity) const
 {
-    if (!ComponentData || !entities.Exists(entity))
+    if (!ComponentData || !world.Exists(entity))
         return;
     switch (HandleType) {
     case HandleType::Add:
-        return ComponentData->Add(entities, entity);
+        return ComponentData->Add(world, entity);
     case HandleType::Remove:
-        return ComponentData->Remove(entities, entity);
+        return ComponentData->Remove(world, entity);
     }
     throw std::out_of_range("HandleType");
 }

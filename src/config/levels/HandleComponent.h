@@ -7,7 +7,7 @@
 #include <memory>
 
 namespace Engine {
-class EntityStore;
+class World;
 }
 
 namespace Gloamrun {
@@ -15,8 +15,8 @@ namespace Gloamrun {
 // Something that a goal's result can put on an entity or take off it. Data names a kind by the name that
 // HandleComponent.cpp registers. An entity that lacks what a kind needs is skipped.
 struct ComponentData : Record {
-    virtual void Add(EntityStore& entities, Entity entity) const = 0;
-    virtual void Remove(EntityStore& /*entities*/, Entity /*entity*/) const {}
+    virtual void Add(World& world, Entity entity) const = 0;
+    virtual void Remove(World& /*world*/, Entity /*entity*/) const {}
 };
 
 NAMED_ENUM(HandleType, Add, Remove);
@@ -27,7 +27,7 @@ struct HandleComponent {
     FIELDS(HandleType, ComponentData)
 
     // Takes effect at once, so not in a job.
-    void Invoke(EntityStore& entities, Entity entity) const;
+    void Invoke(World& world, Entity entity) const;
 };
 
 } // namespace Gloamrun

@@ -7,6 +7,7 @@
 #include "engine/entities/EntityStore.h"
 #include "framework/utility/Extension.h"
 #include "framework/utility/Random.h"
+#include "player/UserData.h"
 #include "units/bosses/FemaleSinger.h"
 #include "units/bosses/Guitarist.h"
 #include "units/bosses/KnightThug.h"
@@ -36,8 +37,7 @@ namespace {
 
 float PlayerLongRangeDamage()
 {
-    // TODO(wire): UserData::GetStatValue(StatType::ZombieLongRangeDamage)
-    return 0;
+    return UserData::HasInstance() ? UserData::Instance().GetStatValue(StatType::ZombieLongRangeDamage) : 0;
 }
 
 void Equip(Entity /*unit*/, const EquipWeapon& /*weapon*/)

@@ -78,7 +78,8 @@ void ChapterStoryUI::SortItems()
     std::vector<MainStoryItem*> items;
     for (const auto& [id, item] : m_MainStoryItems)
         items.push_back(item.Get());
-    std::ranges::stable_sort(items, {}, [](const MainStoryItem* item) { return std::pair(item->IsComplete, !item->IsMain); });
+    std::ranges::stable_sort(items, {},
+                             [](const MainStoryItem* item) { return std::pair(item->IsComplete, !item->IsMain); });
     for (MainStoryItem* item : items)
         item->Object().MoveToLast();
 }

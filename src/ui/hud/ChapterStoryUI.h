@@ -10,7 +10,7 @@ class Button;
 class Label;
 class Rect;
 class Template;
-}
+} // namespace Engine
 
 namespace Gloamrun {
 
