@@ -12,6 +12,7 @@
 #include "framework/screens/SplashComponent.h"
 #include "framework/screens/ToastComponent.h"
 #include "framework/settings/SettingComponent.h"
+#include "levels/goals/GoalComponent.h"
 #include "online/ServerComponent.h"
 
 namespace Gloamrun {
@@ -45,7 +46,8 @@ void Game::InitBuiltinComponents()
 void Game::InitCustomComponents()
 {
     Fill(Config);
-    // TODO(wire): Fill(CenterControl), HUD, Effect, Resource, Goal, Entity, Scene, SpawnTip
+    Fill(Goal);
+    // TODO(wire): Fill(CenterControl), HUD, Effect, Resource, Entity, Scene, SpawnTip
 }
 
 } // namespace Gloamrun

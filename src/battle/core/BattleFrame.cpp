@@ -5,6 +5,7 @@
 #include "battle/core/QuadrantSystem.h"
 #include "engine/entities/TransformSystem.h"
 #include "engine/entities/World.h"
+#include "levels/goals/GoalSystems.h"
 #include "render/blood/ProxyParticleSystem.h"
 #include "render/overlays/BubbleSystem.h"
 #include "render/overlays/HpBarSystem.h"
@@ -181,8 +182,8 @@ void AddBookkeeping(Group group)
     group.Add<BubbleSystem>();
     // group.Add<DestroySystem>();
     // group.Add<EndBuffSystem>();
-    // group.Add<GoalAreaSystem>();
-    // group.Add<EntityGoalSystem>();
+    group.Add<GoalAreaSystem>();
+    group.Add<EntityGoalSystem>();
     // group.Add<UserDataModifySystem>();
     group.Add<DOTSEventSystem>();
     // group.Add<UpdateEntityDataSystem>();

@@ -1,5 +1,8 @@
 #include "config/levels/Condition.h"
 
+#include "game/Game.h"
+#include "levels/goals/GoalComponent.h"
+
 #include <cmath>
 #include <stdexcept>
 
@@ -43,7 +46,8 @@ float ControlGoalValue::Apply(float current) const
 
 void ControlGoalValue::Calculation() const
 {
-    // TODO(wire): store Apply(the goal component's custom value of Key, 0 when missing) under Key.
+    float& value = Game::Goal->CustomGoalValues[Key];
+    value = Apply(value);
 }
 
 } // namespace Gloamrun

@@ -1,5 +1,6 @@
 #include "game/support/ConfiguredTest.h"
 
+#include "levels/goals/GoalComponent.h"
 #include "online/ServerComponent.h"
 
 namespace Testing {
@@ -21,6 +22,7 @@ void LoadConfiguration()
 {
     SceneObject::Create("Config").Add<ConfigComponent>();
     SceneObject::Create("Server").Add<ServerComponent>();
+    SceneObject::Create("Goal").Add<GoalComponent>();
     Game::InitBuiltinComponents();
     Game::InitCustomComponents();
     Game::Config->Launcher();
