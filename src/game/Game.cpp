@@ -13,6 +13,11 @@
 #include "framework/screens/ToastComponent.h"
 #include "framework/settings/SettingComponent.h"
 #include "levels/goals/GoalComponent.h"
+#include "game/CenterControlComponent.h"
+#include "game/EffectComponent.h"
+#include "game/EntityComponent.h"
+#include "game/SceneComponent.h"
+#include "game/SpawnTipComponent.h"
 #include "online/ServerComponent.h"
 
 namespace Gloamrun {
@@ -45,9 +50,14 @@ void Game::InitBuiltinComponents()
 
 void Game::InitCustomComponents()
 {
+    Fill(CenterControl);
     Fill(Config);
     Fill(Goal);
-    // TODO(wire): Fill(CenterControl), HUD, Effect, Resource, Entity, Scene, SpawnTip
+    Fill(Effect);
+    Fill(Entity);
+    Fill(Scene);
+    Fill(SpawnTip);
+    // TODO(wire): Fill(HUD), Goal
 }
 
 } // namespace Gloamrun

@@ -18,7 +18,6 @@ enum class PictorialBookType : int;
 
 // What the player's rules ask of screens and services. The rules run the same when nobody listens.
 struct PlayerEvents {
-    // TODO(wire): listen with CenterControlComponent::SaveGame.
     static inline Signal<> SaveWanted;
     // The board's name and the score. TODO(wire): listen with the leaderboards' UploadLeaderBoardData.
     static inline Signal<const std::string&, const std::string&> ScoreReached;

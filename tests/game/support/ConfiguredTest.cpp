@@ -1,6 +1,11 @@
 #include "game/support/ConfiguredTest.h"
 
 #include "levels/goals/GoalComponent.h"
+#include "game/CenterControlComponent.h"
+#include "game/EffectComponent.h"
+#include "game/EntityComponent.h"
+#include "game/SceneComponent.h"
+#include "game/SpawnTipComponent.h"
 #include "online/ServerComponent.h"
 
 namespace Testing {
@@ -23,6 +28,12 @@ void LoadConfiguration()
     SceneObject::Create("Config").Add<ConfigComponent>();
     SceneObject::Create("Server").Add<ServerComponent>();
     SceneObject::Create("Goal").Add<GoalComponent>();
+    SceneObject& shell = SceneObject::Create("Shell");
+    shell.Add<CenterControlComponent>();
+    shell.Add<EffectComponent>();
+    shell.Add<EntityComponent>();
+    shell.Add<SceneComponent>();
+    shell.Add<SpawnTipComponent>();
     Game::InitBuiltinComponents();
     Game::InitCustomComponents();
     Game::Config->Launcher();
