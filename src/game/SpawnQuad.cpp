@@ -1,5 +1,6 @@
 #include "game/SpawnQuad.h"
 
+#include "engine/core/Time.h"
 #include "engine/gfx/Camera.h"
 #include "engine/host/Screen.h"
 #include "engine/input/Collider.h"
