@@ -12,12 +12,12 @@
 #include "framework/screens/SplashComponent.h"
 #include "framework/screens/ToastComponent.h"
 #include "framework/settings/SettingComponent.h"
-#include "levels/goals/GoalComponent.h"
 #include "game/CenterControlComponent.h"
 #include "game/EffectComponent.h"
 #include "game/EntityComponent.h"
 #include "game/SceneComponent.h"
 #include "game/SpawnTipComponent.h"
+#include "levels/goals/GoalComponent.h"
 #include "online/ServerComponent.h"
 
 namespace Gloamrun {

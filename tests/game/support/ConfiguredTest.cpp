@@ -1,11 +1,11 @@
 #include "game/support/ConfiguredTest.h"
 
-#include "levels/goals/GoalComponent.h"
 #include "game/CenterControlComponent.h"
 #include "game/EffectComponent.h"
 #include "game/EntityComponent.h"
 #include "game/SceneComponent.h"
 #include "game/SpawnTipComponent.h"
+#include "levels/goals/GoalComponent.h"
 #include "online/ServerComponent.h"
 
 namespace Testing {
