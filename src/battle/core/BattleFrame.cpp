@@ -2,6 +2,13 @@
 
 #include "battle/core/DOTSEventSystem.h"
 #include "battle/core/MapSystem.h"
+#include "battle/core/UpdateEntityDataSystem.h"
+#include "battle/core/UserDataModifySystem.h"
+#include "battle/core/LevelSystem.h"
+#include "battle/core/EntityBattlePowerSystem.h"
+#include "battle/core/AlertSystem.h"
+#include "battle/core/AreaSystem.h"
+#include "battle/core/UnitSpawnSystem.h"
 #include "battle/core/QuadrantSystem.h"
 #include "engine/entities/TransformSystem.h"
 #include "engine/entities/World.h"
@@ -52,7 +59,7 @@ void AddDataPreparation(Group group)
 {
     group.Add<MapSystem>();
     group.Add<QuadrantSystem>();
-    // group.Add<UnitSpawnSystem>();
+    group.Add<UnitSpawnSystem>();
     // group.Add<ProtectTargetQuadrantSystem>();
     group.AddGroup("TerrainSystemGroup", AddTerrain);
 }
@@ -109,9 +116,9 @@ void AddBuffs([[maybe_unused]] Group group)
 void AddCombat(Group group)
 {
     // group.Add<MixSystem>();
-    // group.Add<AreaSystem>();
+    group.Add<AreaSystem>();
     // group.Add<MoleSystem>();
-    // group.Add<AlertSystem>();
+    group.Add<AlertSystem>();
     // group.Add<EmberSystem>();
     // group.Add<ForceSystem>();
     // group.Add<MinerSystem>();
@@ -178,15 +185,15 @@ void AddSpriteDrawing(Group group)
 // Every system that pushes events comes before the event system, so they are performed in their own frame.
 void AddBookkeeping(Group group)
 {
-    // group.Add<LevelSystem>();
+    group.Add<LevelSystem>();
     group.Add<BubbleSystem>();
     // group.Add<DestroySystem>();
     // group.Add<EndBuffSystem>();
     group.Add<GoalAreaSystem>();
     group.Add<EntityGoalSystem>();
-    // group.Add<UserDataModifySystem>();
+    group.Add<UserDataModifySystem>();
     group.Add<DOTSEventSystem>();
-    // group.Add<UpdateEntityDataSystem>();
+    group.Add<UpdateEntityDataSystem>();
 }
 
 // The world plays back its begin-of-frame commands before this, and its end-of-frame commands after it.
@@ -200,7 +207,7 @@ void AddFrame(Group group)
     group.Add<SyncUnitStatusSystem>();
     group.AddGroup("BattleCalcSystemGroup", AddCombat);
     group.AddGroup("EntityAudioSystemGroup", AddSounds);
-    // group.Add<EntityBattlePowerSystem>();
+    group.Add<EntityBattlePowerSystem>();
     group.AddGroup("ParticleSystemGroup", AddParticles);
     group.AddGroup("SpriteSheetRenderDataPreSystemGroup", AddSpritePreparation);
     group.Add<TransformSystem>();

@@ -2,6 +2,7 @@
 
 #include "battle/combat/Buffs.h"
 #include "battle/combat/BulletComponents.h"
+#include "battle/core/UnitFactory.h"
 #include "config/units/EquipWeapon.h"
 #include "engine/data/Fields.h"
 #include "engine/entities/EntityStore.h"
@@ -40,9 +41,9 @@ float PlayerLongRangeDamage()
     return UserData::HasInstance() ? UserData::Instance().GetStatValue(StatType::ZombieLongRangeDamage) : 0;
 }
 
-void Equip(Entity /*unit*/, const EquipWeapon& /*weapon*/)
+void Equip(Entity unit, const EquipWeapon& weapon)
 {
-    // TODO(wire): the unit factory's EquipWeapon(unit, weapon.DefaultWeaponId, weapon.Pos, weapon.TotalBulletCount)
+    UnitFactory::EquipWeapon(unit, weapon.DefaultWeaponId, weapon.Pos, weapon.TotalBulletCount);
 }
 
 // Adds a copy of the authored component.

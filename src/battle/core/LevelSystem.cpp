@@ -1,0 +1,206 @@
+#include "battle/core/LevelSystem.h"
+
+#include "battle/combat/WeaponComponents.h"
+#include "battle/core/AlertSystem.h"
+#include "battle/core/CurrentLevel.h"
+#include "battle/core/DeathComponents.h"
+#include "battle/core/MapSystem.h"
+#include "battle/core/QuadrantSystem.h"
+#include "battle/core/TimeSystem.h"
+#include "battle/core/UnitFactory.h"
+#include "config/Constant.h"
+#include "config/levels/LevelDataConfig.h"
+#include "engine/entities/Transforms.h"
+#include "engine/entities/World.h"
+#include "framework/utility/DOTSExtension.h"
+#include "player/UserData.h"
+#include "render/blood/ProxyParticleSystem.h"
+#include "render/particles/SpriteSheetParticleSystem.h"
+#include "render/sprites/SpriteComponents.h"
+
+namespace Gloamrun {
+namespace {
+
+// Seconds after death.
+constexpr float FadeStart = 2;
+constexpr float HumanRemoval = 3;
+constexpr float OtherRemoval = 5;
+
+bool IsEnemy(const TeamId& team)
+{
+    return team.IsSame(Constant::HumanTeamId) || team.IsSame(Constant::Human2TeamId);
+}
+
+void AgeBodies(World& world)
+{
+    const float deltaTime = TimeSystem::DeltaTime();
+    world.Query<Dead>().ForEach([deltaTime](Dead& dead) { dead.Time += deltaTime; });
+    world.Query<SpriteColor, const Dead>().ForEach(
+        [](SpriteColor& color, const Dead& dead) { color.Value.a = std::min(1.0f, 1 - (dead.Time - FadeStart)); });
+}
+
+int CountNewKills(World& world)
+{
+    int kills = 0;
+    world.Query<Dead, const TeamId>().ForEach([&kills](Dead& dead, const TeamId& team) {
+        kills += !std::exchange(dead.HasBeenKillStatistics, true) && IsEnemy(team);
+    });
+    return kills;
+}
+
+template <class Side>
+int CountNewDeaths(World& world)
+{
+    int deaths = 0;
+    world.Query<Dead>().template All<Side>().ForEach(
+        [&deaths](Dead& dead) { deaths += !std::exchange(dead.HasBeenStatistics, true); });
+    return deaths;
+}
+
+template <class Side>
+int CountLiving(World& world)
+{
+    return world.Query<const UnitData>().template All<Side>().template None<Dead>().Count();
+}
+
+int CountEnemies(World& world)
+{
+    int enemies = 0;
+    world.Query<const TeamId>().All<HumanData>().None<Dead>().ForEach(
+        [&enemies](const TeamId& team) { enemies += IsEnemy(team); });
+    return enemies;
+}
+
+void CountDeed(const char* key, int count)
+{
+    if (count > 0)
+        UserData::Instance().CountDeed(key, count);
+}
+
+void ShowStatistics(int /*zombies*/, int /*enemies*/, int /*kills*/)
+{
+    // TODO(wire): Main::RefreshStatisticsData(zombies, enemies, kills), if there is a HUD.
+}
+
+void ShowAlert()
+{
+    // TODO(wire): Main::RefreshAlert(), if there is a HUD.
+}
+
+} // namespace
+
+std::optional<LevelSystem::AnalyzeData> LevelSystem::LevelAnalyzeData;
+std::optional<LevelSystem::AnalyzeEndLessData> LevelSystem::LevelAnalyzeEndLessData;
+
+LevelSystem::~LevelSystem()
+{
+    CurrentLevel::Config = nullptr;
+    CurrentLevel::IsStarted = false;
+    CurrentLevel::EndScope();
+}
+
+void LevelSystem::AddSummonCount(int count)
+{
+    if (LevelAnalyzeData)
+        LevelAnalyzeData->SummonCount += count;
+}
+
+void LevelSystem::AddEnergyCost(float cost)
+{
+    if (LevelAnalyzeData)
+        LevelAnalyzeData->EnergyCost += cost;
+}
+
+void LevelSystem::ResetBattle(const LevelDataConfig& level)
+{
+    m_World.System<AlertSystem>().ResetAlert(level.DefaultAlertValue);
+    StartHumanCount = CountLiving<HumanData>(m_World);
+    DeadCount = 0;
+    LevelAnalyzeData = AnalyzeData{};
+    LevelAnalyzeEndLessData = AnalyzeEndLessData{};
+    m_World.System<QuadrantSystem>().InitMapSetting();
+}
+
+// Waiting for the next frame also catches what the rest of this one creates.
+void LevelSystem::ClearBattle()
+{
+    CurrentLevel::EndScope();
+    m_IsClearing = true;
+    m_World.BeginFrameCommands().Defer([this](World& world) {
+        world.DestroyAll();
+        m_HumanConvertToZombieNativeQueue.Clear();
+        m_IsClearing = false;
+    });
+    MapSystem::DisposePathFindingGrid();
+    MapSystem::DisposeWallGrid();
+    m_World.System<ProxyParticleSystem>().Reset();
+}
+
+void LevelSystem::Update(World& world)
+{
+    if (!CurrentLevel::IsStarted)
+        return;
+    RaiseZombies();
+    AgeBodies(world);
+    const int kills = CountNewKills(world);
+    CountDeed("KillEnemy", kills);
+    CountDeed("HumanDead", CountNewDeaths<HumanData>(world));
+    CountDeed("ZombieDead", CountNewDeaths<ZombieData>(world));
+    RemoveBodies();
+    Record(kills);
+    ShowAlert();
+}
+
+void LevelSystem::RaiseZombies()
+{
+    auto& particles = m_World.System<SpriteSheetParticleSystem>().GetCreateParticleNativeQueue();
+    m_HumanConvertToZombieNativeQueue.Drain([&particles](Vec3 position) {
+        particles.Push({.Id = SpriteSheetParticleValue::BecomeZombie, .Position = position});
+        UnitFactory::SpawnUnitEntity(Constant::PlayerZombieTeamId, Constant::DefaultZombieUnitId, position);
+    });
+}
+
+void LevelSystem::RemoveBodies()
+{
+    CommandBuffer& commands = m_World.Commands();
+    const float infection = UserData::Instance().GetStatValue(StatType::ProbabilityOfInfection);
+    m_World.Query<const Dead, const PositionData>().All<HumanData>().ForEach(
+        [&](QueryRow row, const Dead& dead, const PositionData& position) {
+            if (dead.Time <= HumanRemoval)
+                return;
+            commands.Destroy(row.Entity);
+            JobRandom random = RandomFor(row.Index);
+            if (DOTSExtension::FloatProbability(random, infection))
+                m_HumanConvertToZombieNativeQueue.Push(position.Value);
+        });
+    m_World.Query<const Dead>().None<HumanData>().ForEach([&](Entity entity, const Dead& dead) {
+        if (dead.Time > OtherRemoval)
+            commands.Destroy(entity);
+    });
+    m_World.Query<const Dead, const LinkWeaponData>().ForEach([&](const Dead& dead, const LinkWeaponData& weapons) {
+        if (dead.Time > OtherRemoval) {
+            commands.Destroy(weapons.WeaponEntity);
+            commands.Destroy(weapons.SecondaryWeaponEntity);
+        }
+    });
+}
+
+void LevelSystem::Record(int kills)
+{
+    if (LevelAnalyzeData) {
+        LevelAnalyzeData->TotalTime += TimeSystem::DeltaTime();
+        LevelAnalyzeData->KillCount += kills;
+    }
+    UserData::Instance().UserWorld.TotalHumanDeathCount += kills;
+
+    const int zombies = CountLiving<ZombieData>(m_World);
+    const int enemies = CountEnemies(m_World);
+    if (enemies != EnemyCount || zombies != ZombieCount || kills != 0)
+        ShowStatistics(zombies, enemies, DeadCount + kills);
+    HumanCount = CountLiving<HumanData>(m_World);
+    ZombieCount = zombies;
+    DeadCount += kills;
+    EnemyCount = enemies;
+}
+
+} // namespace Gloamrun
