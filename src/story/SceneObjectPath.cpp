@@ -1,20 +1,13 @@
 #include "story/SceneObjectPath.h"
 
+#include "battle/core/BattleWorld.h"
+#include "battle/core/LevelSystem.h"
+
 namespace Gloamrun {
-
-namespace {
-
-const SceneObject* CurrentLevelScene()
-{
-    // TODO(wire): the root of the scene that holds LevelSystem's CurrentMap.
-    return nullptr;
-}
-
-} // namespace
 
 SceneObject* SceneObjectPath::GetSceneObject() const
 {
-    const SceneObject* scene = CurrentLevelScene();
+    const SceneObject* scene = BattleWorld().System<LevelSystem>().CurrentMap.Get();
     return scene ? FindIn(*scene) : nullptr;
 }
 

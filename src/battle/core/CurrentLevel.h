@@ -7,21 +7,15 @@ namespace Gloamrun {
 
 struct LevelDataConfig;
 
-// What the simulation knows of the level that is being played. The flow of the game writes it, and a battle without
-// any screens may do so too.
-class CurrentLevel {
-public:
-    // Null outside a level.
-    static inline const LevelDataConfig* Config = nullptr;
-    // The opening story is over and the battle has not been decided.
-    static inline bool IsStarted = false;
+// What the main-thread side of the simulation needs of the level that is being played.
+namespace CurrentLevel {
 
-    // The owner of loads and delayed calls that must not outlast the level.
-    static Owner Scope() { return ScopeObject(); }
-    static void EndScope() { ScopeObject().RenewLifetime(); }
+// Null outside a level.
+const LevelDataConfig* Config();
 
-private:
-    static Tracked& ScopeObject();
-};
+// The owner of loads and delayed calls that must not outlast the level, or the stay in the base.
+Owner Scope();
+void EndScope();
 
+} // namespace CurrentLevel
 } // namespace Gloamrun

@@ -1,47 +1,135 @@
+// The level system's loading and unloading of levels and of the base.
+
 #include "battle/core/CurrentLevel.h"
 #include "battle/core/LevelSystem.h"
 #include "config/levels/LevelDataConfig.h"
-#include "engine/core/Routine.h"
+#include "engine/assets/Assets.h"
 #include "engine/entities/World.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/motion/Tweens.h"
 #include "framework/audio/AudioComponent.h"
 #include "framework/core/Log.h"
+#include "game/CenterControlComponent.h"
 #include "game/Game.h"
+#include "game/SceneComponent.h"
+#include "game/SpawnQuad.h"
+#include "levels/goals/GoalComponent.h"
 #include "player/UserData.h"
 
 namespace Gloamrun {
 namespace {
 
+constexpr const char* MotherBaseScene = "1/ValleyBase";
+
 constexpr float MusicFadeSeconds = 2;
-// The map's objects have this long to turn into entities.
+// The map's objects have this long to turn into entities and to deploy their units.
 constexpr double SettleSeconds = 1;
+constexpr double SecondsUntilMissionsShow = 1;
+constexpr float BattleCameraSize = 14;
+constexpr double SecondsUntilZoom = 0.4;
+constexpr float ZoomSeconds = 1;
+
+void ReportStart(const LevelDataConfig& /*level*/, const std::string& /*sceneType*/)
+{
+    // TODO(wire): unless Order is 0, the scene-map analytics event with sceneType, Order and "开始".
+}
+
+SceneObject* LoadScene(const std::string& /*address*/, bool /*convertsObjects*/)
+{
+    // TODO(wire): the map loader.
+    return nullptr;
+}
+
+void AdoptMap(SceneObject& /*scene*/)
+{
+    // TODO(wire): the scene's Map becomes CenterControl's CurrentMap; SpawnQuad::SetMapRect(Size, its centre).
+}
+
+void AdoptMotherBase(SceneObject& /*scene*/)
+{
+    // TODO(wire): the scene's MotherBaseController becomes CenterControl's, and refreshes buildings and free people.
+}
+
+void RefreshMissions()
+{
+    // TODO(wire): Main::RefreshMission()
+}
+
+void OpenBattle(const LevelDataConfig& level, const Callback<>& onBeforeStart)
+{
+    // TODO(wire): Main::RefreshSkill()
+    onBeforeStart();
+    CenterControlComponent::SetLevelStatus(true);
+    // TODO(wire): the map's DisableTileMapRender, DisableTileMapCollider and DisablePolyCollider.
+
+    UserData& player = UserData::Instance();
+    player.SetCurrencyValue(CurrencyType::Energy, player.GetStatValue(StatType::InitialEnergy));
+    if (!level.Goals.empty()) {
+        Game::Goal->AddDefaultGoals();
+        CallAfter(SecondsUntilMissionsShow, {CurrentLevel::Scope(), RefreshMissions});
+    }
+    SpawnQuad::Instance().SetVirtualCameraOrthographicSize(BattleCameraSize);
+    Game::Goal->BattleStart();
+
+    const auto onUncovered = [] {
+        RefreshMissions();
+        Game::Goal->OnLevelLoad();
+    };
+    Game::Scene->OnEnterBattleScene({CurrentLevel::Scope(), onUncovered});
+}
+
+// From the whole map to where the level begins.
+void ZoomIn(const LevelDataConfig& level)
+{
+    const auto setSize = [](float size) { SpawnQuad::Instance().SetVirtualCameraOrthographicSize(size); };
+    const float wholeMap = std::min(SpawnQuad::HalfWidth, SpawnQuad::HalfHeight);
+    Tweens::Value(CurrentLevel::Scope(), wholeMap, level.EnterCameraSize, ZoomSeconds, setSize)
+        .OnClock(TweenClock::Manual);
+    // TODO(wire): SpawnQuad::MoveTargetTo(the current map's CameraStartPos), if there is a map.
+}
 
 } // namespace
 
-void LevelSystem::StartLevel(const LevelDataConfig& level, StartLevelEvent startLevelEvent, std::string /*sceneType*/)
+void LevelSystem::StartLevel(const LevelDataConfig& level, StartLevelEvent startLevelEvent, std::string sceneType)
 {
     Log::Debug("开始加载关卡{}", level.Name);
     Game::Audio->Stop(SoundModuleType::Music, MusicFadeSeconds);
     UserData::Instance().SetLevelDifficulty(level.Id);
-    CurrentLevel::Config = &level;
-    // TODO(wire): GoalComponent::SetLevelDataConfig and the scene-map analytics event.
+    Game::Goal->SetLevelDataConfig(level, sceneType);
     StartRoutine(CurrentLevel::Scope(), LoadLevel(&level, std::move(startLevelEvent)));
+    ReportStart(level, sceneType);
 }
 
 Routine LevelSystem::LoadLevel(const LevelDataConfig* level, StartLevelEvent startLevelEvent)
 {
-    co_await Until([this] { return !m_IsClearing; });
-    // TODO(wire): load the map, and hand it to the shell and the goals.
+    co_await WaitForTurnToLoad();
+    CurrentMap = LoadScene(level->Scene, true);
+    if (CurrentMap)
+        AdoptMap(*CurrentMap);
+    Game::Goal->OnLevelLoad = startLevelEvent.OnLoadComplete;
+    Game::Goal->OnLevelComplete = startLevelEvent.OnLevelComplete;
+    Game::Goal->OnLevelFailed = startLevelEvent.OnLevelFailed;
+
     co_await Seconds(SettleSeconds);
     ResetBattle(*level);
-    startLevelEvent.OnBeforeStart();
-    // TODO(wire): the HUD, the goals, the camera and the scene component.
+    OpenBattle(*level, startLevelEvent.OnBeforeStart);
+
+    co_await Seconds(SecondsUntilZoom);
+    if (level->UseAutoScaleScreenInEnter)
+        ZoomIn(*level);
+}
+
+// A scene that came before the last level's entities have gone would lose its own with them.
+Routine LevelSystem::WaitForTurnToLoad()
+{
+    co_await Completion<>(Assets::Defer);
+    while (m_IsClearing)
+        co_await NextFrame();
 }
 
 void LevelSystem::EndLevel(Callback<> complete)
 {
     ClearBattle();
-    // TODO(wire): clear CenterControlComponent's CurrentMap.
+    Game::CenterControl->CurrentMap = {};
     if (!CurrentMap) {
         complete();
         return;
@@ -52,19 +140,38 @@ void LevelSystem::EndLevel(Callback<> complete)
 
 void LevelSystem::EnterMotherBase(Callback<> completeCallBack)
 {
-    // TODO(wire): load the base.
+    // TODO(wire): clear MotherBaseBuilding::MotherBaseBuildings.
+    StartRoutine(CurrentLevel::Scope(), LoadMotherBase(std::move(completeCallBack)));
+}
+
+Routine LevelSystem::LoadMotherBase(Callback<> completeCallBack)
+{
+    co_await WaitForTurnToLoad();
+    CurrentMap = LoadScene(MotherBaseScene, false);
+    Game::Scene->OnEnterMotherBase();
+    Log::Debug("回到基地");
+    if (CurrentMap)
+        AdoptMotherBase(*CurrentMap);
     completeCallBack();
 }
 
 void LevelSystem::LeaveMotherBase()
 {
     EndLevel(nullptr);
-    // TODO(wire): show the level map and tell the scene component.
+    Game::CenterControl->SetLevelMapVisible(true);
+    Game::Scene->OnLeaveMotherBase();
+    Game::Scene->OnEnterMap();
 }
 
 void LevelSystem::LeavePhoneAndStart()
 {
-    // TODO(wire): leave the base, hide the level map and close the phone.
+    // TODO(wire): the test is whether the HUD's LevelMapButton is shown.
+    if (CurrentMap) {
+        EndLevel(nullptr);
+        Game::Scene->OnLeaveMotherBase();
+    }
+    Game::CenterControl->SetLevelMapVisible(false);
+    // TODO(wire): close the SmartPhoneWindow if it is open.
 }
 
 } // namespace Gloamrun

@@ -13,6 +13,7 @@
 #include "engine/entities/Transforms.h"
 #include "engine/entities/World.h"
 #include "framework/utility/DOTSExtension.h"
+#include "game/CenterControlComponent.h"
 #include "player/UserData.h"
 #include "render/blood/ProxyParticleSystem.h"
 #include "render/particles/SpriteSheetParticleSystem.h"
@@ -94,8 +95,6 @@ std::optional<LevelSystem::AnalyzeEndLessData> LevelSystem::LevelAnalyzeEndLessD
 
 LevelSystem::~LevelSystem()
 {
-    CurrentLevel::Config = nullptr;
-    CurrentLevel::IsStarted = false;
     CurrentLevel::EndScope();
 }
 
@@ -138,7 +137,7 @@ void LevelSystem::ClearBattle()
 
 void LevelSystem::Update(World& world)
 {
-    if (!CurrentLevel::IsStarted)
+    if (!CenterControlComponent::IsLevelStart)
         return;
     RaiseZombies();
     AgeBodies(world);

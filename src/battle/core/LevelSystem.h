@@ -86,6 +86,8 @@ private:
     void Record(int kills);
 
     Routine LoadLevel(const LevelDataConfig* level, StartLevelEvent startLevelEvent);
+    Routine LoadMotherBase(Callback<> completeCallBack);
+    Routine WaitForTurnToLoad();
     void ClearBattle();
 
     World& m_World;

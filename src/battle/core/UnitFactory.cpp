@@ -91,7 +91,8 @@ Stats HumanStats(const UnitDataConfig& config)
     stats.Attack.BasicAtk = static_cast<int>(config.Atk * times);
     stats.Health *= times;
     stats.Speed *= times;
-    stats.Offensive = CurrentLevel::Config ? CurrentLevel::Config->DefaultAlertValue : 0;
+    if (const LevelDataConfig* level = CurrentLevel::Config())
+        stats.Offensive = level->DefaultAlertValue;
     return stats;
 }
 

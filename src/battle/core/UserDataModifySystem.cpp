@@ -14,7 +14,7 @@ namespace {
 // An endless level pays no blood and no brains.
 int GainFactor(CurrencyType type)
 {
-    const LevelDataConfig* level = CurrentLevel::Config;
+    const LevelDataConfig* level = CurrentLevel::Config();
     if (!level || (type != CurrencyType::Blood && type != CurrencyType::Brain))
         return 1;
     if (level->LevelType == LevelType::EndLess)

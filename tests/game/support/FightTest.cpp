@@ -1,7 +1,6 @@
 #include "game/support/FightTest.h"
 
 #include "battle/ai/Evaluators.h"
-#include "battle/core/CurrentLevel.h"
 #include "battle/core/DamageComponents.h"
 #include "battle/core/DeathComponents.h"
 #include "battle/core/LevelSystem.h"
@@ -10,6 +9,8 @@
 #include "config/VariableDatabase.h"
 #include "config/units/UnitDatabase.h"
 #include "engine/entities/Transforms.h"
+#include "game/CenterControlComponent.h"
+#include "levels/goals/GoalComponent.h"
 #include "render/SpriteTables.h"
 
 namespace Testing {
@@ -25,9 +26,11 @@ FightTest::FightTest() : world(BattleWorld())
     SetOpenMap(world, MapSize, MapSize);
 
     Level.DefaultAlertValue = 1;
-    CurrentLevel::Config = &Level;
+    Level.GoldStage = Level.SliverStage = Level.CopperStage = std::nullopt;
+    Game::Goal->LevelDataConfig = &Level;
     world.System<LevelSystem>().ResetBattle(Level);
-    CurrentLevel::IsStarted = true;
+    CenterControlComponent::SetGameSystemStatus(true);
+    CenterControlComponent::IsLevelStart = true;
 }
 
 Entity FightTest::Spawn(int unitId, Vec2 position)

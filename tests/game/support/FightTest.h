@@ -55,7 +55,7 @@ protected:
 
     static void Step(int frames = 1) { StepFrames(frames); }
 
-    // Its alert value of 1 lets humans start fights, and calls no police.
+    // It has no goals and no time limit. Its alert value of 1 lets humans start fights, and calls no police.
     Gloamrun::LevelDataConfig Level;
     Engine::World& world;
 };
