@@ -26,3 +26,4 @@ gloamrun_bake(atlases content/art/* content/tilesets/* tools/bake/art/*.py tools
 gloamrun_bake(sound_effects content/audio/*.sfx tools/bake/sound/*.py)
 gloamrun_bake(music content/audio/*.abc tools/bake/sound/*.py)
 gloamrun_bake(text content/text/*)
+gloamrun_bake(level_map content/art/level_map/* content/config/Common/ChapterDatabase/* tools/bake/art/*.py tools/bake/county/*.py)

@@ -34,6 +34,11 @@ class Bakery:
         self._atlases[atlas][name] = Sprite(picture.convert("RGBA"), border, pivot)
         return address
 
+    def picture(self, address):
+        """The Pillow image of a sprite that was added earlier. Generators run in the order of their names."""
+        atlas, name = address.split("/")
+        return self._atlases[atlas][name].image
+
     def add_svg(self, atlas, name, text):
         sprite = draw_svg(text, f"{atlas}/{name}", self.baked.parent / "bake" / "svg")
         return self.add(atlas, name, sprite.image, sprite.border, sprite.pivot)
