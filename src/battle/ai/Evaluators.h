@@ -52,6 +52,7 @@ struct BehaviorEvaluate {
     BehaviorType CurrentBehaviorType{};
     bool IsPatrol = false; // Turns back at the chain's ends.
     bool IsReverse = false;
+    bool HasSpoken = false; // The line of the chat element at which it stands has been said.
 
     static constexpr ActionType GetActionType() { return ActionType::Behavior; }
 };

@@ -3,6 +3,18 @@
 #include "battle/core/AlertSystem.h"
 #include "battle/core/AreaSystem.h"
 #include "battle/core/DOTSEventSystem.h"
+#include "battle/movement/ForceSystem.h"
+#include "battle/movement/MoveSystem.h"
+#include "battle/movement/ORCASystem.h"
+#include "battle/movement/PathFollowSystem.h"
+#include "battle/movement/AStartPathSystem.h"
+#include "battle/ai/ProtectTargetQuadrantSystem.h"
+#include "battle/ai/ProtectEvaluateSystem.h"
+#include "battle/ai/ProtectActionSystem.h"
+#include "battle/ai/ActionSystem.h"
+#include "battle/ai/PlanActionSystem.h"
+#include "battle/ai/EvaluateSystem.h"
+#include "battle/ai/BehaviorSystem.h"
 #include "battle/core/EntityBattlePowerSystem.h"
 #include "battle/core/LevelSystem.h"
 #include "battle/core/MapSystem.h"
@@ -60,27 +72,27 @@ void AddDataPreparation(Group group)
     group.Add<MapSystem>();
     group.Add<QuadrantSystem>();
     group.Add<UnitSpawnSystem>();
-    // group.Add<ProtectTargetQuadrantSystem>();
+    group.Add<ProtectTargetQuadrantSystem>();
     group.AddGroup("TerrainSystemGroup", AddTerrain);
 }
 
 // A path that an action asks for is found in the next frame, in time for that frame's planning.
-void AddThinking([[maybe_unused]] Group group)
+void AddThinking(Group group)
 {
-    // group.Add<BehaviorSystem>();
-    // group.Add<EvaluateSystem>();
-    // group.Add<AStartPathSystem>();
-    // group.Add<PlanActionSystem>();
-    // group.Add<ActionSystem>();
-    // group.Add<ProtectActionSystem>();
-    // group.Add<ProtectEvaluateSystem>();
+    group.Add<BehaviorSystem>();
+    group.Add<EvaluateSystem>();
+    group.Add<AStartPathSystem>();
+    group.Add<PlanActionSystem>();
+    group.Add<ActionSystem>();
+    group.Add<ProtectActionSystem>();
+    group.Add<ProtectEvaluateSystem>();
 }
 
-void AddMovement([[maybe_unused]] Group group)
+void AddMovement(Group group)
 {
-    // group.Add<PathFollowSystem>();
-    // group.Add<ORCASystem>();
-    // group.Add<MoveSystem>();
+    group.Add<PathFollowSystem>();
+    group.Add<ORCASystem>();
+    group.Add<MoveSystem>();
 }
 
 void AddBosses([[maybe_unused]] Group group)
@@ -120,7 +132,7 @@ void AddCombat(Group group)
     // group.Add<MoleSystem>();
     group.Add<AlertSystem>();
     // group.Add<EmberSystem>();
-    // group.Add<ForceSystem>();
+    group.Add<ForceSystem>();
     // group.Add<MinerSystem>();
     // group.Add<WitchSystem>();
     // group.Add<AttackSystem>();

@@ -15,7 +15,11 @@ public:
         DisposeWallGrid();
     }
 
-    static void SetPathFindingGrid(const Grid<GridNode>& grid) { PathFindingGrid = grid; }
+    static void SetPathFindingGrid(const Grid<GridNode>& grid)
+    {
+        PathFindingGrid = grid;
+        MapSize = grid.GetArea();
+    }
     static void SetWallGrid(const Grid<GridNode>& grid) { WallGrid = grid; }
     static void DisposePathFindingGrid() { PathFindingGrid.Dispose(); }
     static void DisposeWallGrid() { WallGrid.Dispose(); }
@@ -24,7 +28,9 @@ public:
     static inline Grid<GridNode> PathFindingGrid;
     // Where sight and bullets pass.
     static inline Grid<GridNode> WallGrid;
-    // The level map's rectangle: vehicles wrap round it and bullets end at it.
+    // The level map's rectangle: vehicles wrap round it and bullets end at it. It is the path-finding grid's until
+    // the map says otherwise.
+    // TODO(wire): the level's map object sets its `Size` here, after the grids.
     static inline Box MapSize;
 
 private:

@@ -25,7 +25,6 @@ void SetMap(World& world, const std::vector<std::string>& rows)
     });
     MapSystem::SetPathFindingGrid(grid);
     MapSystem::SetWallGrid(grid);
-    MapSystem::MapSize = grid.GetArea();
     world.System<QuadrantSystem>().InitMapSetting();
 }
 

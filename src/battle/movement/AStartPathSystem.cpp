@@ -1,0 +1,112 @@
+#include "battle/movement/AStartPathSystem.h"
+
+#include "battle/combat/BulletComponents.h"
+#include "battle/core/DeathComponents.h"
+#include "battle/core/MapSystem.h"
+#include "battle/core/QuadrantSystem.h"
+#include "config/Constant.h"
+#include "engine/entities/World.h"
+
+namespace Gloamrun {
+namespace {
+
+// One search may flood the whole map, so the threads share the requests in small portions.
+constexpr int RequestsPerBatch = 4;
+
+enum class Answer { Success, Failure, Dropped, Waiting };
+
+void BuildField(PathField& field, UnitType opponents)
+{
+    const Grid<GridNode>& grid = MapSystem::PathFindingGrid;
+    field.Reset(grid);
+    for (const QuadrantData& entry : QuadrantSystem::EntityNativeMultiHashMap.Entries()) {
+        if (entry.UnitType != opponents)
+            continue;
+        if (const Int2 cell = grid.GetXY(entry.Pos); grid.Contains(cell))
+            field.AddOpponent(cell);
+    }
+}
+
+Answer Serve(const PathFindingParams& request, const PathField& field, PathSearch& search, Buffer<PathPos>& path,
+             PathFollow& follow)
+{
+    if (request.IsSamePos()) {
+        path.assign(1, {request.StartPos});
+        follow.PathNodeIndex = 0;
+        follow.StartFollow = true;
+        follow.EndWorldPos = request.EndWorldPos;
+        return Answer::Success;
+    }
+
+    const Grid<GridNode>& grid = MapSystem::PathFindingGrid;
+    if (!grid.Contains(request.EndPos))
+        return Answer::Dropped;
+    if (!PathField::IsPassable(grid.GetGridObject(request.EndPos)))
+        return Answer::Waiting;
+
+    follow.PathNodeIndex = -1;
+    if (!grid.Contains(request.StartPos))
+        return Answer::Failure;
+
+    search.FindPath(field, request, path);
+    if (!request.Continue)
+        follow.EndWorldPos = request.EndWorldPos;
+    if (path.empty())
+        return Answer::Failure;
+    // The last element is the cell in which the follower stands.
+    follow.PathNodeIndex = static_cast<int>(path.size()) - 2;
+    follow.StartFollow = true;
+    return Answer::Success;
+}
+
+// The requesters have seen last frame's answer by the end of this frame.
+template <class Tag>
+void RetireAnswers(World& world, UnitAnimType animation)
+{
+    world.Query<UnitData>().All<Tag>().ForEachParallel([&](Entity entity, UnitData& unit) {
+        unit.SwitchAnim(animation);
+        world.Commands().Remove<Tag>(entity);
+    });
+    world.Query<>().Any<StaticUnit, BulletTrackData>().All<Tag>().ForEach(
+        [&](Entity entity) { world.Commands().Remove<Tag>(entity); });
+}
+
+} // namespace
+
+void AStartPathSystem::Update(World& world)
+{
+    ServeRequests(world);
+    RetireAnswers<PathFindingSuccess>(world, UnitAnimType::Move);
+    RetireAnswers<PathFindingFailed>(world, UnitAnimType::Idle);
+}
+
+void AStartPathSystem::ServeRequests(World& world)
+{
+    auto requests = world.Query<Buffer<PathPos>, PathFollow, const TeamId, const PathFindingParams>()
+                        .None<PathFindingSuccess, PathFindingFailed, Dead>();
+    if (requests.IsEmpty())
+        return;
+
+    Jobs::For(2, 1, [this](int side) {
+        if (side == 0)
+            BuildField(m_FieldAmongHumans, UnitType::Human);
+        else
+            BuildField(m_FieldAmongZombies, UnitType::Zombie);
+    });
+
+    CommandBuffer& commands = world.Commands();
+    const auto answerRequest = [&](Entity entity, Buffer<PathPos>& path, PathFollow& follow, const TeamId& team,
+                                   const PathFindingParams& request) {
+        const PathField& field = team.IsSame(Constant::PlayerZombieTeamId) ? m_FieldAmongHumans : m_FieldAmongZombies;
+        const Answer answer = Serve(request, field, m_SearchOfThread[Jobs::ThreadIndex()], path, follow);
+        if (answer != Answer::Waiting)
+            commands.Remove<PathFindingParams>(entity);
+        if (answer == Answer::Success)
+            commands.Add<PathFindingSuccess>(entity);
+        else if (answer == Answer::Failure)
+            commands.Add<PathFindingFailed>(entity);
+    };
+    requests.ForEachParallel(answerRequest, RequestsPerBatch);
+}
+
+} // namespace Gloamrun

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "battle/core/Grid.h"
+
+#include <vector>
+
+namespace Gloamrun {
+
+// What it costs one side to enter each cell in this frame, on top of the step itself. A border of blocked nodes round
+// the grid spares the search its range checks.
+class PathField {
+public:
+    // Dearer than any path, and still safe to add to.
+    static constexpr int Impassable = 1 << 30;
+
+    // Paths lead through closed doors, so that a horde finds the door that it has to break.
+    static bool IsPassable(const GridNode& node);
+
+    // Starts over from the grid, without any crowd.
+    void Reset(const Grid<GridNode>& grid);
+    // A unit of the other side stands in this cell of the grid.
+    void AddOpponent(Int2 cell);
+
+    int Stride() const { return m_Stride; }
+    int NodeCount() const { return static_cast<int>(m_EntryCosts.size()); }
+    int NodeOf(Int2 cell) const { return cell.x + 1 + (cell.y + 1) * m_Stride; }
+    Int2 CellOf(int node) const { return {node % m_Stride - 1, node / m_Stride - 1}; }
+    const int* EntryCosts() const { return m_EntryCosts.data(); }
+
+private:
+    int m_Stride = 0;
+    std::vector<int> m_EntryCosts;
+};
+
+} // namespace Gloamrun
