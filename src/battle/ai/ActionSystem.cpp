@@ -6,6 +6,7 @@
 #include "battle/core/GameUtility.h"
 #include "battle/core/QuadrantSystem.h"
 #include "battle/core/TimeSystem.h"
+#include "battle/core/UnitFactory.h"
 #include "battle/movement/Paths.h"
 #include "battle/movement/VehicleComponents.h"
 #include "engine/entities/Transforms.h"
@@ -113,7 +114,7 @@ void FlyBodies(World& world, float deltaTime)
 
 void ActionSystem::DeployPassengerEvent::Action() const
 {
-    // TODO(wire): CenterControlComponent's SpawnUnitEntity(Constant::HumanTeamId, UnitId, Pos).
+    UnitFactory::SpawnUnitEntity(Constant::HumanTeamId, UnitId, Pos);
 }
 
 void ActionSystem::Update(World& world)

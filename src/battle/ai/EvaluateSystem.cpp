@@ -136,9 +136,7 @@ void ScoreAlerts(World& world)
 FindTargetDataStruct SniffOutPrey(Vec2 center, int teamId, int missCount)
 {
     FindTargetDataStruct found;
-    const auto search = [&](int quadrant) {
-        TargetSearch::FindTargetForWeight(quadrant, center, teamId, found);
-    };
+    const auto search = [&](int quadrant) { TargetSearch::FindTargetForWeight(quadrant, center, teamId, found); };
     const int centerQuadrant = QuadrantSystem::GetQuadrantPosHashMapKey(center);
     search(centerQuadrant);
     ForEachQuadrant(centerQuadrant, 1, search);

@@ -1,11 +1,11 @@
 #include "battle/ai/HumanIdling.h"
 
-#include "battle/ai/Bubbles.h"
 #include "battle/core/GameUtility.h"
 #include "battle/core/MapComponents.h"
 #include "battle/movement/Paths.h"
 #include "config/ReadOnlyVariableData.h"
 #include "framework/core/Log.h"
+#include "render/overlays/BubbleSystem.h"
 
 namespace Gloamrun {
 namespace {
@@ -59,7 +59,8 @@ void HumanIdling::Talk()
     if (emojis.empty())
         return;
     const Emoji emoji = emojis[Random.NextInt(static_cast<int>(emojis.size()))];
-    RequestBubble(World, {Human, emoji, Random.NextFloat(ShortestChat, LongestChat)});
+    const float seconds = Random.NextFloat(ShortestChat, LongestChat);
+    World.System<BubbleSystem>().GetCreateBubbleNativeQueue().Push({Human, emoji, seconds});
 }
 
 void HumanIdling::StartWalk()

@@ -1,9 +1,9 @@
 #include "battle/ai/PlanActionSystem.h"
 
-#include "battle/ai/Bubbles.h"
 #include "battle/ai/Evaluators.h"
 #include "battle/core/DeathComponents.h"
 #include "engine/entities/World.h"
+#include "render/overlays/BubbleSystem.h"
 
 #include <limits>
 
@@ -34,6 +34,11 @@ void FindBestAction(const World& world, Entity unit, ActionHub& hub)
     (Compare(world.Find<Evaluators>(unit), hub), ...);
 }
 
+void ShowBubble(World& world, Entity unit, Emoji emoji)
+{
+    world.System<BubbleSystem>().GetCreateBubbleNativeQueue().Push({unit, emoji, BubbleSeconds});
+}
+
 // The best action's evaluator is sure to be there: it has only just won.
 void SwitchAction(World& world, QueryRow unit, ActionHub& hub, JobRandom random)
 {
@@ -58,11 +63,11 @@ void SwitchAction(World& world, QueryRow unit, ActionHub& hub, JobRandom random)
         break;
     case ActionType::Escape:
         start(EscapeAction{});
-        RequestBubble(world, {unit, AfraidEmojiFor(unit.Index), BubbleSeconds});
+        ShowBubble(world, unit, BubbleSystem::GetEmoji(BubbleSystem::AfraidEmojis, unit.Index));
         break;
     case ActionType::Alert:
         start(AlertAction{});
-        RequestBubble(world, {unit, Emoji::confused2, BubbleSeconds});
+        ShowBubble(world, unit, Emoji::confused2);
         break;
     case ActionType::Behavior:
         start(BehaviorAction{});

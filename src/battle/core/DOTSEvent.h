@@ -13,6 +13,7 @@ public:
     using DOTSEventTrigger::DOTSEventTrigger;
 
     void Push(const Event& event) { m_Queue.Push(event); }
+    int Count() const { return m_Queue.Count(); }
 
     void Trigger() override
     {

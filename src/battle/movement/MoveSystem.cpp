@@ -147,9 +147,7 @@ void ExpireBullets(World& world)
 
 void RefreshDepths(World& world)
 {
-    const auto refresh = [](PositionData& position) {
-        position.Value.z = position.Value.y * Constant::YRatio;
-    };
+    const auto refresh = [](PositionData& position) { position.Value.z = position.Value.y * Constant::YRatio; };
     world.Query<PositionData>()
         .None<StaticUnit, BubbleData, EmojiData, WeaponData, ParticleData, HpBarData, HpBarFillData>()
         .ForEachParallel(refresh);

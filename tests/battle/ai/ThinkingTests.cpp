@@ -1,0 +1,247 @@
+#include "battle/ai/ActionSystem.h"
+#include "battle/ai/BehaviorSystem.h"
+#include "battle/ai/EvaluateSystem.h"
+#include "battle/ai/Evaluators.h"
+#include "battle/combat/BuffStates.h"
+#include "battle/core/AreaComponents.h"
+#include "battle/core/CallForHelp.h"
+#include "battle/core/QuadrantSystem.h"
+#include "battle/core/TargetComponents.h"
+#include "battle/movement/MoveComponents.h"
+#include "battle/movement/Paths.h"
+#include "battle/movement/VehicleComponents.h"
+#include "engine/entities/Transforms.h"
+#include "game/support/BattleTest.h"
+#include "game/support/TestMap.h"
+#include "levels/goals/GoalComponents.h"
+
+#include <set>
+
+namespace Gloamrun {
+namespace {
+
+using Testing::AddWalker;
+
+class Thinking : public Testing::BattleTest {
+protected:
+    Thinking() { Testing::SetOpenMap(world, 60, 20); }
+
+    Vec2 PositionOf(Entity entity) const { return world.Get<PositionData>(entity).Value; }
+    AttackEvaluate& AttackOf(Entity unit) { return world.Get<AttackEvaluate>(unit); }
+
+    // Scores without acting, so everyone stays in place.
+    void Evaluate(int frames = 1)
+    {
+        world.System<QuadrantSystem>().Run(world);
+        world.Commands().Playback();
+        world.System<QuadrantSystem>().Run(world);
+        for (int frame = 0; frame < frames; ++frame)
+            world.System<EvaluateSystem>().Run(world);
+    }
+
+    Entity AddElement(BehaviorType type) { return world.Create(BehaviorTypeData{type}); }
+};
+
+TEST_F(Thinking, AZombiePrefersWeightUnlessSomethingIsAtArmsLength)
+{
+    const Entity zombie = AddWalker(world, 0, {10, 10});
+    AddWalker(world, 2, {10.5f, 10});
+    const Entity bystander = AddWalker(world, 1, {12, 10});
+    const Entity marked = AddWalker(world, 3, {7.7f, 10});
+    world.Add<Target>(marked);
+    Evaluate();
+    EXPECT_EQ(AttackOf(zombie).Target, marked);
+    EXPECT_EQ(AttackOf(zombie).Pos, Int2(7, 10));
+    EXPECT_NEAR(AttackOf(zombie).Score, 1 - std::sqrt(2.0f) / 5, 1e-5);
+
+    world.Get<PositionData>(bystander).Value.x = 10.8f;
+    Evaluate();
+    EXPECT_EQ(AttackOf(zombie).Target, bystander);
+
+    world.Destroy(marked);
+    world.Get<PositionData>(bystander).Value.x = 10.1f;
+    Evaluate();
+    EXPECT_EQ(AttackOf(zombie).Score, 1) << "inside the prey's bounds";
+}
+
+TEST_F(Thinking, AZombieSearchesOneRingFartherAfterEachMissUpToNine)
+{
+    const Entity zombie = AddWalker(world, 0, {2, 2});
+    const Entity human = AddWalker(world, 1, {52, 2});
+    Evaluate(20);
+    EXPECT_FALSE(AttackOf(zombie).Target);
+
+    AttackOf(zombie).MissCount = 0;
+    world.Get<PositionData>(human).Value.x = 47;
+    Evaluate(9);
+    EXPECT_FALSE(AttackOf(zombie).Target);
+    Evaluate();
+    EXPECT_EQ(AttackOf(zombie).Target, human);
+    EXPECT_FLOAT_EQ(AttackOf(zombie).Score, 0.15f);
+}
+
+TEST_F(Thinking, AHumanLooksEveryThirtyFramesForTheNearestEnemyInPlainSight)
+{
+    Testing::SetMap(world, {"............", "....#.......", "............"});
+    const Entity human = AddWalker(world, 1, {5.5f, 1.5f});
+    world.Get<UnitData>(human).Offensive = 0.5f;
+    AddWalker(world, 0, {3.5f, 1.5f});
+    const Entity hidden = AddWalker(world, 0, {6.5f, 1.5f});
+    world.Add<ZombieStealth>(hidden);
+    const Entity seen = AddWalker(world, 0, {9.5f, 1.5f});
+    Evaluate();
+    EXPECT_EQ(AttackOf(human).Target, seen);
+    EXPECT_FLOAT_EQ(world.Get<AlertEvaluate>(human).Score, 0.3f);
+
+    world.Remove<ZombieStealth>(hidden);
+    Evaluate(29);
+    EXPECT_EQ(AttackOf(human).Target, seen);
+    Evaluate();
+    EXPECT_EQ(AttackOf(human).Target, hidden);
+    EXPECT_EQ(world.Get<AlertEvaluate>(human).Score, 0);
+}
+
+TEST_F(Thinking, OnlyAHumanWhoIsNotFightingAnswersACallForHelp)
+{
+    const Entity idle = AddWalker(world, 1, {2, 2});
+    const Entity busy = AddWalker(world, 1, {2, 3});
+    world.Get<ActionHub>(busy).ActionType = ActionType::Attack;
+    const Entity zombie = AddWalker(world, 0, {12, 2});
+    CallForHelpMultiHashMap.Add(1, {{}, {9, 2, 0}});
+    CallForHelpMultiHashMap.Build();
+    Evaluate();
+    EXPECT_EQ(AttackOf(idle).Target, zombie);
+    EXPECT_FLOAT_EQ(AttackOf(idle).Score, 0.6f);
+    EXPECT_EQ(world.Get<UnitData>(idle).Offensive, 2);
+    EXPECT_FALSE(AttackOf(busy).Target);
+}
+
+TEST_F(Thinking, PlanningSwitchesEveryFifthFrameAtMostAndTiesKeepTheEarlierEvaluator)
+{
+    const Entity unit = world.Create(ActionHub{}, IdleEvaluate{0.1f}, CustomLogicEvaluate{0.1f});
+    Step(5);
+    EXPECT_TRUE(world.Has<IdleAction>(unit));
+
+    world.Get<CustomLogicEvaluate>(unit).Score = 1;
+    Step(4);
+    EXPECT_FALSE(world.Has<CustomLogicAction>(unit));
+    Step();
+    EXPECT_TRUE(world.Has<CustomLogicAction>(unit));
+    EXPECT_FALSE(world.Has<IdleAction>(unit));
+
+    world.Remove<IdleEvaluate, CustomLogicEvaluate>(unit);
+    Step(5);
+    EXPECT_FALSE(world.Has<CustomLogicAction>(unit));
+}
+
+TEST_F(Thinking, AnIdleHumanStrollsThroughItsBuildingUnlessToldToStand)
+{
+    world.Create(BuildingData{.XMax = 10, .YMax = 10}, Buffer<WalkableCell>{{{8, 8}}});
+    world.System<QuadrantSystem>().ResetMapBuilding();
+    const Entity sentry = AddWalker(world, 1, {1.5f, 5.5f});
+    const Entity stroller = AddWalker(world, 1, {1.5f, 1.5f});
+    world.Get<IdleEvaluate>(stroller).IsJustStand = false;
+    EXPECT_TRUE(StepUntil([&] { return glm::distance(PositionOf(stroller), {8, 8}) < 0.6f; }, 9000));
+    EXPECT_EQ(PositionOf(sentry), Vec2(1.5f, 5.5f));
+}
+
+TEST_F(Thinking, AFleeingHumanKeepsLookingUntilThereIsSomewhereToGo)
+{
+    Testing::SetMap(world, {"....", "....", "DD..", "DD.."});
+    const Entity human = AddWalker(world, 1, {3.5f, 1.5f});
+    world.Get<EscapeEvaluate>(human).Score = 1;
+    Step(20);
+    EXPECT_FALSE(world.Get<EscapeAction>(human).HasAim);
+
+    QuadrantSystem::UnlockGrid(1, 1);
+    EXPECT_TRUE(StepUntil([&] { return PositionOf(human).x < 2.5f; }));
+}
+
+TEST_F(Thinking, PassengersLeaveLastFirstAndOnlyThroughExitsWithRoom)
+{
+    for (int count = 0; count < 3; ++count)
+        AddWalker(world, 1, {4.5f, 5.5f});
+    const Entity car = world.Create(PositionData{{5.5f, 5.5f, 0}}, Buffer<Passenger>{{1, true}, {2, true}, {3, false}},
+                                    Buffer<VehicleExitPoint>{{{-1, 0, 0}}, {{1, 0, 0}}, {{0, -9, 0}}});
+    Evaluate();
+    world.System<ActionSystem>().Run(world);
+    std::vector<int> stillAboard;
+    for (const Passenger& passenger : world.Get<Buffer<Passenger>>(car))
+        stillAboard.push_back(passenger.UnitId);
+    EXPECT_EQ(stillAboard, (std::vector{1, 3}));
+}
+
+TEST_F(Thinking, APatrolTurnsAtBothEndsAndIsForcedThroughWalls)
+{
+    Testing::SetMap(world, {".....#..."});
+    const Vec2 points[] = {{0.5f, 0.5f}, {3.5f, 0.5f}, {7.5f, 0.5f}};
+    const Entity a = AddElement(BehaviorType::Idle);
+    const Entity b = AddElement(BehaviorType::ForceTranslation);
+    const Entity c = AddElement(BehaviorType::ForceTranslation);
+    world.Add(a, IdleBehaviorData{0.5f, b, points[1]});
+    world.Add(b, ForceTranslationBehaviorData{c, points[2], a, points[0]});
+    world.Add(c, ForceTranslationBehaviorData{{}, {}, b, points[1]});
+    const Entity guard = AddWalker(world, 1, {2.5f, 0.5f});
+    world.Add(guard, BehaviorEvaluate{0, a, points[0], BehaviorType::Idle, true});
+
+    for (const Entity next : {b, c, b, a, b})
+        ASSERT_TRUE(StepUntil([&] { return world.Get<BehaviorEvaluate>(guard).BehaviorElementEntity == next; }));
+    EXPECT_LT(PositionOf(guard).x, 1.1f);
+    EXPECT_FALSE(world.Has<ForceMove>(guard));
+}
+
+TEST_F(Thinking, AUnitThatStaysAtAChatElementSpeaksOnceAndAnExitReleasesIt)
+{
+    const Entity chat = AddElement(BehaviorType::Chat);
+    world.Add(chat, ChatBehaviorData{"Lovely evening."});
+    const Entity speaker = AddWalker(world, 1, {2, 2});
+    world.Add(speaker, BehaviorEvaluate{0, chat, {2, 2}, BehaviorType::Chat});
+    world.Add<BehaviorAction>(speaker);
+    BehaviorSystem& behaviors = world.System<BehaviorSystem>();
+    for (int frame = 0; frame < 10; ++frame)
+        behaviors.Run(world);
+    EXPECT_EQ(behaviors.OnCreateChatTextEvents.Count(), 1);
+
+    world.Get<ChatBehaviorData>(chat).NextBehavior = AddElement(BehaviorType::Exit);
+    world.Get<ChatBehaviorData>(chat).NextPoint = {2, 2};
+    behaviors.Run(world);
+    behaviors.Run(world);
+    world.Commands().Playback();
+    EXPECT_FALSE(world.Has<BehaviorEvaluate>(speaker));
+}
+
+TEST_F(Thinking, GuardsCircleATargetOfTheirTeamWhileItHasRoomAndExists)
+{
+    const Entity mayor = AddWalker(world, 1, {10, 10});
+    world.Add(mayor, ProtectGoalData{0.5f, 3, 1});
+    world.Add<Buffer<ResultEntityBuffer>>(mayor);
+    const Entity guard = AddWalker(world, 1, {6, 6});
+    const Entity stranger = AddWalker(world, 3, {14, 14});
+    Step(15);
+    const Entity latecomer = AddWalker(world, 1, {6, 14});
+
+    std::set<float> spots;
+    ASSERT_TRUE(StepUntil([&] {
+        const Vec2 spot = world.Get<ProtectAction>(guard).ProtectPos;
+        EXPECT_NEAR(glm::distance(spot, PositionOf(mayor)), 2, 1.01f);
+        spots.insert(spot.x);
+        return spots.size() == 10;
+    }));
+    for (const Entity other : {mayor, stranger, latecomer})
+        EXPECT_FALSE(world.Get<ProtectEvaluate>(other).Target);
+
+    world.Destroy(mayor);
+    EXPECT_TRUE(StepUntil([&] { return world.Has<IdleAction>(guard); }, 10));
+}
+
+TEST_F(Thinking, AGuardWithNowhereToStandAsksForNoPath)
+{
+    Testing::SetMap(world, {"."});
+    const Entity chest = world.Create(PositionData{}, Buffer<ResultEntityBuffer>{});
+    const Entity guard = world.Create(PositionData{}, ProtectAction{chest, 9});
+    Step();
+    EXPECT_FALSE(world.Has<PathFindingParams>(guard));
+}
+
+} // namespace
+} // namespace Gloamrun
