@@ -90,13 +90,14 @@ TEST_F(Movement, AUnitHeldUpByADoorAsksAgainAndGoesOnOnceItOpens)
     EXPECT_TRUE(StepUntil([&] { return !world.Has<ActionTrend>(zombie); }));
 }
 
+// They meet in the middle of a cell: across a border, agents do not notice each other.
 TEST_F(Movement, OnlyTeamMatesMakeWayForEachOther)
 {
     Testing::SetOpenMap(world, 12, 3);
     for (const int otherTeam : {0, 1}) {
         world.DestroyAll();
         const Entity a = Send(0, {0.5f, 1.5f}, {11.5f, 1.5f});
-        const Entity b = Send(otherTeam, {11.5f, 1.55f}, {0.5f, 1.5f});
+        const Entity b = Send(otherTeam, {10.5f, 1.55f}, {0.5f, 1.5f});
         float widestBerth = 0;
         ASSERT_TRUE(StepUntil([&] {
             widestBerth = std::max(widestBerth, std::abs(PositionOf(a).y - PositionOf(b).y));
