@@ -12,6 +12,7 @@
 #include "framework/screens/SplashComponent.h"
 #include "framework/screens/ToastComponent.h"
 #include "framework/settings/SettingComponent.h"
+#include "game/ResourceComponent.h"
 #include "game/CenterControlComponent.h"
 #include "game/EffectComponent.h"
 #include "game/EntityComponent.h"
@@ -52,6 +53,7 @@ void Game::InitCustomComponents()
 {
     Fill(CenterControl);
     Fill(Config);
+    Fill(Resource);
     Fill(Goal);
     Fill(Effect);
     Fill(Entity);

@@ -5,7 +5,10 @@
 #include "config/sprites/SpriteSheetDatabase.h"
 #include "config/units/StaticUnitDatabase.h"
 #include "config/units/WeaponDatabase.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/Sprite.h"
 #include "framework/core/Log.h"
+#include "game/ResourceComponent.h"
 #include "render/particles/ReadOnlyParticleData.h"
 #include "render/sprites/ReadOnlySpriteData.h"
 
@@ -37,6 +40,16 @@ void BakeSpriteTables(const ConfigComponent& config)
         Log::Error("图片数据烘焙失败，需重置图集");
         throw;
     }
+}
+
+void LoadUnitMaterial(ResourceComponent& resource)
+{
+    const auto setAtlas = [&resource] {
+        const SpriteSheetAnimator& animator = ReadOnlySpriteData::SpriteSheetDatabase->SpriteSheetAnimators.at(0);
+        const Asset<Sprite>& sprite = animator.Animations.at(0).SpriteAnimationData.value().Sprites.at(0);
+        resource.UnitMaterial->SetTexture(Material::MainTexture, sprite->Image);
+    };
+    resource.LoadUnitMat({resource, setAtlas});
 }
 
 } // namespace Gloamrun

@@ -25,6 +25,8 @@
 #include "engine/entities/TransformSystem.h"
 #include "engine/entities/World.h"
 #include "levels/goals/GoalSystems.h"
+#include "render/audio/BattleAudioSystems.h"
+#include "render/sprites/SpriteSheetRenderSystem.h"
 #include "render/blood/ProxyParticleSystem.h"
 #include "render/overlays/BubbleSystem.h"
 #include "render/overlays/HpBarSystem.h"
@@ -162,16 +164,16 @@ void AddCombat(Group group)
     // group.Add<TransportCarrierSystem>();
 }
 
-void AddSounds([[maybe_unused]] Group group)
+void AddSounds(Group group)
 {
-    // group.Add<MoanAudioSystem>();
-    // group.Add<BreakDoorAudioSystem>();
-    // group.Add<EndEntityAudioSystem>();
-    // group.Add<HumanPunchAudioSystem>();
-    // group.Add<HumanGunShotAudioSystem>();
-    // group.Add<UnitFallDownAudioSystem>();
-    // group.Add<ZombieAttackAudioSystem>();
-    // group.Add<BulletHitBodyAudioSystem>();
+    group.Add<MoanAudioSystem>();
+    group.Add<BreakDoorAudioSystem>();
+    group.Add<EndEntityAudioSystem>();
+    group.Add<HumanPunchAudioSystem>();
+    group.Add<HumanGunShotAudioSystem>();
+    group.Add<UnitFallDownAudioSystem>();
+    group.Add<ZombieAttackAudioSystem>();
+    group.Add<BulletHitBodyAudioSystem>();
 }
 
 void AddParticles(Group group)
@@ -191,7 +193,7 @@ void AddSpriteDrawing(Group group)
     group.Add<SpriteSheetUvSystem>();
     group.Add<SpriteSheetColorSystem>();
     group.Add<SpriteSheetMatrixSystem>();
-    // group.Add<SpriteSheetRenderSystem>();
+    group.Add<SpriteSheetRenderSystem>();
 }
 
 // Every system that pushes events comes before the event system, so they are performed in their own frame.

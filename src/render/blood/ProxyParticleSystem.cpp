@@ -1,11 +1,14 @@
 #include "render/blood/ProxyParticleSystem.h"
 
+#include "game/Game.h"
+#include "game/ResourceComponent.h"
+
 namespace Gloamrun {
 
 void ProxyParticleSystem::Reset()
 {
-    // TODO(wire): pass the resource component's blood material.
-    BloodHandler = std::make_unique<Gloamrun::BloodHandler>(nullptr, OwnRandom().Next());
+    const Asset<Material> material = Game::Resource ? Game::Resource->BloodMat : nullptr;
+    BloodHandler = std::make_unique<Gloamrun::BloodHandler>(material, OwnRandom().Next());
 }
 
 void ProxyParticleSystem::Spawn(float x, float y, int count)

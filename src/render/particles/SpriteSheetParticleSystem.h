@@ -9,7 +9,7 @@
 
 namespace Engine {
 class CommandBuffer;
-}
+} // namespace Engine
 
 namespace Gloamrun {
 

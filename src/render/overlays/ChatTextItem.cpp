@@ -1,0 +1,45 @@
+#include "render/overlays/ChatTextItem.h"
+
+#include "battle/core/BattleWorld.h"
+#include "battle/core/TimeSystem.h"
+#include "engine/entities/Transforms.h"
+#include "engine/gfx/SceneSprite.h"
+#include "engine/widgets/WorldText.h"
+#include "engine/scene/Binding.h"
+
+namespace Gloamrun {
+namespace {
+
+constexpr float BubbleMargin = 0.1f;
+constexpr float BubbleHeight = 0.5f;
+constexpr Vec3 AboveUnit{0, 1.8f, -10};
+
+} // namespace
+
+REGISTER_TYPES(ChatTextItem);
+
+void ChatTextItem::Init(Entity parent, std::string content)
+{
+    Parent = parent;
+    Chat->SetText(std::move(content));
+    ChatLength = Chat->PreferredWidth() * Chat->UnitsPerPoint;
+    Bubble->Size = {ChatLength + BubbleMargin, BubbleHeight};
+    FollowParent();
+}
+
+void ChatTextItem::OnUpdate()
+{
+    Lifetime -= TimeSystem::DeltaTime();
+    if (Lifetime <= 0 || !FollowParent())
+        Object().Destroy();
+}
+
+bool ChatTextItem::FollowParent()
+{
+    const auto* unit = BattleWorld().Find<PositionData>(Parent);
+    if (unit)
+        Object().SetPosition(unit->Value + AboveUnit - Vec3{ChatLength / 3, 0, 0});
+    return unit != nullptr;
+}
+
+} // namespace Gloamrun

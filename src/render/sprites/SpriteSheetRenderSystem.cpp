@@ -1,0 +1,84 @@
+#include "render/sprites/SpriteSheetRenderSystem.h"
+
+#include "config/Constant.h"
+#include "engine/entities/Jobs.h"
+#include "engine/entities/Transforms.h"
+#include "engine/entities/World.h"
+#include "engine/gfx/Camera.h"
+#include "game/Game.h"
+#include "game/ResourceComponent.h"
+#include "render/sprites/SpriteComponents.h"
+
+namespace Gloamrun {
+namespace {
+
+constexpr uint8_t Culled = 255;
+
+// A sprite counts as standing upright on its position.
+bool IsInView(Vec2 position, const Mat4& matrix, const Box& view)
+{
+    const float halfWidth = std::abs(matrix[0][0]) / 2;
+    const float height = std::abs(matrix[1][1]);
+    return view.Overlaps({position - Vec2{halfWidth, 0}, position + Vec2{halfWidth, height}});
+}
+
+} // namespace
+
+void SpriteSheetRenderSystem::Update(World& world)
+{
+    // TODO(wire): CameraControl::RefreshCameraRect()
+    m_Quads.Effect = Game::Resource ? Game::Resource->UnitMaterial : nullptr;
+    Cull(world, Camera::Main().View());
+    SortBands();
+    JoinBands();
+}
+
+void SpriteSheetRenderSystem::Cull(World& world, const Box& view)
+{
+    const float topDepth = view.Max.y * Constant::YRatio;
+    const float bandsPerDepth = ScreenSliceCount / (view.Size().y * Constant::YRatio);
+
+    auto drawables = world.Query<const WorldTransform, const SpriteUv, const SpriteColor, const SpriteMatrix>();
+    m_Sprites.resize(drawables.Count());
+    m_BandOfSprite.assign(m_Sprites.size(), Culled);
+    drawables.ForEachParallel(
+        [&](QueryRow row, const WorldTransform& transform, const SpriteUv& uv, const SpriteColor& color,
+            const SpriteMatrix& matrix) {
+            const Vec3 position = transform.Position();
+            if (!IsInView(position, matrix.Value, view) || std::isnan(position.z))
+                return;
+            const Color tint{color.Value.r, color.Value.g, color.Value.b, color.Value.a};
+            m_Sprites[row.Index] = {QuadInstance::Flatten(matrix.Value), position.z, uv.Value, tint, color.WhiteProgress};
+            const float band = std::clamp((topDepth - position.z) * bandsPerDepth, 0.0f, ScreenSliceCount - 1.0f);
+            m_BandOfSprite[row.Index] = static_cast<uint8_t>(band);
+        },
+        LightWorkBatch);
+}
+
+void SpriteSheetRenderSystem::SortBands()
+{
+    // A few sprites are not worth waking other threads for.
+    const int bandsPerBatch = std::ssize(m_Sprites) > LightWorkBatch ? 1 : ScreenSliceCount;
+    Jobs::For(ScreenSliceCount, bandsPerBatch, [this](int band) {
+        // The bands' own vectors share a cache line, so each is filled apart from the others.
+        std::vector<SortKey> keys = std::move(m_Bands[band]);
+        keys.clear();
+        for (int index = 0; index < std::ssize(m_Sprites); ++index) {
+            if (m_BandOfSprite[index] == band)
+                keys.push_back({m_Sprites[index].Z, index});
+        }
+        std::ranges::sort(keys, [](SortKey a, SortKey b) { return a.Z != b.Z ? a.Z > b.Z : a.Index < b.Index; });
+        m_Bands[band] = std::move(keys);
+    });
+}
+
+void SpriteSheetRenderSystem::JoinBands()
+{
+    m_Quads.Instances.clear();
+    for (const std::vector<SortKey>& band : m_Bands) {
+        for (const SortKey key : band)
+            m_Quads.Instances.push_back(m_Sprites[key.Index]);
+    }
+}
+
+} // namespace Gloamrun

@@ -1,0 +1,213 @@
+#include "battle/core/DeathComponents.h"
+#include "battle/core/TimeSystem.h"
+#include "battle/core/UnitComponents.h"
+#include "engine/entities/Transforms.h"
+#include "engine/gfx/SceneSprite.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "framework/audio/AudioComponent.h"
+#include "game/support/PresentationTest.h"
+#include "render/audio/AudioTags.h"
+#include "render/audio/BattleAudioSystems.h"
+#include "render/blood/ProxyParticleSystem.h"
+#include "render/overlays/BubbleSystem.h"
+#include "render/overlays/ChatTextItem.h"
+#include "render/overlays/HpBarComponents.h"
+#include "render/particles/SpriteSheetParticleSystem.h"
+#include "render/sprites/ReadOnlySpriteData.h"
+#include "render/sprites/SpriteComponents.h"
+#include "support/Frames.h"
+
+#include <gmock/gmock.h>
+
+using namespace Gloamrun;
+using namespace Testing;
+
+namespace {
+
+class Effects : public PresentationTest {
+protected:
+    template <class Component>
+    int CountOf()
+    {
+        return world.Query<>().All<Component>().Count();
+    }
+
+    Entity AddZombie(float health)
+    {
+        const Entity zombie = AddFigure("zombie", {3, 4});
+        world.Add<ZombieData>(zombie);
+        world.Add(zombie, HPData{{100, health}});
+        return zombie;
+    }
+};
+
+TEST_F(Effects, AParticlesFrameFollowsItsAge)
+{
+    const Entity entity = SpriteSheetParticleSystem::CreateParticle(world, {});
+    TimeSystem::Pause();
+    for (const auto& [loop, age, frame] : {std::tuple{false, 0.35f, 3}, {false, 2.0f, 7}, {true, 0.85f, 0}, {true, 1.15f, 3}}) {
+        auto& particle = world.Get<SpriteSheetParticleData>(entity);
+        particle = {.Interval = 0.1f, .MaxFrame = 8, .CurrentTime = age, .Loop = loop, .LifeTime = -1};
+        StepFrames();
+        EXPECT_EQ(particle.CurrentFrame, frame) << age;
+    }
+}
+
+TEST_F(Effects, AParticleEndsWithItsLifeTimeOrItsParent)
+{
+    const Entity parent = AddFigure("man", {3, 4});
+    const Entity gone = world.Create();
+    world.Destroy(gone);
+    auto& requests = world.System<SpriteSheetParticleSystem>().GetCreateParticleNativeQueue();
+    requests.Push({.Id = SpriteSheetParticleValue::Boming1});
+    requests.Push({.Id = SpriteSheetParticleValue::Boming1, .Parent = parent, .UseCustomLifeTime = true, .LifeTime = -1});
+    requests.Push({.Id = SpriteSheetParticleValue::Flag, .Parent = gone});
+    requests.Push({.Id = SpriteSheetParticleValue{72}});
+    StepFrames(2);
+    EXPECT_EQ(CountOf<ParticleData>(), 3);
+    StepSeconds(2);
+    EXPECT_EQ(CountOf<ParticleData>(), 2);
+    world.Destroy(parent);
+    StepFrames();
+    EXPECT_EQ(CountOf<ParticleData>(), 1);
+    EXPECT_THAT([] { SpriteSheetParticleSystem::GetParticleData(72); }, testing::ThrowsMessage<std::out_of_range>("特效id:72"));
+}
+
+TEST_F(Effects, BloodLandsNearTheHitAndItsOldestSlotIsUsedAgain)
+{
+    auto& blood = world.System<ProxyParticleSystem>();
+    blood.Spawn(2, 3, BloodHandler::MaxParticle);
+    StepSeconds(2);
+    const std::vector<Blood>& drops = blood.BloodHandler->Agents();
+    EXPECT_TRUE(std::ranges::all_of(drops, [](const Blood& drop) {
+        return drop.HasHitFloor && std::abs(drop.FloorY - 3) <= 0.5f && glm::distance(drop.Pos, Vec2{2, 3}) < 1.6f;
+    }));
+
+    blood.Spawn(9, 9, 1);
+    EXPECT_EQ(drops.size(), BloodHandler::MaxParticle);
+    EXPECT_EQ(drops[0].Pos, Vec2(9, 9.5f));
+    blood.Reset();
+    EXPECT_TRUE(blood.BloodHandler->Agents().empty());
+}
+
+TEST_F(Effects, ASpeakerKeepsItsFirstBubbleUntilItEnds)
+{
+    const Entity speaker = AddFigure("man", {3, 4});
+    auto& requests = world.System<BubbleSystem>().GetCreateBubbleNativeQueue();
+    requests.Push({speaker, Emoji::heart, 1});
+    StepFrames(3);
+    requests.Push({speaker, Emoji::help, 9});
+    StepFrames(5);
+    ASSERT_EQ(CountOf<EmojiData>(), 1);
+    const Entity emoji = world.Query<EmojiData>().First();
+    EXPECT_EQ(world.Get<EmojiData>(emoji).Emoji, Emoji::heart);
+    EXPECT_NEAR(world.Get<PositionData>(emoji).Value.y, 5.7f, 0.1f);
+    StepSeconds(1);
+    EXPECT_EQ(CountOf<BubbleData>() + CountOf<EmojiData>() + CountOf<LinkBubbleData>(), 0);
+
+    requests.Push({speaker, Emoji::help, 9});
+    StepFrames(3);
+    EXPECT_EQ(CountOf<EmojiData>(), 1);
+    world.Add<Dead>(speaker);
+    StepFrames(2);
+    EXPECT_EQ(CountOf<BubbleData>() + CountOf<EmojiData>(), 0);
+}
+
+TEST_F(Effects, ALineOfSpeechFitsItsTextAndGoesWithItsUnit)
+{
+    const Entity speaker = AddFigure("man", {3, 4});
+    const Handle<ChatTextItem> chat = Instantiate("Item/ChatItem")->Require<ChatTextItem>();
+    chat->Init(speaker, "Hi");
+    const float narrow = chat->Bubble->Size.x;
+    chat->Init(speaker, "Run for your lives!");
+    EXPECT_GT(chat->Bubble->Size.x, 2 * narrow);
+    world.Get<PositionData>(speaker).Value.y = 10;
+    StepFrames();
+    EXPECT_FLOAT_EQ(chat->Object().Position().y, 11.8f);
+    world.Destroy(speaker);
+    StepFrames();
+    EXPECT_FALSE(chat);
+}
+
+TEST_F(Effects, ABarShowsAtHalfHealthUnmirroredAndGoesWithHealingOrDeath)
+{
+    const Entity zombie = AddZombie(51);
+    float& health = world.Get<HPData>(zombie).Hp.CurrentValue;
+    StepFrames(2);
+    EXPECT_EQ(CountOf<HpBarData>(), 0);
+
+    health = 50;
+    world.Get<ScaleData>(zombie).Value.x = -1;
+    StepFrames(2);
+    const float fullWidth = ReadOnlySpriteData::HPBarFillSpriteUvScaleData.Scale.x;
+    const Mat4 fill = world.Get<SpriteMatrix>(world.Query<HpBarFillData>().First()).Value;
+    EXPECT_FLOAT_EQ(fill[0].x, fullWidth / 2);
+    EXPECT_FLOAT_EQ(fill[3].x, 3 - fullWidth / 4);
+
+    health = 51;
+    StepFrames(2);
+    EXPECT_EQ(CountOf<HpBarData>() + CountOf<HpBarFillData>(), 0);
+
+    health = 10;
+    StepFrames();
+    EXPECT_EQ(CountOf<HpBarData>(), 1);
+    world.Add<Dead>(zombie);
+    StepFrames(2);
+    EXPECT_EQ(CountOf<HpBarData>() + CountOf<HpBarFillData>(), 0);
+}
+
+TEST_F(Effects, AUnitThatNeedsABarKeepsOneAtAnyHealth)
+{
+    const Entity zombie = AddZombie(10);
+    world.Add(zombie, NeedHpBar{{0, 2, 0}, 1});
+    StepFrames();
+    const Entity bar = world.Get<LinkHpBar>(zombie).Entity;
+    world.Get<HPData>(zombie).Hp.Reset();
+    StepFrames(4);
+    EXPECT_THAT(world.Query<HpBarData>().Entities(), testing::ElementsAre(bar));
+}
+
+TEST_F(Effects, SoundsAreRationedByTheNumberOfEvents)
+{
+    const auto& bites = world.System<ZombieAttackAudioSystem>();
+    const auto& shots = world.System<HumanGunShotAudioSystem>();
+    for (int frame = 1; frame <= 4; ++frame) {
+        world.Create<AudioData, ZombieBit>();
+        for (int shot = 0; shot < 40; ++shot)
+            world.Create<AudioData, HumanGunShot>();
+        StepFrames();
+        EXPECT_EQ(shots.PlayingAudioCount(), frame);
+        EXPECT_EQ(bites.CurrentAudioCount(), std::min(frame, 2));
+        EXPECT_EQ(CountOf<AudioData>(), 0);
+    }
+
+    TimeSystem::Pause();
+    world.Create<AudioData, HumanGunShot>();
+    StepFrames();
+    EXPECT_LE(shots.CurrentAudioCount(), 4);
+    StepSeconds(3);
+    EXPECT_EQ(shots.CurrentAudioCount() + shots.PlayingAudioCount() + bites.CurrentAudioCount(), 0);
+}
+
+TEST_F(Effects, AMoanKeepsItsPlaceThroughACoolDown)
+{
+    const auto& moans = world.System<MoanAudioSystem>();
+    AddZombie(100);
+    ASSERT_TRUE(StepUntil([&] { return moans.PlayingAudioCount() == 1; }));
+    ASSERT_TRUE(StepUntil([&] { return moans.PlayingAudioCount() == 0; }));
+    EXPECT_FALSE(StepUntil([&] { return moans.PlayingAudioCount() == 1; }, 3.9));
+    EXPECT_TRUE(StepUntil([&] { return moans.PlayingAudioCount() == 1; }, 6.5));
+}
+
+TEST_F(Effects, ASoundThatNeverStartsGivesItsPlacesBack)
+{
+    Game::Audio->SoundGroups.clear();
+    world.Create<AudioData, HumanPunch>();
+    StepFrames(3);
+    const auto& punches = world.System<HumanPunchAudioSystem>();
+    EXPECT_TRUE(Game::Audio->AudioClips.begin() != Game::Audio->AudioClips.end());
+    EXPECT_EQ(punches.PlayingAudioCount() + punches.CurrentAudioCount(), 0);
+}
+
+} // namespace
