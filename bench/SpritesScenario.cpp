@@ -34,7 +34,8 @@ void AddFigures(World& world, const SpriteSheetDatabase& database, int count, ui
         const Entity figure = world.Create(PositionData{{at, at.y * Constant::YRatio}}, SpriteColor{Constant::White});
         world.AddAll<RotationData, ScaleData, WorldTransform, SpriteUv, SpriteMatrix, SpriteTransform>(figure);
         const auto& animators = database.SpriteSheetAnimators;
-        SpriteSheetAnimationSystem::AddSpriteSheetAnimatorComponent(world, figure, &animators[index % animators.size()]);
+        SpriteSheetAnimationSystem::AddSpriteSheetAnimatorComponent(world, figure,
+                                                                    &animators[index % animators.size()]);
     }
 }
 

@@ -46,7 +46,8 @@ TEST_F(Effects, AParticlesFrameFollowsItsAge)
 {
     const Entity entity = SpriteSheetParticleSystem::CreateParticle(world, {});
     TimeSystem::Pause();
-    for (const auto& [loop, age, frame] : {std::tuple{false, 0.35f, 3}, {false, 2.0f, 7}, {true, 0.85f, 0}, {true, 1.15f, 3}}) {
+    for (const auto& [loop, age, frame] :
+         {std::tuple{false, 0.35f, 3}, {false, 2.0f, 7}, {true, 0.85f, 0}, {true, 1.15f, 3}}) {
         auto& particle = world.Get<SpriteSheetParticleData>(entity);
         particle = {.Interval = 0.1f, .MaxFrame = 8, .CurrentTime = age, .Loop = loop, .LifeTime = -1};
         StepFrames();
@@ -61,7 +62,8 @@ TEST_F(Effects, AParticleEndsWithItsLifeTimeOrItsParent)
     world.Destroy(gone);
     auto& requests = world.System<SpriteSheetParticleSystem>().GetCreateParticleNativeQueue();
     requests.Push({.Id = SpriteSheetParticleValue::Boming1});
-    requests.Push({.Id = SpriteSheetParticleValue::Boming1, .Parent = parent, .UseCustomLifeTime = true, .LifeTime = -1});
+    requests.Push(
+        {.Id = SpriteSheetParticleValue::Boming1, .Parent = parent, .UseCustomLifeTime = true, .LifeTime = -1});
     requests.Push({.Id = SpriteSheetParticleValue::Flag, .Parent = gone});
     requests.Push({.Id = SpriteSheetParticleValue{72}});
     StepFrames(2);
@@ -71,7 +73,8 @@ TEST_F(Effects, AParticleEndsWithItsLifeTimeOrItsParent)
     world.Destroy(parent);
     StepFrames();
     EXPECT_EQ(CountOf<ParticleData>(), 1);
-    EXPECT_THAT([] { SpriteSheetParticleSystem::GetParticleData(72); }, testing::ThrowsMessage<std::out_of_range>("特效id:72"));
+    EXPECT_THAT([] { SpriteSheetParticleSystem::GetParticleData(72); },
+                testing::ThrowsMessage<std::out_of_range>("特效id:72"));
 }
 
 TEST_F(Effects, BloodLandsNearTheHitAndItsOldestSlotIsUsedAgain)

@@ -1,5 +1,6 @@
 #include "battle/core/DamageComponents.h"
 #include "battle/core/DeathComponents.h"
+#include "battle/core/RewardEvents.h"
 #include "battle/core/TimeSystem.h"
 #include "battle/core/UnitComponents.h"
 #include "config/AchievementType.h"
@@ -12,6 +13,7 @@
 #include "game/ResourceComponent.h"
 #include "game/support/PresentationTest.h"
 #include "game/support/TestMap.h"
+#include "levels/goals/GoalComponent.h"
 #include "render/scripts/CurrencyDrop.h"
 #include "render/scripts/ElectricShockTower.h"
 #include "render/scripts/GhostCoreLogic.h"
@@ -53,9 +55,10 @@ protected:
 
     void AnswerTipsWith(SceneObject& icon)
     {
-        CurrencyDrop::ShowCurrencyTip = {icon, [this, &icon](CurrencyType, SceneObject&, Callback<CurrencyDropTarget> show) {
-            show({icon, {icon, [this] { ++refreshes; }}});
-        }};
+        CurrencyDrop::ShowCurrencyTip = {icon,
+                                         [this, &icon](CurrencyType, SceneObject&, Callback<CurrencyDropTarget> show) {
+                                             show({icon, {icon, [this] { ++refreshes; }}});
+                                         }};
     }
 
     static double Money() { return Player().GetCurrencyValue(CurrencyType::Money); }
@@ -145,10 +148,12 @@ TEST_F(Scripts, AMissileThatCouldNeverArriveExplodesAtOnce)
     }
 }
 
-TEST_F(Scripts, APickUpLeapsAndATapLiftsItForGood)
+TEST_F(Scripts, APickUpLeapsAndATapCollectsItOnce)
 {
-    const auto prop = Make<Props>("Props/PickUpKey");
+    constexpr int CellKey = 20;
+    OnItemRewardEvent{.Id = CellKey}.Action();
     StepSeconds(0.4);
+    const Handle<Props> prop = SceneObject::FindOfType<Props>();
     EXPECT_GT(prop->Object().Position().y, 1);
     StepSeconds(1);
     const float landing = prop->Object().Position().y;
@@ -163,6 +168,7 @@ TEST_F(Scripts, APickUpLeapsAndATapLiftsItForGood)
     EXPECT_EQ(prop->Object().LocalScale().x, 2);
     StepSeconds(0.4);
     EXPECT_FALSE(prop);
+    EXPECT_EQ(Player().GetItemCount(CellKey), 1);
 }
 
 TEST_F(Scripts, PetalsComeTenAFrameAndRemoveThemselves)
@@ -180,20 +186,22 @@ TEST_F(Scripts, PetalsComeTenAFrameAndRemoveThemselves)
 
 TEST_F(Scripts, FusionRisesWithStandingAndFallingTowersUpToAHundred)
 {
-    auto& logic = SceneObject::Create("Core").Add<GhostCoreLogic>();
+    if (!Game::Goal)
+        Game::Goal = &SceneObject::Create("Goal").Add<GoalComponent>();
+    float& fusion = Game::Goal->CustomGoalValues["Fusion value"];
+    SceneObject::Create("Core").Add<GhostCoreLogic>();
     for (int tower = 0; tower < 5; ++tower)
         world.Create<ElectricShockTower>();
-    float fusion = 0;
-    for (int frame = 0; frame < 15 * Time::TargetFrameRate; ++frame)
-        logic.Advance(fusion);
+    TimeSystem::Pause();
+    StepSeconds(15);
     EXPECT_EQ(fusion, 10);
 
     for (int tower = 0; tower < 3; ++tower)
         world.Create<ElectricShockTower, DestroyTag>();
-    logic.Advance(fusion);
+    StepFrames();
     EXPECT_EQ(fusion, 19);
-    fusion = 95;
-    logic.Advance(fusion);
+    fusion = 99;
+    StepSeconds(7);
     EXPECT_EQ(fusion, 100);
 }
 

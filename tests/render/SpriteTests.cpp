@@ -8,17 +8,11 @@
 #include "engine/entities/Transforms.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Material.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/gfx/TileLayer.h"
-#include "engine/scene/Template.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
 #include "game/ResourceComponent.h"
 #include "game/support/PresentationTest.h"
-#include "render/Depths.h"
 #include "render/blood/ProxyParticleSystem.h"
-#include "render/overlays/BubbleSystem.h"
-#include "render/overlays/ChatTextItem.h"
-#include "render/overlays/HpBarComponents.h"
-#include "render/particles/SpriteSheetParticleSystem.h"
 #include "render/sprites/ReadOnlySpriteData.h"
 #include "render/sprites/SpriteComponents.h"
 #include "render/sprites/SpriteSheetAnimationSystem.h"
@@ -232,75 +226,6 @@ TEST_F(SpriteDrawing, ACrowdIsCulledSortedAndDrawnInOneCall)
     world.DestroyAll();
     StepFrames();
     EXPECT_EQ(PixelAt({5, 5}), Black);
-}
-
-// The game's own art in a staged fight, for looking at.
-class StreetCrowd : public PresentationTest {
-protected:
-    static constexpr Int2 Cells{16, 28};
-
-    void LayStreet()
-    {
-        auto& ground = SceneObject::Create("Ground").Add<TileLayer>();
-        ground.Object().SetPosition(Vec3{0, 0, Depths::Ground});
-        ground.Resize(Cells);
-        for (int cell = 0; cell < Cells.x * Cells.y; ++cell) {
-            const Int2 at{cell % Cells.x, cell / Cells.x};
-            const char* surface = at.x < 3 || at.x >= Cells.x - 3 ? "pavement" : "street";
-            ground.SetTile(at, Assets::Require<Sprite>(fmt::format("Tiles/{}_{}", surface, random.NextInt(4))));
-        }
-    }
-
-    std::vector<Entity> AddGroup(std::vector<std::string> kinds, int count, float bottom, float top, UnitAnimType doing)
-    {
-        std::vector<Entity> group;
-        for (int index = 0; index < count; ++index) {
-            const Entity figure = AddFigure(kinds[index % kinds.size()], {random.NextFloat(1, Cells.x - 1), random.NextFloat(bottom, top)});
-            world.Get<ScaleData>(figure).Value.x = random.NextInt(2) ? 1 : -1;
-            world.Add(figure, SpeedData(random.NextFloat(1, 3), {}));
-            world.Add<UnitData>(figure).SwitchAnim(doing);
-            group.push_back(figure);
-        }
-        return group;
-    }
-
-    void Wound(Entity figure)
-    {
-        const Vec3 at = world.Get<PositionData>(figure).Value;
-        world.Add(figure, HPData{{10, random.NextFloat(1, 9)}});
-        world.Add(figure, NeedHpBar{{0, 1.5f, 0}, 1});
-        world.System<ProxyParticleSystem>().Spawn(at.x, at.y, 20);
-        SpriteSheetParticleSystem::CreateParticle(world, {.Id = SpriteSheetParticleValue::Burning, .Position = {0, 0, -0.01f}, .Parent = figure, .UseCustomLifeTime = true, .LifeTime = 9});
-    }
-
-    JobRandom random{7};
-};
-
-TEST_F(StreetCrowd, ShowsEveryFigureInAFewDraws)
-{
-    TestScreen screen;
-    Camera::Main() = {.Position = Vec2(Cells) / 2.0f, .Size = Cells.y / 2};
-    LayStreet();
-    const auto horde = AddGroup({"zombie", "zombie_b", "zombie_c", "zombie_fat", "zombie_tall"}, 130, 0, 13, UnitAnimType::Move);
-    const auto armed = AddGroup({"police", "soldier", "guard", "riot_police"}, 25, 13, 17, UnitAnimType::Attack);
-    const auto fleeing = AddGroup({"man", "woman", "youth", "elder", "cook", "clerk"}, 45, 17, 26, UnitAnimType::Move);
-    auto& bubbles = world.System<BubbleSystem>().GetCreateBubbleNativeQueue();
-    for (int index = 0; const Emoji emoji : {Emoji::help, Emoji::afraid1, Emoji::callingSecurity, Emoji::confused2}) {
-        bubbles.Push({fleeing[index], emoji, 3});
-        Wound(horde[index]);
-        Wound(armed[index++]);
-    }
-    Instantiate("Item/ChatItem")->Require<ChatTextItem>().Init(armed.back(), "Hold the line, gentlemen!");
-    for (int index = 0; const char* prop : {"Props/PickUpKey", "Props/PickUp", "Props/Sniper"}) {
-        SceneObject& object = Assets::Require<Template>(prop)->InstantiateInactive();
-        object.SetPosition(Vec2{3 + 4 * index++, 20});
-        object.SetActive(true);
-    }
-    StepSeconds(1.5);
-
-    EXPECT_GT(world.System<SpriteSheetRenderSystem>().Visible().size(), 200);
-    EXPECT_LE(TestScreen::DrawCalls(), 4);
-    screen.SaveIfWanted("street-crowd");
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "framework/utility/Coroutine.h"
 #include "game/Game.h"
 #include "player/UserData.h"
+#include "render/scripts/CurrencyDrop.h"
+#include "render/scripts/Props.h"
 #include "story/Event.h"
 
 namespace Gloamrun {
@@ -14,19 +16,21 @@ namespace {
 void ShowDrop(SceneObject& drop, const OnCurrencyDropEvent& event)
 {
     drop.SetPosition(event.Translation);
-    // TODO(wire): drop.Require<CurrencyDrop>().Create(event.CurrencyType, event.Count).
+    drop.Require<CurrencyDrop>().Create(event.CurrencyType, event.Count);
 }
 
-[[maybe_unused]] void PickUp(const ItemConfig& item)
+void PickUp(const ItemConfig& item)
 {
     const auto claim = [id = item.Id] { UserData::Instance().ClaimItem(Item(id, 1), nullptr); };
     Utility::Coroutine::Run(Event::RunEvent(item.OnPickUpEvents, {Forever, claim}));
 }
 
-void ShowPickUp(SceneObject& pickUp, const ItemConfig& /*item*/, Vec3 position)
+void ShowPickUp(SceneObject& pickUp, const ItemConfig& item, Vec3 position)
 {
     pickUp.SetPosition(position);
-    // TODO(wire): set its Props' OriginalPos, and let a click on its ClickListener call PickUp(item).
+    Props& prop = pickUp.Require<Props>();
+    prop.OriginalPos = position;
+    prop.OnCollected.Add(prop, [&item] { PickUp(item); });
 }
 
 } // namespace

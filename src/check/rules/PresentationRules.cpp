@@ -24,8 +24,9 @@ void ExpectInAtlas(ContentCheck& check, const Asset<Sprite>& sprite, const Place
 const ContentRule oneAtlas([](ContentCheck& check) {
     const auto [sheet, root] = check.Database<SpriteSheetDatabase>();
     for (const auto& [animator, animatorAt] : Each(sheet.SpriteSheetAnimators, root["SpriteSheetAnimators"])) {
-        animatorAt["DefaultAnimationIndex"].Expect(
-            static_cast<size_t>(animator.DefaultAnimationIndex) < animator.Animations.size(), "there is no such animation");
+        animatorAt["DefaultAnimationIndex"].Expect(static_cast<size_t>(animator.DefaultAnimationIndex) <
+                                                       animator.Animations.size(),
+                                                   "there is no such animation");
         for (const auto& [animation, at] : Each(animator.Animations, animatorAt["Animations"])) {
             if (!animation.SpriteAnimationData)
                 continue;
@@ -73,9 +74,10 @@ const ContentRule particleLifeTimes([](ContentCheck& check) {
 
     const auto [particles, root] = check.Database<DOTSParticleDatabase>();
     for (const auto& [particle, at] : Each(particles.SpriteSheetParticle, root["SpriteSheetParticle"])) {
-        const auto isOneOf = [id = SpriteSheetParticleValue(particle.Id)](std::initializer_list<SpriteSheetParticleValue> ids) {
-            return std::ranges::count(ids, id) > 0;
-        };
+        const auto isOneOf =
+            [id = SpriteSheetParticleValue(particle.Id)](std::initializer_list<SpriteSheetParticleValue> ids) {
+                return std::ranges::count(ids, id) > 0;
+            };
         const bool isEndless = particle.LifeTime == -1;
         if (isOneOf({Ghost, IdolMike, IdolFireStar, Armor, Blinding, MagicNobleFlowerSign}))
             at["LifeTime"].Expect(isEndless && particle.Loop, "must be -1, and the particle must loop");

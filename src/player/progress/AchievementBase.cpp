@@ -5,6 +5,7 @@
 #include "engine/core/Lists.h"
 #include "framework/localization/Localize.h"
 #include "game/Game.h"
+#include "game/ResourceComponent.h"
 #include "player/UserData.h"
 
 namespace Gloamrun {
@@ -18,8 +19,7 @@ const AchievementConfigBase* AchievementBase::FindConfig() const
 
 Asset<Sprite> AchievementBase::GetIcon() const
 {
-    // TODO(wire): the trophy sprite of TrophyType from Game::Resource.
-    return nullptr;
+    return Game::Resource->GetTrophySprite(TrophyType);
 }
 
 std::string AchievementBase::GetName() const

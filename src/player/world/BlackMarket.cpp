@@ -9,6 +9,7 @@
 #include "engine/core/Lists.h"
 #include "framework/utility/Extension.h"
 #include "game/Game.h"
+#include "game/ResourceComponent.h"
 #include "player/UserData.h"
 
 namespace Gloamrun {
@@ -127,8 +128,7 @@ void BlackMarket::AddBlackMarketItem(const ItemConfig& item)
 
 Asset<Sprite> MarketGeneralItem::GetIcon() const
 {
-    // TODO(wire): the small icon of CostCurrencyType from Game::Resource.
-    return nullptr;
+    return Game::Resource->GetCurrencyTypeIcon(CostCurrencyType);
 }
 
 std::string MarketGeneralItem::GetLabel() const

@@ -4,8 +4,8 @@
 #include "battle/core/TimeSystem.h"
 #include "engine/entities/Transforms.h"
 #include "engine/gfx/SceneSprite.h"
-#include "engine/widgets/WorldText.h"
 #include "engine/scene/Binding.h"
+#include "engine/widgets/WorldText.h"
 
 namespace Gloamrun {
 namespace {

@@ -7,12 +7,12 @@
 #include "engine/gfx/SceneSprite.h"
 #include "engine/host/Seeds.h"
 #include "engine/motion/WidgetTweens.h"
+#include "engine/scene/Binding.h"
 #include "engine/scene/Template.h"
 #include "framework/audio/AudioComponent.h"
 #include "game/Game.h"
 #include "game/ResourceComponent.h"
 #include "player/UserData.h"
-#include "engine/scene/Binding.h"
 
 namespace Gloamrun {
 namespace {
@@ -142,7 +142,8 @@ Routine CurrencyDrop::WaitForTip(CurrencyType currencyType)
 Routine CurrencyDrop::Collect()
 {
     float speed = StartSpeed;
-    for (float left = CollectSeconds; left > 0 && m_Tip->Icon && !m_CurrencyDropObjects.empty(); left -= Time::Delta()) {
+    for (float left = CollectSeconds; left > 0 && m_Tip->Icon && !m_CurrencyDropObjects.empty();
+         left -= Time::Delta()) {
         const Vec3 target = m_Tip->Icon->Position();
         for (auto& icon : m_CurrencyDropObjects) {
             if (icon && !Approach(icon->Object(), target, speed * Time::Delta())) {
@@ -162,7 +163,8 @@ void CurrencyDrop::Arrive(CurrencyDropParticle& icon)
     icon.Object().Destroy();
     // The last sounds come after the drop is gone.
     if (m_SoundCount < MaxArrivalSounds)
-        CallAfter(m_SoundCount++ * SecondsBetweenSounds, {Game::Audio, [type = icon.CurrencyType] { PlayCurrencySound(type); }});
+        CallAfter(m_SoundCount++ * SecondsBetweenSounds,
+                  {Game::Audio, [type = icon.CurrencyType] { PlayCurrencySound(type); }});
 }
 
 } // namespace Gloamrun

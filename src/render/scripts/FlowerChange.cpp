@@ -3,11 +3,11 @@
 #include "engine/assets/Assets.h"
 #include "engine/entities/JobRandom.h"
 #include "engine/host/Seeds.h"
+#include "engine/scene/Binding.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Rect.h"
 #include "game/AnimatorCallBack.h"
-#include "engine/scene/Binding.h"
 
 namespace Gloamrun {
 namespace {

@@ -3,8 +3,10 @@
 #include "battle/core/BattleWorld.h"
 #include "battle/core/DeathComponents.h"
 #include "engine/core/Time.h"
-#include "render/scripts/ElectricShockTower.h"
 #include "engine/scene/Binding.h"
+#include "game/Game.h"
+#include "levels/goals/GoalComponent.h"
+#include "render/scripts/ElectricShockTower.h"
 
 namespace Gloamrun {
 namespace {
@@ -15,8 +17,7 @@ constexpr float FusionPerFallenTower = 3;
 // Null in a level that has no such value.
 float* FindFusionValue()
 {
-    // TODO(wire): the entry "Fusion value" of Game::Goal->CustomGoalValues.
-    return nullptr;
+    return Game::Goal ? Game::Goal->CustomGoalValues.Find("Fusion value") : nullptr;
 }
 
 void Limit(float& fusionValue)
@@ -28,22 +29,19 @@ void Limit(float& fusionValue)
 
 REGISTER_TYPES(GhostCoreLogic);
 
-void GhostCoreLogic::Advance(float& fusionValue)
+void GhostCoreLogic::OnUpdate()
 {
+    float* fusionValue = FindFusionValue();
+    if (!fusionValue)
+        return;
     World& world = BattleWorld();
-    fusionValue += FusionPerFallenTower * world.Query<>().All<ElectricShockTower, DestroyTag>().Count();
+    *fusionValue += FusionPerFallenTower * world.Query<>().All<ElectricShockTower, DestroyTag>().Count();
     m_NextCheckTime -= Time::Delta();
     if (m_NextCheckTime < 0) {
         m_NextCheckTime = CheckInterval;
-        fusionValue += world.Query<>().All<ElectricShockTower>().Count();
+        *fusionValue += world.Query<>().All<ElectricShockTower>().Count();
     }
-    Limit(fusionValue);
-}
-
-void GhostCoreLogic::OnUpdate()
-{
-    if (float* fusionValue = FindFusionValue())
-        Advance(*fusionValue);
+    Limit(*fusionValue);
 }
 
 // The level's goals change the value too.

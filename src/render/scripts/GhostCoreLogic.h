@@ -11,9 +11,6 @@ class GhostCoreLogic : public Component {
 public:
     FIELDS()
 
-    // One frame's change.
-    void Advance(float& fusionValue);
-
 protected:
     void OnUpdate() override;
     void OnLateUpdate() override;

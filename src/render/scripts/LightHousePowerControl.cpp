@@ -1,7 +1,7 @@
 #include "render/scripts/LightHousePowerControl.h"
 
-#include "player/UserData.h"
 #include "engine/scene/Binding.h"
+#include "player/UserData.h"
 
 namespace Gloamrun {
 
@@ -11,7 +11,8 @@ void LightHousePowerControl::OnEnabled()
 {
     std::ranges::stable_sort(ShowObjectsConfigs, {}, &ShowObjectsConfig::Value);
     const float power = UserData::Instance().UserWorld.LighthouseOrganization.Power.CurrentValue;
-    const auto nextBand = std::ranges::find_if(ShowObjectsConfigs, [power](const auto& band) { return band.Value > power; });
+    const auto nextBand =
+        std::ranges::find_if(ShowObjectsConfigs, [power](const auto& band) { return band.Value > power; });
     if (nextBand == ShowObjectsConfigs.begin())
         return;
     for (const Handle<SceneObject>& object : std::prev(nextBand)->Objects)

@@ -5,10 +5,10 @@
 #include "battle/core/TimeSystem.h"
 #include "config/Constant.h"
 #include "engine/entities/Transforms.h"
+#include "engine/scene/Binding.h"
 #include "framework/audio/AudioComponent.h"
 #include "game/Game.h"
 #include "render/particles/SpriteSheetParticleSystem.h"
-#include "engine/scene/Binding.h"
 
 namespace Gloamrun {
 namespace {
@@ -65,7 +65,8 @@ void MissileController::Explosion()
     const DamageEvent hit{.AttackerPos = position, .Damage = static_cast<float>(Constant::MaxDamage)};
     for (const Entity victim : EntitiesInRange(position, Radius))
         world.Append(victim, hit);
-    SpriteSheetParticleSystem::CreateParticle(world, {.Id = SpriteSheetParticleValue::Boming3, .Position = position, .Scale = {2, 2, 1}});
+    SpriteSheetParticleSystem::CreateParticle(
+        world, {.Id = SpriteSheetParticleValue::Boming3, .Position = position, .Scale = {2, 2, 1}});
 }
 
 } // namespace Gloamrun

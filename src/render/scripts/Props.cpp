@@ -49,6 +49,7 @@ void Props::OnPointerClick(PointerEvent&)
         .With(Tweens::Scale(this, Object().LocalScale() * Growth, RiseSeconds))
         .ThenWait(LingerSeconds)
         .ThenCall({this, [this] { Object().Destroy(); }});
+    OnCollected();
 }
 
 } // namespace Gloamrun

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/scene/Component.h"
 #include "game/Gloamrun.h"
@@ -12,6 +13,9 @@ public:
     Vec3 OriginalPos{};
     Vec3 Speed{}; // Of the leap.
     FIELDS(Speed)
+
+    // Raised by the first tap only.
+    Signal<> OnCollected;
 
     void OnPointerClick(PointerEvent& event) override;
 

@@ -9,8 +9,8 @@
 #include "engine/entities/Transforms.h"
 #include "engine/host/Seeds.h"
 #include "engine/motion/Animator.h"
-#include "render/audio/AudioTags.h"
 #include "engine/scene/Binding.h"
+#include "render/audio/AudioTags.h"
 
 namespace Gloamrun {
 namespace {

@@ -48,7 +48,8 @@ void SpriteSheetRenderSystem::Cull(World& world, const Box& view)
             if (!IsInView(position, matrix.Value, view) || std::isnan(position.z))
                 return;
             const Color tint{color.Value.r, color.Value.g, color.Value.b, color.Value.a};
-            m_Sprites[row.Index] = {QuadInstance::Flatten(matrix.Value), position.z, uv.Value, tint, color.WhiteProgress};
+            m_Sprites[row.Index] = {QuadInstance::Flatten(matrix.Value), position.z, uv.Value, tint,
+                                    color.WhiteProgress};
             const float band = std::clamp((topDepth - position.z) * bandsPerDepth, 0.0f, ScreenSliceCount - 1.0f);
             m_BandOfSprite[row.Index] = static_cast<uint8_t>(band);
         },
