@@ -20,6 +20,8 @@
 #include "game/SpawnTipComponent.h"
 #include "levels/goals/GoalComponent.h"
 #include "online/ServerComponent.h"
+#include "ui/hud/HUDComponent.h"
+#include "ui/hud/Main.h"
 
 namespace Gloamrun {
 
@@ -32,6 +34,11 @@ void Fill(T*& shortcut)
 }
 
 } // namespace
+
+Main* Game::MainHUD()
+{
+    return HUD ? HUD->Main.Get() : nullptr;
+}
 
 void Game::InitBuiltinComponents()
 {
@@ -54,12 +61,12 @@ void Game::InitCustomComponents()
     Fill(CenterControl);
     Fill(Config);
     Fill(Resource);
+    Fill(HUD);
     Fill(Goal);
     Fill(Effect);
     Fill(Entity);
     Fill(Scene);
     Fill(SpawnTip);
-    // TODO(wire): Fill(HUD), Goal
 }
 
 } // namespace Gloamrun

@@ -26,6 +26,7 @@ class EntityComponent;
 class GoalComponent;
 class HUDComponent;
 class InAppPurchasingComponent;
+class Main;
 class NotificationComponent;
 class ResourceComponent;
 class SceneComponent;
@@ -60,6 +61,9 @@ public:
     static inline EntityComponent* Entity = nullptr;
     static inline SceneComponent* Scene = nullptr;
     static inline SpawnTipComponent* SpawnTip = nullptr;
+
+    // Null until the game has been entered.
+    static Main* MainHUD();
 
     // The sales channel of this run.
     static inline QuorvexFramework::MarketPlatform MarketPlatform{};

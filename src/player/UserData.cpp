@@ -51,6 +51,8 @@ void UserData::OnLoaded()
     if (Teams.empty())
         throw DataError("the player has no team");
     std::erase(Item, nullptr);
+    for (const auto& [type, amount] : std::exchange(m_PromisedCurrencies, {}))
+        AddCurrency(type, amount);
 }
 
 bool UserData::IsValidPlayerId(std::string_view id)
@@ -77,6 +79,14 @@ const Currency& UserData::GetCurrency(CurrencyType type) const
 void UserData::AddCurrency(CurrencyType type, double amount)
 {
     GetCurrency(type).Modify(amount);
+}
+
+void UserData::CreditPromisedCurrency(CurrencyType type, double amount)
+{
+    double& promised = m_PromisedCurrencies[type];
+    const double due = std::min(amount, promised);
+    promised -= due;
+    AddCurrency(type, due);
 }
 
 void UserData::SetCurrencyValue(CurrencyType type, double value)

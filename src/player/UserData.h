@@ -125,7 +125,7 @@ public:
            SoulResearchs, CurrentUnLockDrawPerson, AnalyzeData, HasSawOpening, LevelDifficultyDic,
            MotherBaseBuildingLevelDic, HasPlayConceptGame, HasArisingLimitLevel, MotherBaseFreePersonChatDic, Rds,
            AlreadyPurchaseItems, Shipped, CloudSaveTimes, ZombiesSkinDataDic, HumansSkinDataDic, HasTipBaseGuardLevel,
-           MaxLevelOrder)
+           MaxLevelOrder, m_PromisedCurrencies)
 
     // A purchase has unlocked an upgrade line.
     Signal<const UpgradeEffectConfig&> OnUnlockUpgrade;
@@ -154,6 +154,10 @@ public:
     void SetCurrencyValue(CurrencyType type, double value);
     void SetCurrencyMaxValue(CurrencyType type, double limit) { GetCurrency(type).MaxLimitValue = limit; }
     void SetCurrencyValueChangedAction(CurrencyType type, Callback<double> onChanged);
+    // For a reward that is claimed now and credited when its icons have flown in. A save holds what is promised, and
+    // loading it credits that.
+    void PromiseCurrency(CurrencyType type, double amount) { m_PromisedCurrencies[type] += amount; }
+    void CreditPromisedCurrency(CurrencyType type, double amount);
 
     // Stats. `Update` rebuilds them from the upgrades, which undoes any `ModifyStatValue`, and applies the limits and
     // incomes. A level's difficulty outlasts that, until `ClearLevelDifficulty` when the level ends.
@@ -257,6 +261,7 @@ private:
     Currency m_BuildingMaterial{0, Currency::HighestLimit};
     Currency m_Stardust{0, Currency::HighestLimit};
     Currency m_Diamond{0, Currency::HighestLimit};
+    OrderedMap<CurrencyType, double> m_PromisedCurrencies;
     std::optional<int> m_DifficultyLevelId;
 };
 

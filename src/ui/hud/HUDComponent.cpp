@@ -1,0 +1,80 @@
+#include "ui/hud/HUDComponent.h"
+
+#include "engine/widgets/Canvas.h"
+#include "ui/core/Screens.h"
+#include "ui/hud/Main.h"
+
+namespace Gloamrun {
+
+REGISTER_TYPES(HUDComponent);
+
+void HUDComponent::InstantiateMainHud(Callback<> complete)
+{
+    const auto adopt = [this, complete](Gloamrun::Main& main) {
+        UiAdapter = main.Object();
+        UiAdapter->MoveToFirst();
+        UiAdapter->Name = "UiAdapter";
+        Main = main;
+        complete();
+    };
+    MakeAsync<Gloamrun::Main>(MainHudTemplate.Address, Object(), {this, adopt});
+}
+
+void HUDComponent::FadeScreen(float targetAlpha, float fadeDuration, Callback<> fadeAction, Ease ease)
+{
+    m_FadeTween.Kill();
+    if (fadeDuration <= std::numeric_limits<float>::epsilon()) {
+        SetScreenAlpha(targetAlpha);
+        fadeAction();
+        return;
+    }
+    const auto show = [this](float alpha) { SetScreenAlpha(alpha); };
+    m_FadeTween = Tweens::Value(this, Screen->Alpha(), targetAlpha, fadeDuration, show).Eased(ease).OnEnd(fadeAction);
+}
+
+void HUDComponent::SetScreenAlpha(float alpha)
+{
+    Screen->SetAlpha(std::max(alpha, 0.0f));
+    Screen->SetEnabled(alpha > 0);
+}
+
+void HUDComponent::StartFlowchart(const Asset<Template>& noviceGuideFlowchart)
+{
+    StartRoutine(this, RunTutorial(noviceGuideFlowchart));
+}
+
+Routine HUDComponent::RunTutorial(Asset<Template> flowchart)
+{
+    const Handle<SceneObject> running = flowchart->Instantiate();
+    Main->SetUIInteractable(false);
+    co_await Until([running] { return !running; });
+    Main->SetUIInteractable(true);
+    ResetMaskMaterial();
+}
+
+Routine HUDComponent::ShowNews(const NewsConfig* newsConfig)
+{
+    if (!newsConfig)
+        co_return;
+    // TODO(wire): open NewsDialog with the news and `confirmed` as its confirm action.
+    co_await Completion<>([](Callback<> confirmed) { confirmed(); });
+}
+
+void HUDComponent::SetMaskVacancy(Rect&, bool)
+{
+    // TODO(wire): on the Guide of CommonMask, set Target and IsPlayAnim and call UseMask().
+}
+
+void HUDComponent::SetMaskVacancy(Vec3, float, bool)
+{
+    // TODO(wire): on the Guide of CommonMask, set IsPlayAnim and call UseMask(center, radius).
+}
+
+void HUDComponent::ResetMaskMaterial()
+{
+    // TODO(wire): Guide::ResetMaterial; put Guide and UIGetTouch on CommonMask in UI/HUD.json.
+    CommonMask->DestroyChildren();
+    CommonMask->SetActive(false);
+}
+
+} // namespace Gloamrun
