@@ -35,7 +35,8 @@ public:
     template <class T>
     static void OpenDialogUnder(SceneObject& parent, Callback<T&> opened = {})
     {
-        Open(typeid(T), parent, [](Dialog& dialog) { dynamic_cast<T&>(dialog).Init(); }, ForAnyDialog(opened));
+        Open(
+            typeid(T), parent, [](Dialog& dialog) { dynamic_cast<T&>(dialog).Init(); }, ForAnyDialog(opened));
     }
 
     template <class T, class Data>

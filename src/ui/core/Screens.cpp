@@ -1,7 +1,6 @@
 #include "ui/core/Screens.h"
 
 #include "framework/audio/AudioComponent.h"
-#include "game/ResourceComponent.h"
 
 namespace Gloamrun {
 
@@ -21,7 +20,9 @@ void BindButton(Handle<Button> button, AudioEnum sound, Callback<> action)
 
 void ShowCurrencyIcon(Handle<Image> image, CurrencyType type)
 {
-    image->SetSprite(Game::Resource->GetCurrencyTypeIcon(type));
+    // TODO(wire): Game::Resource->GetCurrencyTypeIcon(type)
+    (void)type;
+    image->LoadSprite("Icons/icon_dollar_Normal");
 }
 
 } // namespace Gloamrun

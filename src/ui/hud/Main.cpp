@@ -76,12 +76,18 @@ void Main::SetEditTeamBtnActive(bool) {}
 void Main::RefreshEditTeamRedPoint() {}
 void Main::SetStoreBtnUseState(bool) {}
 void Main::OpenMenu() {}
-bool Main::ProcessLockEvent() { return false; }
+bool Main::ProcessLockEvent()
+{
+    return false;
+}
 void Main::RefreshChapterStory() {}
 void Main::CheckLightHousePowerBar() {}
 void Main::RefreshTeam(const Gloamrun::Team&) {}
 void Main::RefreshSelectUnit() {}
-UnitSlot* Main::GetTeamSlot(int) const { return nullptr; }
+UnitSlot* Main::GetTeamSlot(int) const
+{
+    return nullptr;
+}
 void Main::ResetTeamSlotSealState() {}
 void Main::RefreshSkill() {}
 void Main::SetSkillActive(bool) {}

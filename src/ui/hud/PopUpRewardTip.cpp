@@ -5,7 +5,6 @@
 #include "engine/host/Seeds.h"
 #include "game/CenterControlComponent.h"
 #include "player/UserData.h"
-#include "render/scripts/CurrencyDrop.h"
 #include "ui/core/Screens.h"
 #include "ui/hud/CurrencyTip.h"
 #include "ui/hud/HUDComponent.h"
@@ -31,6 +30,9 @@ constexpr float ArrivalDistance = 1;
 
 constexpr int MostArrivalSounds = 5;
 constexpr double SecondsBetweenSounds = 0.1;
+
+// TODO(wire): CurrencyDrop::PlayCurrencySound
+void PlayCurrencySound(CurrencyType) {}
 
 void Credit(CurrencyType type, int64_t count)
 {
@@ -65,7 +67,7 @@ void PopUpRewardTip::Create(CurrencyType currencyType, int64_t count)
     m_Count = count;
     ScatterIcons();
     StartRoutine(this, Fly());
-    CurrencyDrop::PlayCurrencySound(m_Type);
+    PlayCurrencySound(m_Type);
 }
 
 void PopUpRewardTip::ScatterIcons()
@@ -111,7 +113,8 @@ void PopUpRewardTip::MoveIcons(Vec2 target, float distance)
         }
         icon->Destroy();
         if (m_ArrivalSounds < MostArrivalSounds)
-            CallAfter(m_ArrivalSounds++ * SecondsBetweenSounds, {Game::HUD, [type = m_Type] { CurrencyDrop::PlayCurrencySound(type); }});
+            CallAfter(m_ArrivalSounds++ * SecondsBetweenSounds,
+                      {Game::HUD, [type = m_Type] { PlayCurrencySound(type); }});
         return true;
     });
 }
@@ -122,7 +125,7 @@ void PopUpRewardTip::Finish()
     Credit(m_Type, m_Count);
     if (m_Slot)
         m_Slot->Value->Refresh();
-    CurrencyDrop::PlayCurrencySound(m_Type);
+    PlayCurrencySound(m_Type);
 }
 
 } // namespace Gloamrun

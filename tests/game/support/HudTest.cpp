@@ -6,7 +6,6 @@
 #include "engine/scene/Template.h"
 #include "engine/widgets/Label.h"
 #include "framework/localization/LocalizationComponent.h"
-#include "game/ResourceComponent.h"
 #include "ui/hud/HUDComponent.h"
 #include "ui/hud/Loading.h"
 #include "ui/hud/Main.h"
