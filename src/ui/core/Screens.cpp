@@ -1,6 +1,7 @@
 #include "ui/core/Screens.h"
 
 #include "framework/audio/AudioComponent.h"
+#include "game/ResourceComponent.h"
 
 namespace Gloamrun {
 
@@ -20,9 +21,7 @@ void BindButton(Handle<Button> button, AudioEnum sound, Callback<> action)
 
 void ShowCurrencyIcon(Handle<Image> image, CurrencyType type)
 {
-    // TODO(wire): Game::Resource->GetCurrencyTypeIcon(type)
-    (void)type;
-    image->LoadSprite("Icons/icon_dollar_Normal");
+    image->SetSprite(Game::Resource->GetCurrencyTypeIcon(type));
 }
 
 } // namespace Gloamrun

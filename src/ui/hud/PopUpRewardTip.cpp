@@ -5,6 +5,7 @@
 #include "engine/host/Seeds.h"
 #include "game/CenterControlComponent.h"
 #include "player/UserData.h"
+#include "render/scripts/CurrencyDrop.h"
 #include "ui/core/Screens.h"
 #include "ui/hud/CurrencyTip.h"
 #include "ui/hud/HUDComponent.h"
@@ -30,9 +31,6 @@ constexpr float ArrivalDistance = 1;
 
 constexpr int MostArrivalSounds = 5;
 constexpr double SecondsBetweenSounds = 0.1;
-
-// TODO(wire): CurrencyDrop::PlayCurrencySound
-void PlayCurrencySound(CurrencyType) {}
 
 void Credit(CurrencyType type, int64_t count)
 {
@@ -67,7 +65,7 @@ void PopUpRewardTip::Create(CurrencyType currencyType, int64_t count)
     m_Count = count;
     ScatterIcons();
     StartRoutine(this, Fly());
-    PlayCurrencySound(m_Type);
+    CurrencyDrop::PlayCurrencySound(m_Type);
 }
 
 void PopUpRewardTip::ScatterIcons()
@@ -114,7 +112,7 @@ void PopUpRewardTip::MoveIcons(Vec2 target, float distance)
         icon->Destroy();
         if (m_ArrivalSounds < MostArrivalSounds)
             CallAfter(m_ArrivalSounds++ * SecondsBetweenSounds,
-                      {Game::HUD, [type = m_Type] { PlayCurrencySound(type); }});
+                      {Game::HUD, [type = m_Type] { CurrencyDrop::PlayCurrencySound(type); }});
         return true;
     });
 }
@@ -125,7 +123,7 @@ void PopUpRewardTip::Finish()
     Credit(m_Type, m_Count);
     if (m_Slot)
         m_Slot->Value->Refresh();
-    PlayCurrencySound(m_Type);
+    CurrencyDrop::PlayCurrencySound(m_Type);
 }
 
 } // namespace Gloamrun

@@ -6,6 +6,7 @@
 #include "engine/scene/Template.h"
 #include "engine/widgets/Label.h"
 #include "framework/localization/LocalizationComponent.h"
+#include "game/ResourceComponent.h"
 #include "ui/hud/HUDComponent.h"
 #include "ui/hud/Loading.h"
 #include "ui/hud/Main.h"
@@ -41,8 +42,10 @@ SceneObject* FindLastShown(std::span<SceneObject* const> objects, std::string_vi
 HudTest::HudTest()
 {
     Camera::Main().Background = Dusk;
+    Instantiate("Game/Resource");
     Instantiate("UI/HUD");
     Game::InitCustomComponents();
+    Game::Resource->Launcher();
     Game::HUD->Loading = Instantiate("UI/Loading")->Require<Loading>();
     Game::HUD->InstantiateMainHud({Forever, [] { Hud().OnUserDataLoad(); }});
     StepFrames(2);
