@@ -26,6 +26,12 @@ struct AttackAction {
     Gloamrun::AttackStatus AttackStatus{};
     float AttackAnimTime = 0; // Seconds left of the strike.
     bool IsAttack = false;    // Only in the frame of a strike.
+
+    void SwitchTarget(Entity target)
+    {
+        Target = target;
+        FocusTime = 0;
+    }
 };
 
 struct EscapeAction {

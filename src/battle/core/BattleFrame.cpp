@@ -9,7 +9,13 @@
 #include "battle/ai/ProtectTargetQuadrantSystem.h"
 #include "battle/core/AlertSystem.h"
 #include "battle/core/AreaSystem.h"
+#include "battle/combat/AttackSystem.h"
+#include "battle/combat/BuffSystems.h"
+#include "battle/combat/CollisionSystem.h"
+#include "battle/combat/WeaponSystem.h"
 #include "battle/core/DOTSEventSystem.h"
+#include "battle/core/DamageSystem.h"
+#include "battle/core/DestroySystem.h"
 #include "battle/core/EntityBattlePowerSystem.h"
 #include "battle/core/LevelSystem.h"
 #include "battle/core/MapSystem.h"
@@ -109,21 +115,21 @@ void AddBosses([[maybe_unused]] Group group)
     // group.Add<PhantomMysteryUnitSystem>();
 }
 
-void AddBuffs([[maybe_unused]] Group group)
+void AddBuffs(Group group)
 {
-    // group.Add<LockHpBuffSystem>();
-    // group.Add<OnFireBuffSystem>();
-    // group.Add<PoisonBuffSystem>();
-    // group.Add<SprintBuffSystem>();
-    // group.Add<StealthBuffSystem>();
-    // group.Add<BlindingBuffSystem>();
-    // group.Add<SlowDownBuffSystem>();
-    // group.Add<DizzinessBuffSystem>();
-    // group.Add<AbsorbZombieBuffSystem>();
-    // group.Add<SOTRestraintBuffSystem>();
-    // group.Add<ElectricShockBuffSystem>();
-    // group.Add<AbsorbDeadBodyBuffSystem>();
-    // group.Add<AdjustAttackIntervalBuffSystem>();
+    group.Add<LockHpBuffSystem>();
+    group.Add<OnFireBuffSystem>();
+    group.Add<PoisonBuffSystem>();
+    group.Add<SprintBuffSystem>();
+    group.Add<StealthBuffSystem>();
+    group.Add<BlindingBuffSystem>();
+    group.Add<SlowDownBuffSystem>();
+    group.Add<DizzinessBuffSystem>();
+    group.Add<AbsorbZombieBuffSystem>();
+    group.Add<SOTRestraintBuffSystem>();
+    group.Add<ElectricShockBuffSystem>();
+    group.Add<AbsorbDeadBodyBuffSystem>();
+    group.Add<AdjustAttackIntervalBuffSystem>();
 }
 
 // Whatever hurts comes before the damage system.
@@ -137,9 +143,9 @@ void AddCombat(Group group)
     group.Add<ForceSystem>();
     // group.Add<MinerSystem>();
     // group.Add<WitchSystem>();
-    // group.Add<AttackSystem>();
+    group.Add<AttackSystem>();
     // group.Add<SmokerSystem>();
-    // group.Add<WeaponSystem>();
+    group.Add<WeaponSystem>();
     // group.Add<BrambleSystem>();
     // group.Add<TrackerSystem>();
     // group.Add<DeliverySystem>();
@@ -147,7 +153,7 @@ void AddCombat(Group group)
     // group.Add<SageDeadSystem>();
     // group.Add<ScorpionSystem>();
     // group.Add<BlackHoleSystem>();
-    // group.Add<CollisionSystem>();
+    group.Add<CollisionSystem>();
     // group.Add<ZombieMudSystem>();
     // group.Add<DogTrackerSystem>();
     // group.Add<ZombieNestSystem>();
@@ -159,7 +165,7 @@ void AddCombat(Group group)
     group.AddGroup("UnitLogicSystemGroup", AddBosses);
     // group.Add<ZombieHouseflySystem>();
     group.AddGroup("BuffUpdateSystemGroup", AddBuffs);
-    // group.Add<DamageSystem>();
+    group.Add<DamageSystem>();
     // group.Add<EnergyNucleationSystem>();
     // group.Add<TransportCarrierSystem>();
 }
@@ -201,8 +207,8 @@ void AddBookkeeping(Group group)
 {
     group.Add<LevelSystem>();
     group.Add<BubbleSystem>();
-    // group.Add<DestroySystem>();
-    // group.Add<EndBuffSystem>();
+    group.Add<DestroySystem>();
+    group.Add<EndBuffSystem>();
     group.Add<GoalAreaSystem>();
     group.Add<EntityGoalSystem>();
     group.Add<UserDataModifySystem>();

@@ -13,7 +13,6 @@ struct CallForHelp {
 };
 
 // By the quadrant of the caller. The damage step refills it, so evaluation hears the calls of the previous frame.
-// TODO(wire): DamageSystem must `Add` its calls and `Build` in every update, and `Clear` when it is destroyed.
 inline CellMap<CallForHelp> CallForHelpMultiHashMap;
 
 } // namespace Gloamrun

@@ -1,5 +1,6 @@
 #include "battle/core/SpawnEvents.h"
 
+#include "battle/combat/WeaponSystem.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/UnitFactory.h"
 #include "config/Constant.h"
@@ -64,7 +65,7 @@ void PhantomMysteryCloneSelf::Action() const
 
 void EquipWeaponEvent::Action() const
 {
-    // TODO(wire): WeaponSystem::CreateWeapon(Entity, WeaponId, Pos, TotalBullet, IsSecondary).
+    WeaponSystem::CreateWeapon(BattleWorld(), Entity, WeaponId, Pos, TotalBullet, IsSecondary);
 }
 
 } // namespace Gloamrun

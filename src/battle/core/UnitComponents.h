@@ -85,9 +85,13 @@ struct AttackData {
     // The first strike at a new target comes almost at once.
     void SetWantToAttack(Entity target)
     {
-        constexpr float FirstStrikeDelay = 0.01f;
         if (target != LastTarget)
-            CurrentAttackTime = AttackInterval() - FirstStrikeDelay;
+            PrimeStrike();
+    }
+    void PrimeStrike()
+    {
+        constexpr float FirstStrikeDelay = 0.01f;
+        CurrentAttackTime = AttackInterval() - FirstStrikeDelay;
     }
 };
 

@@ -1,6 +1,7 @@
 #include "battle/core/UnitFactory.h"
 
 #include "battle/ai/Evaluators.h"
+#include "battle/combat/WeaponSystem.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/CurrentLevel.h"
 #include "battle/core/DamageComponents.h"
@@ -244,9 +245,9 @@ Entity HandleEntity(int teamId, Entity entity, World& world, int unitId)
     return Complete(world, entity, teamId, FindKind(unitId));
 }
 
-void EquipWeapon(Entity /*entity*/, int /*weaponId*/, Vec3 /*position*/, int /*totalBullet*/)
+void EquipWeapon(Entity entity, int weaponId, Vec3 position, int totalBullet)
 {
-    // TODO(wire): WeaponSystem::CreateWeapon(entity, weaponId, position, totalBullet, false).
+    WeaponSystem::CreateWeapon(BattleWorld(), entity, weaponId, position, totalBullet);
 }
 
 } // namespace Gloamrun::UnitFactory

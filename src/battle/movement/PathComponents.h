@@ -25,10 +25,16 @@ struct PathPos {
 };
 
 struct PathFollow {
+    static constexpr int NoPath = -1;
+
     int PathNodeIndex = 0; // Counts down. Below 0 the unit walks straight to `EndWorldPos`.
     Vec3 EndWorldPos{};
     bool StartFollow = false;
     float StuckTime = 0; // Seconds spent in one cell while following.
+
+    bool HasPath() const { return PathNodeIndex != NoPath; }
+    // On the last three cells or past them, where a chase looks again for its target.
+    bool IsNearEnd() const { return PathNodeIndex <= 2; }
 };
 
 } // namespace Gloamrun

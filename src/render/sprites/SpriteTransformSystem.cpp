@@ -1,5 +1,6 @@
 #include "render/sprites/SpriteTransformSystem.h"
 
+#include "engine/core/Euler.h"
 #include "engine/entities/Transforms.h"
 #include "engine/entities/World.h"
 #include "render/sprites/AnimationComponents.h"
@@ -7,17 +8,6 @@
 #include "render/sprites/SpriteComponents.h"
 
 namespace Gloamrun {
-namespace {
-
-// Turns about z first, then x, then y.
-Quat FromEuler(Vec3 radians)
-{
-    const Vec3 sin = glm::sin(radians / 2.0f);
-    const Vec3 cos = glm::cos(radians / 2.0f);
-    return Quat(cos.y, 0, sin.y, 0) * Quat(cos.x, sin.x, 0, 0) * Quat(cos.z, 0, 0, sin.z);
-}
-
-} // namespace
 
 void SpriteTransformSystem::Update(World& world)
 {
