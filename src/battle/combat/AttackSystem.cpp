@@ -121,9 +121,10 @@ struct Attacker {
         Unit.SwitchAnim(UnitAnimType::Attack);
 
         const bool punches = Unit.UnitType == UnitType::Human;
-        Particles.Push({.Id = punches ? SpriteSheetParticleValue::HumenFighting : SpriteSheetParticleValue::ZombieBitting,
-                        .Position = StrikeParticleOffset,
-                        .Parent = Self});
+        Particles.Push(
+            {.Id = punches ? SpriteSheetParticleValue::HumenFighting : SpriteSheetParticleValue::ZombieBitting,
+             .Position = StrikeParticleOffset,
+             .Parent = Self});
         if (punches)
             commands.Spawn(AudioData{}, HumanPunch{});
         else
@@ -133,7 +134,8 @@ struct Attacker {
     void Approach(Vec3 targetPosition, float distance)
     {
         if (distance <= Attack.AttackDistance() &&
-            (distance < TouchingDistance || QuadrantSystem::CanSeeSomeOne(MapSystem::WallGrid, Position, targetPosition))) {
+            (distance < TouchingDistance ||
+             QuadrantSystem::CanSeeSomeOne(MapSystem::WallGrid, Position, targetPosition))) {
             Follow.StartFollow = false;
             Action.AttackStatus = AttackStatus::AttackTarget;
             return;
@@ -214,8 +216,8 @@ void AttackSystem::Update(World& world)
     auto& particles = world.System<SpriteSheetParticleSystem>().GetCreateParticleNativeQueue();
     world.Query<UnitData, AttackData, AttackAction, PathFollow, const AttackEvaluate, const PositionData>()
         .None<Dead, Dizziness, ElectricShock>()
-        .ForEachParallel([&](Entity entity, UnitData& unit, AttackData& attack, AttackAction& action, PathFollow& follow,
-                             const AttackEvaluate& evaluate, const PositionData& position) {
+        .ForEachParallel([&](Entity entity, UnitData& unit, AttackData& attack, AttackAction& action,
+                             PathFollow& follow, const AttackEvaluate& evaluate, const PositionData& position) {
             Attacker{world, particles, deltaTime, entity, unit, attack, action, follow, evaluate, position.Value}.Act();
         });
     FaceTargets(world);

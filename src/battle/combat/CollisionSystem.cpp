@@ -38,7 +38,8 @@ bool IsInWall(Vec2 position)
 // Friend or foe. A door is spared: gone without having been broken, it would seal its building for good.
 void RunOver(World& world, Vec2 vehiclePosition, const QuadrantData& victim)
 {
-    if (world.Has<FlyingBody>(victim.Entity) || world.Has<AntiFlying>(victim.Entity) || world.Has<DoorData>(victim.Entity))
+    if (world.Has<FlyingBody>(victim.Entity) || world.Has<AntiFlying>(victim.Entity) ||
+        world.Has<DoorData>(victim.Entity))
         return;
     const Vec2 away = GameUtility::DirectionOf(Vec2(victim.Pos) - vehiclePosition);
     world.Commands().Add(victim.Entity, FlyingBody{Vec3(away, -1)});
@@ -48,20 +49,23 @@ void RunOver(World& world, Vec2 vehiclePosition, const QuadrantData& victim)
 void CollideVehicles(World& world)
 {
     const float step = MapSystem::PathFindingGrid.CellSize;
-    world.Query<const PositionData, const ColliderData, const SpeedData>().All<VehicleData>().None<Dead>().ForEachParallel(
-        [&](Entity vehicle, const PositionData& position, const ColliderData& collider, const SpeedData& speed) {
-            if (speed.SpeedTest < SlowestDeadlySpeed)
-                return;
-            const Box box = Box::FromCenter(Vec2(position.Value) + collider.Offset, collider.Size);
-            const auto runOverIfUnder = [&](const QuadrantData& entry) {
-                if (entry.Entity != vehicle && IsStrictlyInside(box, entry.Pos))
-                    RunOver(world, position.Value, entry);
-            };
-            for (float x = box.Min.x; x <= box.Max.x; x += step) {
-                for (float y = box.Min.y; y <= box.Max.y; y += step)
-                    RingSearch::ForEachEntry({x, y}, 0, runOverIfUnder);
-            }
-        });
+    world.Query<const PositionData, const ColliderData, const SpeedData>()
+        .All<VehicleData>()
+        .None<Dead>()
+        .ForEachParallel(
+            [&](Entity vehicle, const PositionData& position, const ColliderData& collider, const SpeedData& speed) {
+                if (speed.SpeedTest < SlowestDeadlySpeed)
+                    return;
+                const Box box = Box::FromCenter(Vec2(position.Value) + collider.Offset, collider.Size);
+                const auto runOverIfUnder = [&](const QuadrantData& entry) {
+                    if (entry.Entity != vehicle && IsStrictlyInside(box, entry.Pos))
+                        RunOver(world, position.Value, entry);
+                };
+                for (float x = box.Min.x; x <= box.Max.x; x += step) {
+                    for (float y = box.Min.y; y <= box.Max.y; y += step)
+                        RingSearch::ForEachEntry({x, y}, 0, runOverIfUnder);
+                }
+            });
 }
 
 // Tells whether the boomerang flies on, which it does unless its thrower catches it.

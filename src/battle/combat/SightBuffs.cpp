@@ -37,12 +37,14 @@ void BlindingBuffSystem::UpdateBuff(World& world)
 {
     CommandBuffer& commands = world.Commands();
 
-    world.Query<const BoneData>().All<Blinding>().None<BlindingState>().ForEach([&](Entity unit, const BoneData& bones) {
-        const Entity sign = SpriteSheetParticleSystem::CreateParticle(
-            commands,
-            {.Id = SpriteSheetParticleValue::Blinding, .Position = bones.HeadPos + BlindingSignFromHead, .Parent = unit});
-        commands.Add(unit, BlindingState{sign});
-    });
+    world.Query<const BoneData>().All<Blinding>().None<BlindingState>().ForEach(
+        [&](Entity unit, const BoneData& bones) {
+            const Entity sign =
+                SpriteSheetParticleSystem::CreateParticle(commands, {.Id = SpriteSheetParticleValue::Blinding,
+                                                                     .Position = bones.HeadPos + BlindingSignFromHead,
+                                                                     .Parent = unit});
+            commands.Add(unit, BlindingState{sign});
+        });
 
     world.Query<const BlindingState>().None<Blinding>().ForEachParallel([&](Entity unit, const BlindingState& state) {
         commands.Destroy(state.Effect);

@@ -30,10 +30,10 @@ void MakeBullet(World& world, const Shot& shot, const BulletDetailBuffer& detail
                           .RepulseForce = shot.RepulseForce,
                           .MaxPenetrateCount = detail.MaxPenetrateCount,
                           .MaxDistance = detail.MaxDistance};
-    const Entity bullet =
-        world.Create(data, shot.Team, shot.Buffs, Buffer<EntityBuffer>{}, DirectionData{spread * shot.Direction},
-                     SpeedData(shot.BulletSpeed, position), PositionData{position}, RotationData{shot.Rotation * spread},
-                     WorldTransform::At(position), sprite, SpriteColor{Constant::White}, SpriteMatrix{});
+    const Entity bullet = world.Create(
+        data, shot.Team, shot.Buffs, Buffer<EntityBuffer>{}, DirectionData{spread * shot.Direction},
+        SpeedData(shot.BulletSpeed, position), PositionData{position}, RotationData{shot.Rotation * spread},
+        WorldTransform::At(position), sprite, SpriteColor{Constant::White}, SpriteMatrix{});
     if (detail.IsTrack) {
         world.Add(bullet, PathFollow{.PathNodeIndex = PathFollow::NoPath});
         world.Add(bullet, BulletTrackData{shot.TrackTarget, detail.NeedFindNewTarget});

@@ -32,8 +32,8 @@ void LendAttack(World& world, Entity owner, const WeaponDataConfig& config)
 
 void MakeGun(World& world, Entity weapon, const WeaponDataConfig& config, int totalBullets)
 {
-    world.Add(weapon, GunData(config.AttackInterval, config.BulletSpeed, config.MaxMagazineBulletCount, config.ReloadTime,
-                              config.AttackRepulseForce, config.OpenFireParticle.ParticleType,
+    world.Add(weapon, GunData(config.AttackInterval, config.BulletSpeed, config.MaxMagazineBulletCount,
+                              config.ReloadTime, config.AttackRepulseForce, config.OpenFireParticle.ParticleType,
                               config.OpenFireParticle.GetParticleId()));
     auto& bullets = world.Add<Buffer<BulletDetailBuffer>>(weapon);
     for (const BulletDetailDataConfig& detail : config.BulletDataConfig.Detail) {
@@ -68,9 +68,15 @@ Entity WeaponSystem::CreateWeapon(World& world, Entity owner, int weaponId, Vec3
     Link(world, owner, weapon, isSecondary);
 
     switch (config.Type) {
-    case WeaponType::Machete: world.Add<MacheteData>(weapon); break;
-    case WeaponType::Spear: world.Add<SpearData>(weapon); break;
-    case WeaponType::Gun: MakeGun(world, weapon, config, totalBullets); break;
+    case WeaponType::Machete:
+        world.Add<MacheteData>(weapon);
+        break;
+    case WeaponType::Spear:
+        world.Add<SpearData>(weapon);
+        break;
+    case WeaponType::Gun:
+        MakeGun(world, weapon, config, totalBullets);
+        break;
     }
     if (config.Hp > 0) {
         world.Add(weapon, HPData{Value(static_cast<float>(config.Hp))});

@@ -2,6 +2,7 @@
 #include "battle/combat/WeaponPose.h"
 #include "battle/combat/WeaponSystem.h"
 #include "battle/core/DeathComponents.h"
+#include "battle/core/GameUtility.h"
 #include "battle/core/TimeSystem.h"
 #include "config/Constant.h"
 #include "engine/entities/World.h"
@@ -25,21 +26,19 @@ constexpr float SignRadiansPerSecond = 3;
 constexpr Vec3 SignCenterFromHead{0, 0.5f, 0};
 constexpr Vec3 SignOriginFromCenter{0, -0.2f, 0};
 
-// From straight up. Whether that is to the left or to the right comes from the owner's mirroring.
+// From straight up. Whether that is to the left or to the right comes from the owner's mirroring. Depth is left out:
+// it grows with y, and would send every shot up or down the screen six degrees wide.
 float AimAngleOf(const World& world, Entity owner)
 {
     const auto* action = world.Find<AttackAction>(owner);
-    const Vec3 toTarget = action ? action->RelativePosition : Vec3{};
-    const float lengthSquared = glm::dot(toTarget, toTarget);
-    if (lengthSquared <= std::numeric_limits<float>::min())
-        return WeaponPose::GunRestAngle;
-    return AngleFromUp(toTarget.y / std::sqrt(lengthSquared));
+    return action ? AngleFromUp(GameUtility::DirectionOf(action->RelativePosition).y) : WeaponPose::GunRestAngle;
 }
 
 // From 0 to 1, for a motion of which `share` has passed.
 float RecoilAt(float share)
 {
-    const float kick = share <= FirstKickShare ? share / FirstKickShare : (share - FirstKickShare) / (1 - FirstKickShare);
+    const float kick =
+        share <= FirstKickShare ? share / FirstKickShare : (share - FirstKickShare) / (1 - FirstKickShare);
     const float remaining = 1 - kick;
     return 1 - remaining * remaining * remaining * remaining;
 }

@@ -54,7 +54,9 @@ void Heal(World& world)
     };
     const float deltaTime = TimeSystem::DeltaTime();
     world.Query<HPData, const RestoreHpData>().None<Dead>().ForEachParallel(
-        [&](HPData& health, const RestoreHpData& regeneration) { heal(health.Hp, regeneration.RestoreValue * deltaTime); },
+        [&](HPData& health, const RestoreHpData& regeneration) {
+            heal(health.Hp, regeneration.RestoreValue * deltaTime);
+        },
         LightWorkBatch);
     world.Query<HPData, Buffer<RestoreHpEvent>>().None<Dead>().ForEachParallel(
         [&](HPData& health, Buffer<RestoreHpEvent>& heals) {

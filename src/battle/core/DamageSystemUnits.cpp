@@ -156,7 +156,9 @@ void DamageSystem::HurtUnits(World& world)
             m_OnSpawnBloodEvents.Push({position.Value, DropsOfDeath});
         }
     };
-    world.Query<UnitData, HPData, Buffer<DamageEvent>, const DefenseData, const PositionData>().None<Dead>().ForEachParallel(hurt);
+    world.Query<UnitData, HPData, Buffer<DamageEvent>, const DefenseData, const PositionData>()
+        .None<Dead>()
+        .ForEachParallel(hurt);
 
     m_CallsForHelp.Drain([](const CallForHelp& call) {
         CallForHelpMultiHashMap.Add(QuadrantSystem::GetQuadrantPosHashMapKey(call.WorldPos), call);

@@ -39,8 +39,9 @@ void PlayEffects(World& world)
 
 void LeaveRemains(World& world)
 {
-    world.Query<const BrokenData, const SpriteTransform, const SpriteColor, const WorldTransform, const RotationData,
-                const ScaleData>()
+    world
+        .Query<const BrokenData, const SpriteTransform, const SpriteColor, const WorldTransform, const RotationData,
+               const ScaleData>()
         .All<DestroyTag>()
         .ForEach([&world](const BrokenData& broken, const SpriteTransform& offsets, const SpriteColor& color,
                           const WorldTransform& transform, const RotationData& rotation, const ScaleData& scale) {

@@ -111,7 +111,8 @@ TEST_F(Buffs, AurasHealForTheirOwnTeamWithinFourCellsBeyondFullHealth)
     Pacify(Spawn(Shambler, {9.5f, 9.5f}));
     Pacify(Spawn(Shambler, {10.5f, 5.5f}));
     Pacify(Spawn(Shambler, {5.5f, 7.5f}, Constant::HumanTeamId));
-    for (const Entity body : {Spawn(Shambler, {1.5f, 5.5f}), Spawn(Shambler, {0.5f, 3.5f}), Spawn(Townsperson, {5.5f, 3.5f})})
+    for (const Entity body :
+         {Spawn(Shambler, {1.5f, 5.5f}), Spawn(Shambler, {0.5f, 3.5f}), Spawn(Townsperson, {5.5f, 3.5f})})
         world.Add<Dead>(body);
     Step();
     const float share = Health * TimeSystem::DeltaTime();
@@ -132,16 +133,26 @@ TEST_F(Buffs, ARestraintFreesBothSidesHoweverItEnds)
         const Entity victim = SetHp(Pacify(Spawn(Shambler, {20, 20})), Health);
         const Entity wielder = Arm(Pacify(Spawn(Townsperson, {22, 20})), Knife);
         const Entity weapon = world.Get<LinkWeaponData>(wielder).WeaponEntity;
-        world.Add(victim, SOTRestraint{.Creator = weapon, .Time = 100, .ElectricShockDamage = 3, .ElectricShockAttackInterval = 1});
+        world.Add(
+            victim,
+            SOTRestraint{.Creator = weapon, .Time = 100, .ElectricShockDamage = 3, .ElectricShockAttackInterval = 1});
         Step(5);
         EXPECT_TRUE(world.Has<Dizziness>(wielder));
         EXPECT_EQ(Hp(victim), Health - 3);
 
         switch (end) {
-        case TimeIsUp: world.Get<SOTRestraint>(victim).Time = 0; break;
-        case WeaponLost: world.Destroy(weapon); break;
-        case VictimDies: Kill(victim); break;
-        case VictimVanishes: world.Destroy(victim); break;
+        case TimeIsUp:
+            world.Get<SOTRestraint>(victim).Time = 0;
+            break;
+        case WeaponLost:
+            world.Destroy(weapon);
+            break;
+        case VictimDies:
+            Kill(victim);
+            break;
+        case VictimVanishes:
+            world.Destroy(victim);
+            break;
         }
         Step(3);
         EXPECT_EQ(Count<Dizziness>() + Count<ElectricShock>() + Count<SOTRestraintState>(), 0);

@@ -1,6 +1,6 @@
 #include "battle/ai/Evaluators.h"
-#include "battle/combat/Buffs.h"
 #include "battle/combat/BuffStates.h"
+#include "battle/combat/Buffs.h"
 #include "battle/combat/BulletComponents.h"
 #include "battle/combat/WeaponSystem.h"
 #include "battle/core/DamageComponents.h"
@@ -44,7 +44,11 @@ protected:
     // A bullet of the humans that flies to the right.
     void Shoot(Vec2 from, float speed, int penetration = 1)
     {
-        const Shot shot{.Team = {Constant::HumanTeamId}, .Atk = 1, .BulletSpeed = speed, .Start = {from, 0}, .Direction = {1, 0, 0}};
+        const Shot shot{.Team = {Constant::HumanTeamId},
+                        .Atk = 1,
+                        .BulletSpeed = speed,
+                        .Start = {from, 0},
+                        .Direction = {1, 0, 0}};
         const BulletDetailBuffer detail{.Offset = {0, 1}, .MaxPenetrateCount = penetration, .MaxDistance = -1};
         WeaponSystem::CreateBullet(world.Commands(), shot, {&detail, 1});
     }
@@ -203,6 +207,7 @@ TEST_F(Combat, AFireStarSeeksOneVictimAndABoomerangHurtsAllUntilCaught)
     const Entity chosen = Dummy({5.5f, 5.5f});
     const Entity bystander = Dummy({6.5f, 5.2f});
     const Entity thrower = Pacify(Spawn(Townsperson, {7.5f, 6.5f}));
+    Step(); // New units enter the spatial hash in their second frame.
     const PositionData inBystander{{6.5f, 5.9f, 0}};
     const Entity star = world.Create(FireStar{chosen, 7}, inBystander, humans);
     const Entity boomerang = world.Create(MicBoomerang{.TrackTarget = thrower, .Atk = 1}, inBystander, humans);
@@ -221,10 +226,12 @@ TEST_F(Combat, AMovingVehicleFlingsEveryoneButDoorsAndTheSteadfast)
     const Entity steadfast = Dummy({5.5f, 6.2f});
     world.Add<AntiFlying>(steadfast);
     const Vec3 doorway{6, 5, 0};
-    const Entity door = world.Create(DoorData{.AttackWorldPos = doorway}, WorldTransform::At(doorway), PositionData{doorway},
-                                     TeamId{Constant::HumanTeamId}, AttackWeight{}, BoundsData{}, RotationData{});
+    const Entity door =
+        world.Create(DoorData{.AttackWorldPos = doorway}, WorldTransform::At(doorway), PositionData{doorway},
+                     TeamId{Constant::HumanTeamId}, AttackWeight{}, BoundsData{}, RotationData{});
     const Vec3 start{5.5f, 5.5f, 0};
-    const Entity car = world.Create(VehicleData{}, ColliderData{.Size = {3, 3}}, PositionData{start}, SpeedData(1, start));
+    const Entity car =
+        world.Create(VehicleData{}, ColliderData{.Size = {3, 3}}, PositionData{start}, SpeedData(1, start));
     Step(3);
     EXPECT_EQ(Count<Dead>(), 0);
 

@@ -43,7 +43,9 @@ TEST_F(Damage, DefenceLessensHitAndLeechAndAMissStillPushes)
     EXPECT_EQ(Hp(victim), 25);
     EXPECT_EQ(Hp(attacker), 65);
 
-    world.Append(victim, DamageEvent{.AttackerPos = {4, 5.5f, 0.55f}, .Damage = 100, .RepulseForce = 0.1f, .MissProbability = 1});
+    world.Append(
+        victim,
+        DamageEvent{.AttackerPos = {4, 5.5f, 0.55f}, .Damage = 100, .RepulseForce = 0.1f, .MissProbability = 1});
     Step(20);
     EXPECT_EQ(Hp(victim), 25);
     EXPECT_GT(PositionOf(victim).x, 5.6f);
