@@ -1,3 +1,4 @@
+#include "battle/combat/WeaponComponents.h"
 #include "battle/core/UnitComponents.h"
 #include "config/NumericalSetup.h"
 #include "config/UpgradeDatabase.h"
@@ -6,7 +7,7 @@
 #include "config/units/UnitDatabase.h"
 #include "engine/data/Fields.h"
 #include "engine/entities/EntityStore.h"
-#include "game/support/PlayerTest.h"
+#include "game/support/FightTest.h"
 #include "units/specials/MixData.h"
 #include "units/specials/SmokerData.h"
 #include "units/specials/TrackerData.h"
@@ -99,20 +100,22 @@ TEST(UnitDatabase, SplitsIdsAndFindsTheEntryOfALevel)
         EXPECT_EQ(unit.GetUpgradeConfig(level)->Level, entry);
 }
 
-TEST(UnitLogicVariable, AMixedKindDrawsOneOrTwoDifferentLogics)
+using MixedLogic = Testing::FightTest;
+
+TEST_F(MixedLogic, AMixedKindDrawsOneOrTwoDifferentLogics)
 {
     Json data = Json::Parse(R"({"$type": "MixIIDataLogicVariable", "WeaponLogicList": [{}], "UnitLogicList": [
         {"$type": "SmokerLogicVariable", "Value": {"Atk": 7}}, {"$type": "TrackerLogicVariable"}]})");
     const auto mixed = Parse<UnitLogicVariableBase>(data.ToText());
 
-    EntityStore entities;
     std::set<std::pair<int, bool>> outcomes;
     for (int draw = 0; draw < 200; ++draw) {
-        const Entity unit = entities.Create();
-        mixed->AddComponent(entities, unit);
-        EXPECT_TRUE(entities.Has<MixIIData>(unit));
-        const SmokerData* smoker = entities.Find<SmokerData>(unit);
-        outcomes.emplace(smoker ? smoker->Atk : 0, entities.Has<TrackerData>(unit));
+        const Entity unit = Spawn(Shambler, {5, 5});
+        mixed->AddComponent(world, unit);
+        EXPECT_TRUE(world.Has<MixIIData>(unit));
+        const SmokerData* smoker = world.Find<SmokerData>(unit);
+        EXPECT_EQ(world.Has<LinkWeaponData>(unit), !smoker || !world.Has<TrackerData>(unit));
+        outcomes.emplace(smoker ? smoker->Atk : 0, world.Has<TrackerData>(unit));
     }
     EXPECT_EQ(outcomes, (std::set<std::pair<int, bool>>{{7, false}, {0, true}, {7, true}}));
 
