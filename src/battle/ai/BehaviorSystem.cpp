@@ -9,6 +9,9 @@
 #include "battle/movement/Paths.h"
 #include "engine/entities/Transforms.h"
 #include "engine/entities/World.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "render/overlays/ChatTextItem.h"
 
 namespace Gloamrun {
 namespace {
@@ -110,7 +113,11 @@ void MoveOn(const World& world, const Element& element, BehaviorEvaluate& chain,
 
 void BehaviorSystem::CreateChatText::Action() const
 {
-    // TODO(wire): instantiate "Item/ChatItem" and, once it is ready, call its ChatTextItem::Init(Creator, Content).
+    const auto show = [line = *this](SceneObject* item) {
+        if (item)
+            item->Require<ChatTextItem>().Init(line.Creator, line.Content);
+    };
+    InstantiateAsync("Item/ChatItem", nullptr, {Forever, show});
 }
 
 BehaviorSystem::BehaviorSystem(World& world) : OnCreateChatTextEvents(world)
