@@ -2,13 +2,13 @@
 
 #include "battle/combat/Buffs.h"
 #include "battle/combat/BulletComponents.h"
+#include "battle/core/PlayerStat.h"
 #include "battle/core/UnitFactory.h"
 #include "config/units/EquipWeapon.h"
 #include "engine/data/Fields.h"
 #include "engine/entities/EntityStore.h"
 #include "framework/utility/Extension.h"
 #include "framework/utility/Random.h"
-#include "player/UserData.h"
 #include "units/bosses/FemaleSinger.h"
 #include "units/bosses/Guitarist.h"
 #include "units/bosses/KnightThug.h"
@@ -36,11 +36,6 @@
 namespace Gloamrun {
 namespace {
 
-float PlayerLongRangeDamage()
-{
-    return UserData::HasInstance() ? UserData::Instance().GetStatValue(StatType::ZombieLongRangeDamage) : 0;
-}
-
 void Equip(Entity unit, const EquipWeapon& weapon)
 {
     UnitFactory::EquipWeapon(unit, weapon.DefaultWeaponId, weapon.Pos, weapon.TotalBulletCount);
@@ -64,7 +59,7 @@ using BuffVariable = Variable<BuffVariableBase, T>;
 struct SmokerLogicVariable : UnitLogicVariable<SmokerData> {
     void AddComponent(EntityStore& entities, Entity entity) const override
     {
-        entities.Add(entity, Value).Atk += static_cast<int>(PlayerLongRangeDamage());
+        entities.Add(entity, Value).Atk += static_cast<int>(PlayerStat(StatType::ZombieLongRangeDamage));
     }
 };
 
