@@ -77,6 +77,26 @@ TEST_F(Combat, AZombieWalksUpAndBitesInItsRhythm)
     EXPECT_EQ(Loss(victim), lossWhenHidden);
 }
 
+TEST_F(Combat, AUnitBitingTheInvulnerableLooksToItsAttackerAndSwitchesTarget)
+{
+    const Entity invulnerable = Pacify(Spawn(Townsperson, {10.1f, 5.5f}));
+    world.Add(invulnerable, LockHp{.ConfigTime = EndlessBuffTime});
+    const Entity zombie = Spawn(Shambler, {9.5f, 5.5f});
+    const Entity sniper = Pacify(Spawn(Townsperson, {2.5f, 5.5f}));
+    const auto action = [&] { return world.Find<AttackAction>(zombie); };
+    ASSERT_TRUE(StepUntil([&] { return action() && action()->IsAttack; }));
+    ASSERT_EQ(action()->Target, invulnerable);
+
+    world.Append(zombie, DamageEvent{.Attacker = sniper, .Damage = 1});
+    Step();
+    EXPECT_EQ(world.Get<AttackEvaluate>(zombie).Target, sniper);
+
+    // The next search overrules that, so the switch needs the sniper to be the nearest prey.
+    world.Get<PositionData>(sniper).Value = {PositionOf(zombie) - Vec2{0.3f, 0}, 0};
+    EXPECT_TRUE(StepUntil([&] { return action() && action()->Target == sniper && action()->IsAttack; }, 2));
+    EXPECT_EQ(world.Get<ScaleData>(zombie).Value.x, 1);
+}
+
 TEST_F(Combat, ABladeHitsAtOnceAndASpearHalfwayThroughItsThrust)
 {
     for (const auto& [weaponId, frames] : {std::pair{Knife, 2}, {Spear, 8}}) {
