@@ -5,6 +5,17 @@
 #include <algorithm>
 
 namespace Bench {
+namespace {
+
+double PercentileOf(std::vector<double> values, int percent)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, values.size() * percent / 100)];
+}
+
+} // namespace
 
 void Report::Add(const std::string& name, double value)
 {
@@ -23,11 +34,12 @@ std::string Report::ToJson() const
 
 double Timings::Percentile(int percent) const
 {
-    if (m_Milliseconds.empty())
-        return 0;
-    std::vector<double> sorted = m_Milliseconds;
-    std::sort(sorted.begin(), sorted.end());
-    return sorted[std::min(sorted.size() - 1, sorted.size() * percent / 100)];
+    return PercentileOf(m_Milliseconds, percent);
+}
+
+double Timings::MedianProcessorTime() const
+{
+    return PercentileOf(m_ProcessorMilliseconds, 50);
 }
 
 std::map<std::string, Scenario::Function>& Scenario::All()

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <map>
 #include <string>
 #include <utility>
@@ -35,18 +36,23 @@ public:
     template <class Function>
     void Measure(const Function& function)
     {
+        const std::clock_t processorStart = std::clock();
         const auto start = std::chrono::steady_clock::now();
         function();
         const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
         m_Milliseconds.push_back(taken.count());
+        m_ProcessorMilliseconds.push_back(1000.0 * (std::clock() - processorStart) / CLOCKS_PER_SEC);
     }
 
     // In milliseconds.
     double Percentile(int percent) const;
     double Median() const { return Percentile(50); }
+    // Of all threads together. Other programs on the machine disturb it less.
+    double MedianProcessorTime() const;
 
 private:
     std::vector<double> m_Milliseconds;
+    std::vector<double> m_ProcessorMilliseconds;
 };
 
 // A scenario's file defines one of these, which puts it on the list.

@@ -7,16 +7,14 @@
 #include "config/NumericalSetup.h"
 #include "engine/core/Format.h"
 #include "engine/entities/World.h"
+#include "engine/widgets/Label.h"
+#include "game/Game.h"
+#include "ui/hud/Main.h"
 
 namespace Gloamrun {
 namespace {
 
 constexpr double CellsPerMeasure = 1000;
-
-void Show(const std::string& /*text*/)
-{
-    // TODO(wire): the main HUD's battle-power text, if there is a HUD.
-}
 
 } // namespace
 
@@ -39,7 +37,8 @@ double EntityBattlePowerSystem::MeasureDensity(World& world)
 
 void EntityBattlePowerSystem::Update(World& world)
 {
-    Show(Format("战斗力:{0:F}", MeasureDensity(world)));
+    if (const Main* hud = Game::MainHUD(); hud && hud->BattlePowerText)
+        hud->BattlePowerText->SetText(Format("战斗力:{0:F}", MeasureDensity(world)));
 }
 
 } // namespace Gloamrun

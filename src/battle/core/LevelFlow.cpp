@@ -6,6 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/entities/World.h"
 #include "engine/motion/Tweens.h"
+#include "engine/widgets/Button.h"
 #include "framework/audio/AudioComponent.h"
 #include "framework/core/Log.h"
 #include "game/CenterControlComponent.h"
@@ -14,6 +15,7 @@
 #include "game/SpawnQuad.h"
 #include "levels/goals/GoalComponent.h"
 #include "player/UserData.h"
+#include "ui/hud/Main.h"
 
 namespace Gloamrun {
 namespace {
@@ -51,12 +53,14 @@ void AdoptMotherBase(SceneObject& /*scene*/)
 
 void RefreshMissions()
 {
-    // TODO(wire): Main::RefreshMission()
+    if (Main* hud = Game::MainHUD())
+        hud->RefreshMission();
 }
 
 void OpenBattle(const LevelDataConfig& level, const Callback<>& onBeforeStart)
 {
-    // TODO(wire): Main::RefreshSkill()
+    if (Main* hud = Game::MainHUD())
+        hud->RefreshSkill();
     onBeforeStart();
     CenterControlComponent::SetLevelStatus(true);
     // TODO(wire): the map's DisableTileMapRender, DisableTileMapCollider and DisablePolyCollider.
@@ -165,8 +169,9 @@ void LevelSystem::LeaveMotherBase()
 
 void LevelSystem::LeavePhoneAndStart()
 {
-    // TODO(wire): the test is whether the HUD's LevelMapButton is shown.
-    if (CurrentMap) {
+    const Main* hud = Game::MainHUD();
+    const bool isInBase = hud && hud->LevelMapButton && hud->LevelMapButton->Object().IsActiveSelf();
+    if (isInBase) {
         EndLevel(nullptr);
         Game::Scene->OnLeaveMotherBase();
     }

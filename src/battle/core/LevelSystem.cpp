@@ -14,10 +14,12 @@
 #include "engine/entities/World.h"
 #include "framework/utility/DOTSExtension.h"
 #include "game/CenterControlComponent.h"
+#include "game/Game.h"
 #include "player/UserData.h"
 #include "render/blood/ProxyParticleSystem.h"
 #include "render/particles/SpriteSheetParticleSystem.h"
 #include "render/sprites/SpriteComponents.h"
+#include "ui/hud/Main.h"
 
 namespace Gloamrun {
 namespace {
@@ -76,16 +78,6 @@ void CountDeed(const char* key, int count)
 {
     if (count > 0)
         UserData::Instance().CountDeed(key, count);
-}
-
-void ShowStatistics(int /*zombies*/, int /*enemies*/, int /*kills*/)
-{
-    // TODO(wire): Main::RefreshStatisticsData(zombies, enemies, kills), if there is a HUD.
-}
-
-void ShowAlert()
-{
-    // TODO(wire): Main::RefreshAlert(), if there is a HUD.
 }
 
 } // namespace
@@ -147,7 +139,8 @@ void LevelSystem::Update(World& world)
     CountDeed("ZombieDead", CountNewDeaths<ZombieData>(world));
     RemoveBodies();
     Record(kills);
-    ShowAlert();
+    if (Main* hud = Game::MainHUD())
+        hud->RefreshAlert();
 }
 
 void LevelSystem::RaiseZombies()
@@ -194,8 +187,9 @@ void LevelSystem::Record(int kills)
 
     const int zombies = CountLiving<ZombieData>(m_World);
     const int enemies = CountEnemies(m_World);
-    if (enemies != EnemyCount || zombies != ZombieCount || kills != 0)
-        ShowStatistics(zombies, enemies, DeadCount + kills);
+    const bool hasChanged = enemies != EnemyCount || zombies != ZombieCount || kills != 0;
+    if (Main* hud = Game::MainHUD(); hud && hasChanged)
+        hud->RefreshStatisticsData(zombies, enemies, DeadCount + kills);
     HumanCount = CountLiving<HumanData>(m_World);
     ZombieCount = zombies;
     DeadCount += kills;
