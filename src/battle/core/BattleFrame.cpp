@@ -43,6 +43,11 @@
 #include "render/sprites/SpriteSheetUvSystem.h"
 #include "render/sprites/SpriteTransformSystem.h"
 #include "render/sprites/SyncUnitStatusSystem.h"
+#include "units/specials/BrambleSystem.h"
+#include "units/specials/SmokerSystem.h"
+#include "units/terrain/BlackHoleSystem.h"
+#include "units/terrain/LandmineSystem.h"
+#include "units/terrain/TerrainSystem.h"
 
 // TODO(wire): include each system that is commented out below, and uncomment its line. Once none is left, drop the
 // [[maybe_unused]] marks.
@@ -68,10 +73,10 @@ private:
     SystemGroup& m_Systems;
 };
 
-void AddTerrain([[maybe_unused]] Group group)
+void AddTerrain(Group group)
 {
-    // group.Add<OilTerrainSystem>();
-    // group.Add<FireTerrainSystem>();
+    group.Add<OilTerrainSystem>();
+    group.Add<FireTerrainSystem>();
 }
 
 // The grids and the spatial hashes describe the start of the frame, and are complete before anything reads them.
@@ -144,15 +149,15 @@ void AddCombat(Group group)
     // group.Add<MinerSystem>();
     // group.Add<WitchSystem>();
     group.Add<AttackSystem>();
-    // group.Add<SmokerSystem>();
+    group.Add<SmokerSystem>();
     group.Add<WeaponSystem>();
-    // group.Add<BrambleSystem>();
+    group.Add<BrambleSystem>();
     // group.Add<TrackerSystem>();
     // group.Add<DeliverySystem>();
-    // group.Add<LandmineSystem>();
+    group.Add<LandmineSystem>();
     // group.Add<SageDeadSystem>();
     // group.Add<ScorpionSystem>();
-    // group.Add<BlackHoleSystem>();
+    group.Add<BlackHoleSystem>();
     group.Add<CollisionSystem>();
     // group.Add<ZombieMudSystem>();
     // group.Add<DogTrackerSystem>();
