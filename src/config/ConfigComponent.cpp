@@ -6,6 +6,8 @@
 #include "framework/core/Log.h"
 #include "framework/core/Registry.h"
 #include "framework/localization/LocalizationComponent.h"
+#include "game/CenterControlComponent.h"
+#include "game/Game.h"
 
 namespace Gloamrun {
 
@@ -23,7 +25,10 @@ std::string LanguageSet()
 
 void OpenMainMenu()
 {
-    // TODO(wire): Game::CenterControl->LoadResource(), then LoadMainMenu(); some tests run without that service.
+    if (!Game::CenterControl || !Game::CenterControl->IsLaunched())
+        return;
+    Game::CenterControl->LoadResource();
+    Game::CenterControl->LoadMainMenu();
 }
 
 } // namespace

@@ -1,22 +1,45 @@
+// The central controller's creation and start-up, up to the login screen.
+
 #include "game/CenterControlComponent.h"
 
-#include "battle/core/TimeSystem.h"
-#include "engine/host/Calendar.h"
-#include "engine/scene/Binding.h"
-#include "game/Game.h"
-#include "online/ServerComponent.h"
+#include "battle/core/UnitFactory.h"
+#include "config/ConfigComponent.h"
+#include "config/ReadOnlyVariableData.h"
+#include "config/VariableDatabase.h"
+#include "engine/host/Host.h"
+#include "framework/audio/AudioComponent.h"
+#include "framework/localization/LocalizationComponent.h"
+#include "framework/screens/SplashComponent.h"
+#include "game/LandScene.h"
+#include "game/ResourceComponent.h"
 #include "player/PlayerEvents.h"
 #include "player/UserData.h"
-#include "player/UserDataFile.h"
+#include "render/SpriteTables.h"
+#include "ui/core/Screens.h"
+#include "ui/dialogs/TipDialog.h"
+#include "ui/hud/HUDComponent.h"
+#include "ui/hud/Loading.h"
 
 namespace Gloamrun {
 
 REGISTER_TYPES(CenterControlComponent);
 
+namespace {
+
+void ShowLoginScreen(LandScene& screen)
+{
+    screen.OnLand.Add(screen, [&screen] { screen.Object().Destroy(); });
+    Game::Splash->HideSplash();
+}
+
+} // namespace
+
 void CenterControlComponent::OnCreated()
 {
     QuorvexFrameworkComponent::OnCreated();
+    SetGameSystemStatus(false);
     PlayerEvents::SaveWanted.Add(this, SaveGame);
+    // TODO(wire): make the QuorvexCloudSave with the cloud-save host and the project name "Gloamrun".
 }
 
 void CenterControlComponent::OnDestroyed()
@@ -24,64 +47,53 @@ void CenterControlComponent::OnDestroyed()
     IsLevelStart = IsInLevel = IsInObserver = false;
 }
 
-std::shared_ptr<UserData> CenterControlComponent::LoadUserData(const std::string& guid)
+void CenterControlComponent::Launcher()
 {
-    return UserDataFile::Load(guid);
+    m_IsLaunched = true;
+    const auto reloadApps = [this] {
+        if (UserData::HasInstance())
+            LoadSmartPhoneApplicationData();
+    };
+    Game::Localization->RegisterOnLanguageChangedCallback({this, reloadApps});
+    Host::CloseHandler() = {this, &CenterControlComponent::SaveAndQuit};
 }
 
-void CenterControlComponent::SaveGame()
+void CenterControlComponent::LoadResource()
 {
-    if (!UserData::HasInstance() || UserData::Instance().PlayerId.empty())
-        return;
-    UserData& player = UserData::Instance();
-    if (Game::Server->HasSynchronizeWebTime())
-        player.LastSaveTime = Game::Server->NetworkTime();
-    player.CloudSaveTimes = Calendar::Now();
-    UserDataFile::Save(player.PlayerId, player);
+    BakeSpriteTables(*Game::Config);
+    LoadUnitMaterial(*Game::Resource);
+    ReadOnlyVariableData::Create(*Game::Config->Get<VariableDatabase>());
 }
 
-float CenterControlComponent::TimeScale()
+void CenterControlComponent::LoadMainMenu()
 {
-    return TimeSystem::TimeScale;
+    CheckVersionCode();
+    const auto onCoverMade = [this](Loading& cover) {
+        Game::HUD->Loading = cover;
+        Game::Audio->PlaySound(SoundModuleType::Music, AudioEnum::Music_BattleMusic);
+        MakeAsync<LandScene>("Opening_Hero/Open_HeroCanvas", nullptr, {this, ShowLoginScreen});
+    };
+    MakeAsync<Loading>("UI/Loading", nullptr, {this, onCoverMade});
 }
 
-void CenterControlComponent::SetTimeScale(float scale)
+Entity CenterControlComponent::SpawnUnitEntity(int teamId, int unitId, Vec3 position)
 {
-    m_TimeScale = TimeSystem::TimeScale = scale;
+    return UnitFactory::SpawnUnitEntity(teamId, unitId, position);
 }
 
-void CenterControlComponent::SetLevelStatus(bool isStart)
+std::vector<Entity> CenterControlComponent::SpawnUnitEntities(int teamId, int unitId, std::span<const Vec3> positions)
 {
-    IsInLevel = isStart;
+    return UnitFactory::SpawnUnitEntities(teamId, unitId, positions);
 }
 
-// TODO(wire): the shell's author is filling these in.
-void CenterControlComponent::Launcher() {}
-void CenterControlComponent::LoadResource() {}
-void CenterControlComponent::LoadMainMenu() {}
-void CenterControlComponent::CheckVersionCode() {}
-void CenterControlComponent::GoToUpdate() {}
-void CenterControlComponent::Login(std::shared_ptr<UserData>) {}
-void CenterControlComponent::LoadSmartPhoneApplicationData() {}
-void CenterControlComponent::SetLevelMapVisible(bool) {}
-void CenterControlComponent::UploadSave(Callback<> onFinished)
+void CenterControlComponent::ShowAdErrorDialog()
 {
-    onFinished();
+    TipDialog::Show(TipType::Warning, Localize("[CenterControlComponent.AdErrorContent]"));
 }
-void CenterControlComponent::SetGameSystemStatus(bool) {}
-Entity CenterControlComponent::SpawnUnitEntity(int, int, Vec3)
+
+void CenterControlComponent::ShowZombieExpFullDialog(int /*id*/)
 {
-    return {};
+    // TODO(wire): Dialog::OpenDialog<ZombieExpFullTipDialog>(id).
 }
-std::vector<Entity> CenterControlComponent::SpawnUnitEntities(int, int, std::span<const Vec3>)
-{
-    return {};
-}
-void CenterControlComponent::ShowAdErrorDialog() {}
-void CenterControlComponent::ShowZombieExpFullDialog(int) {}
-void CenterControlComponent::OnFixedStep() {}
-void CenterControlComponent::OnFocus(bool) {}
-void CenterControlComponent::OnBackground(bool) {}
-void CenterControlComponent::OnQuit() {}
 
 } // namespace Gloamrun

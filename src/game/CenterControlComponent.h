@@ -51,12 +51,14 @@ public:
 
     // Start-up, once the configuration has loaded.
     void Launcher() override;
+    // False in a test that runs the services without the start sequence: no menu opens, and no income flows.
+    bool IsLaunched() const { return m_IsLaunched; }
     void LoadResource();
     void LoadMainMenu();
     void CheckVersionCode();
     void GoToUpdate();
 
-    // Null for a save that is missing or unusable.
+    // Null for a save that is missing or unusable. An unusable file is renamed, so that no later save overwrites it.
     static std::shared_ptr<UserData> LoadUserData(const std::string& guid);
     // Makes the record the player and enters the game. Null stands for the player that already exists, or a new one.
     void Login(std::shared_ptr<UserData> userData);
@@ -66,6 +68,8 @@ public:
     // Both do nothing without a player. The upload sends the file as it is on disk, so save first.
     static void SaveGame();
     void UploadSave(Callback<> onFinished = {});
+    // Quits once the upload has ended, or after a few seconds. Closing the window does the same.
+    void SaveAndQuit();
 
     static void SetGameSystemStatus(bool enable);
     static void SetLevelStatus(bool isStart);
@@ -98,8 +102,10 @@ private:
     Routine HandleAttendance();
     // The time away counts from `since`, or else from the last save.
     Routine HandleOfflineReward(std::optional<DateTime> since);
+    void OfferOfflineReward(TimeSpan credited);
 
     float m_TimeScale = 1;
+    bool m_IsLaunched = false;
     bool m_DoubleCheckNetwork = false;
     DateTime m_LastSaveTimeAtLogin;
 };

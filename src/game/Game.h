@@ -2,6 +2,8 @@
 
 #include "game/Gloamrun.h"
 
+#include <string>
+
 namespace QuorvexFramework {
 class AudioComponent;
 class DebugComponent;
@@ -67,6 +69,17 @@ public:
 
     // The sales channel of this run.
     static inline QuorvexFramework::MarketPlatform MarketPlatform{};
+
+    // The start sequence. All services must exist; it ends by launching them.
+    static void Start();
+    // Tells the analytics service how far the start has come.
+    static void ReportInit(int initId, const std::string& initName);
+    // The kind of network, in the analytics service's words.
+    static std::string GetNetwork();
+
+    // Stop and restart engine time.
+    static void Pause();
+    static void Resume();
 
     // Copy the framework's and the game's own components from the registry.
     static void InitBuiltinComponents();

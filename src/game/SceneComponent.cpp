@@ -1,10 +1,72 @@
 #include "game/SceneComponent.h"
 
-#include "engine/scene/Binding.h"
+#include "engine/core/Crypto.h"
+#include "engine/core/Time.h"
+#include "framework/audio/AudioComponent.h"
+#include "framework/utility/Random.h"
+#include "game/SpawnQuad.h"
+#include "player/UserData.h"
+#include "story/ChapterAdvance.h"
+#include "ui/core/Screens.h"
+#include "ui/core/UISlot.h"
+#include "ui/hud/ChapterStoryUI.h"
+#include "ui/hud/HUDComponent.h"
+#include "ui/hud/Loading.h"
+#include "ui/hud/Main.h"
+#include "ui/hud/RightTip.h"
 
 namespace Gloamrun {
 
 REGISTER_TYPES(SceneComponent);
+
+namespace {
+
+constexpr float SecondsBetweenAds = 180;
+// One offer in so many is for new time-limited levels.
+constexpr int RefreshAdOdds = 7;
+constexpr Vec2 AdSlotSize{145, 150};
+
+constexpr Vec2 BaseCenter{6, 3.5f};
+constexpr Vec2 BaseSize{90, 65};
+constexpr Vec3 BaseCameraTarget{0.5f, 0, 0};
+constexpr float BaseCameraSize = 32.5f;
+
+// How long the cover stays closed over a place that has loaded.
+constexpr float BaseCoverSeconds = 0.3f;
+constexpr float BattleCoverSeconds = 0.5f;
+constexpr float MapCoverSeconds = 0.1f;
+constexpr float BattleMusicFadeSeconds = 0.5f;
+
+void ShowWayToBase()
+{
+    SetShown(Game::MainHUD()->MotherBaseButton, UserData::Instance().AnalyzeData.GetBool("HasMotherBase"));
+}
+
+void GreetBlackMarket()
+{
+    if (UserData::Instance().UserWorld.BlackMarket.IsShow)
+        PlayUISound(AudioEnum::UISound_ShipHorn);
+}
+
+template <class AdButton, class Slot>
+void OfferAdButton(const std::string& address, Callback<UISlotBase&> onCreate)
+{
+    const auto offer = [onCreate](Asset<Template> source) {
+        const auto build = [&](SceneObject& container) -> UISlotBase& {
+            Slot& slot = container.Add<Slot>();
+            Rect::Of(container).SetSize(AdSlotSize);
+            slot.Value = Make<AdButton>(source, container);
+            slot.Value->Slot = slot;
+            onCreate(slot);
+            return slot;
+        };
+        if (source)
+            Game::MainHUD()->RightTip->RequireSlot<Slot>(Crypto::NewGuid(), build)->Show();
+    };
+    Assets::LoadAsync<Template>(address, {Game::MainHUD(), offer});
+}
+
+} // namespace
 
 void SceneComponent::ResetAllTime()
 {
@@ -13,22 +75,112 @@ void SceneComponent::ResetAllTime()
     HasShowBattleSceneAd = false;
 }
 
-// TODO(wire): the shell's author is filling these in.
 void SceneComponent::OnEnterMotherBase()
 {
+    Main& hud = *Game::MainHUD();
+    SetShown(hud.LevelMapButton, true);
+    SetShown(hud.MotherBaseButton, false);
+    SetShown(hud.ChapterStoryUi, true);
+    SpawnQuad::Instance().SetMapRect(Box::FromCenter(BaseCenter, BaseSize), BaseCameraTarget);
+    SpawnQuad::Instance().SetVirtualCameraOrthographicSize(BaseCameraSize);
+    Game::HUD->Loading->DelayHide(LoadingStageType::MotherBase, BaseCoverSeconds, {this, GreetBlackMarket});
+    hud.CheckLightHousePowerBar();
+    ResetAllTime();
     CurrentScene = MotherBase;
 }
-void SceneComponent::OnLeaveMotherBase() {}
+
+void SceneComponent::OnLeaveMotherBase()
+{
+    SetShown(Game::MainHUD()->LevelMapButton, false);
+    ShowWayToBase();
+}
+
 void SceneComponent::OnEnterBattleScene(Callback<> onLoadingHide)
 {
+    // A battle can be run without any screens.
+    if (Main* hud = Game::MainHUD()) {
+        SetShown(hud->MotherBaseButton, false);
+        SetShown(hud->LevelMapButton, false);
+        SetShown(hud->ChapterStoryUi, false);
+        hud->SetEditTeamBtnActive(false);
+    }
+    if (Game::HUD && Game::HUD->Loading)
+        Game::HUD->Loading->DelayHide(LoadingStageType::Game, BattleCoverSeconds, std::move(onLoadingHide));
+    else
+        onLoadingHide();
+    Game::Audio->PlaySound(SoundModuleType::Music, AudioEnum::Music_BattleMusic, BattleMusicFadeSeconds);
+    ResetAllTime();
     CurrentScene = BattleScene;
-    onLoadingHide();
+    HideAll(m_MotherBaseSlots);
 }
-void SceneComponent::OnLeaveBattleScene() {}
-void SceneComponent::OnEnterMap() {}
-void SceneComponent::ShowMaterialRewardAd(Callback<UISlotBase&>) {}
-void SceneComponent::ShowRefreshLimitLevelAd(Callback<UISlotBase&>) {}
-void SceneComponent::ShowCombatEnhancementAd(Callback<UISlotBase&>) {}
-void SceneComponent::OnUpdate() {}
+
+void SceneComponent::OnLeaveBattleScene()
+{
+    if (Main* hud = Game::MainHUD()) {
+        hud->RefreshPhoneState();
+        hud->StatisticsInfo->SetText("");
+        hud->SetEditTeamBtnActive(true);
+        hud->SetSkillActive(false);
+    }
+    Game::Audio->PlaySound(SoundModuleType::Music, AudioEnum::Music_MotherBase);
+    HideAll(m_BattleSlots);
+}
+
+void SceneComponent::OnEnterMap()
+{
+    SetShown(Game::MainHUD()->ChapterStoryUi, true);
+    ShowWayToBase();
+    if (AdvanceChapterIfComplete())
+        Game::MainHUD()->RefreshChapterStory();
+    Game::HUD->Loading->DelayHide(LoadingStageType::Map, MapCoverSeconds);
+    ResetAllTime();
+}
+
+void SceneComponent::OnUpdate()
+{
+    if (CurrentScene.empty())
+        return;
+    TimeSince += Time::Delta();
+    if (!Game::MainHUD() || !UserData::Instance().IsAreaEnabled(MotherBaseAreaSwitchType::LeaderBuilding))
+        return;
+
+    if (CurrentScene == MotherBase && TimeSince > NextAdShowTime) {
+        if (Utility::Random::GetRandom(RefreshAdOdds) == 0 && !UserData::Instance().UnlockLimitLevelDic.empty())
+            ShowRefreshLimitLevelAd(KeepIn(m_MotherBaseSlots));
+        else
+            ShowMaterialRewardAd(KeepIn(m_MotherBaseSlots));
+        NextAdShowTime = TimeSince + SecondsBetweenAds;
+    } else if (CurrentScene == BattleScene && !std::exchange(HasShowBattleSceneAd, true)) {
+        ShowCombatEnhancementAd(KeepIn(m_BattleSlots));
+    }
+}
+
+void SceneComponent::ShowMaterialRewardAd(Callback<UISlotBase&> /*onCreate*/)
+{
+    // TODO(wire): OfferAdButton<MaterialAdButton, MaterialAdUISlot>("UI/MaterialAdButton", onCreate).
+}
+
+void SceneComponent::ShowRefreshLimitLevelAd(Callback<UISlotBase&> /*onCreate*/)
+{
+    // TODO(wire): OfferAdButton with RefreshLimitLevelAdButton, its UISlot and "UI/RefreshLimitLevelAdButton".
+}
+
+void SceneComponent::ShowCombatEnhancementAd(Callback<UISlotBase&> /*onCreate*/)
+{
+    // TODO(wire): OfferAdButton with CombatEnhancementAdButton, its UISlot and "UI/CombatEnhancementAdButton".
+}
+
+Callback<UISlotBase&> SceneComponent::KeepIn(Slots& slots)
+{
+    return {this, [&slots](UISlotBase& slot) { slots.emplace_back(slot); }};
+}
+
+void SceneComponent::HideAll(Slots& slots)
+{
+    for (const Handle<UISlotBase>& slot : std::exchange(slots, {})) {
+        if (slot)
+            slot->Hide();
+    }
+}
 
 } // namespace Gloamrun

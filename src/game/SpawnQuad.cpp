@@ -9,6 +9,7 @@
 #include "engine/scene/Binding.h"
 #include "game/CenterControlComponent.h"
 #include "game/Game.h"
+#include "game/LevelScene.h"
 
 namespace Gloamrun {
 
@@ -41,7 +42,8 @@ float GestureScale()
 
 bool IsOnLevelMap()
 {
-    return false; // TODO(wire): the level map is active.
+    const Handle<LevelScene> map = Game::CenterControl ? Game::CenterControl->LevelScene : nullptr;
+    return map && map->Object().IsActive();
 }
 
 float LimitSize(float size)
@@ -192,7 +194,5 @@ void SpawnQuad::UpdateHold()
     else
         m_ExitHoldCheck = true;
 }
-
-void SpawnQuad::SpawnZombie(Vec2) {} // TODO(wire): deployment.
 
 } // namespace Gloamrun

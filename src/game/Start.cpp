@@ -1,14 +1,15 @@
 #include "game/Start.h"
 
-#include "engine/scene/SceneObject.h"
-#include "game/TitleCard.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Template.h"
+#include "game/Game.h"
 
 namespace Gloamrun {
 
 void StartGame()
 {
-    // TODO(wire): instantiate the first scene with the `Game` entry object instead, and delete TitleCard.
-    SceneObject::Create("Title").Add<TitleCard>();
+    Assets::Require<Template>("FirstScene")->Instantiate();
+    Game::Start();
 }
 
 } // namespace Gloamrun

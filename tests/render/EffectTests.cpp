@@ -97,6 +97,7 @@ TEST_F(Effects, BloodLandsNearTheHitAndItsOldestSlotIsUsedAgain)
 TEST_F(Effects, ASpeakerKeepsItsFirstBubbleUntilItEnds)
 {
     const Entity speaker = AddFigure("man", {3, 4});
+    world.System<BubbleSystem>().Enabled = true;
     auto& requests = world.System<BubbleSystem>().GetCreateBubbleNativeQueue();
     requests.Push({speaker, Emoji::heart, 1});
     StepFrames(3);

@@ -1,7 +1,11 @@
 #include "engine/host/Host.h"
 
+#include "engine/scene/FrameLoop.h"
+
 #include "engine/core/Journal.h"
 
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <SDL.h>
 #include <sys/utsname.h>
 
@@ -86,6 +90,37 @@ float BatteryLevel()
 void OverrideBatteryLevel(std::optional<float> level)
 {
     BatteryOverride = level;
+}
+
+NetworkKind Network()
+{
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0)
+        return NetworkKind::None;
+    NetworkKind best = NetworkKind::None;
+    for (const ifaddrs* each = interfaces; each; each = each->ifa_next) {
+        if (!(each->ifa_flags & IFF_RUNNING) || (each->ifa_flags & IFF_LOOPBACK))
+            continue;
+        const bool isModem = std::string_view(each->ifa_name).starts_with("ww");
+        best = std::max(best, isModem ? NetworkKind::Mobile : NetworkKind::Local);
+    }
+    freeifaddrs(interfaces);
+    return best;
+}
+
+Callback<>& CloseHandler()
+{
+    static Callback<> handler;
+    return handler;
+}
+
+void RequestClose()
+{
+    // A second request quits at once, should the handler be stuck.
+    if (const Callback<> handler = std::exchange(CloseHandler(), nullptr))
+        Guarded(handler);
+    else
+        FrameLoop::RequestQuit();
 }
 
 std::string DeviceName()

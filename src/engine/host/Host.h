@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "engine/core/Time.h"
 
 #include <optional>
@@ -28,6 +29,14 @@ const std::vector<std::string>& OpenedLinks();
 // From 0 to 1; negative when it is unknown.
 float BatteryLevel();
 void OverrideBatteryLevel(std::optional<float> level);
+
+enum class NetworkKind { None, Mobile, Local };
+// How the device is connected, going by its interfaces that are up.
+NetworkKind Network();
+
+// Runs when the player closes the window, and must end in `FrameLoop::RequestQuit`. Without one the program just quits.
+Callback<>& CloseHandler();
+void RequestClose();
 
 std::string DeviceName();
 std::string OperatingSystem();

@@ -125,7 +125,7 @@ void Window::Handle(const SDL_Event& event)
 {
     switch (event.type) {
     case SDL_QUIT:
-        return FrameLoop::RequestQuit();
+        return Host::RequestClose();
     case SDL_APP_WILLENTERBACKGROUND:
         return SetInBackground(true);
     case SDL_APP_DIDENTERFOREGROUND:

@@ -1,0 +1,105 @@
+// The central controller's loading, saving and uploading of the player's record.
+
+#include "engine/core/Files.h"
+#include "engine/host/Calendar.h"
+#include "engine/scene/FrameLoop.h"
+#include "framework/core/Log.h"
+#include "framework/save/SaveComponent.h"
+#include "game/CenterControlComponent.h"
+#include "game/Game.h"
+#include "online/ServerComponent.h"
+#include "player/UserData.h"
+#include "player/UserDataFile.h"
+
+namespace Gloamrun {
+namespace {
+
+constexpr double LongestWaitForUpload = 3;
+
+bool HasPlayer()
+{
+    return UserData::HasInstance() && !UserData::Instance().PlayerId.empty();
+}
+
+// Keeps the next save from overwriting what might still be rescued.
+void SetAside(const std::string& path)
+{
+    std::string backup = path + ".damaged";
+    for (int number = 2; Files::Exists(backup); ++number)
+        backup = fmt::format("{}.damaged{}", path, number);
+    std::error_code failure;
+    std::filesystem::rename(path, backup, failure);
+    if (failure)
+        Log::Error("Cannot set the damaged save aside: {}", failure.message());
+}
+
+void Upload(const std::string& /*playerId*/, const std::string& /*path*/, Callback<bool> onResult)
+{
+    // TODO(wire): QuorvexCloudSave::CloudSaveUpload.
+    onResult(false);
+}
+
+Routine QuitAfter(double seconds)
+{
+    co_await RealSeconds(seconds);
+    FrameLoop::RequestQuit();
+}
+
+} // namespace
+
+std::shared_ptr<UserData> CenterControlComponent::LoadUserData(const std::string& guid)
+{
+    std::shared_ptr<UserData> loaded = UserDataFile::Load(guid);
+    const std::string path = Game::Save->DirPath() + guid;
+    if (!loaded && Files::IsPlainName(guid) && Files::Exists(path))
+        SetAside(path);
+    return loaded;
+}
+
+void CenterControlComponent::SaveGame()
+{
+    if (!HasPlayer())
+        return;
+    UserData& player = UserData::Instance();
+    if (Game::Server->HasSynchronizeWebTime())
+        player.LastSaveTime = Game::Server->NetworkTime();
+    player.CloudSaveTimes = Calendar::Now();
+    UserDataFile::Save(player.PlayerId, player);
+}
+
+void CenterControlComponent::UploadSave(Callback<> onFinished)
+{
+    if (!HasPlayer() || !UserData::IsValidPlayerId(UserData::Instance().PlayerId))
+        return onFinished();
+    const std::string& playerId = UserData::Instance().PlayerId;
+    const auto onResult = [playerId, onFinished](bool isUploaded) {
+        Log::Info("{}", isUploaded ? "上传成功" : "上传失败");
+        if (isUploaded)
+            UserDataFile::Save("CloudSave" + playerId, UserData::Instance());
+        onFinished();
+    };
+    Upload(playerId, Game::Save->DirPath() + playerId, {this, onResult});
+}
+
+void CenterControlComponent::SaveAndQuit()
+{
+    if (!CanSave)
+        return FrameLoop::RequestQuit();
+    SaveGame();
+    StartRoutine(this, QuitAfter(LongestWaitForUpload));
+    UploadSave({Forever, FrameLoop::RequestQuit});
+}
+
+void CenterControlComponent::OnQuit()
+{
+    if (CanSave)
+        SaveGame();
+}
+
+void CenterControlComponent::OnBackground(bool isInBackground)
+{
+    if (isInBackground && CanSave && Game::Server->HasSynchronizeWebTime())
+        UserData::Instance().LastSaveTime = Game::Server->NetworkTime();
+}
+
+} // namespace Gloamrun

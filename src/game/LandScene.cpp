@@ -1,0 +1,154 @@
+#include "game/LandScene.h"
+
+#include "engine/core/Crypto.h"
+#include "framework/audio/AudioComponent.h"
+#include "framework/core/Log.h"
+#include "framework/debug/DebugComponent.h"
+#include "framework/settings/SettingComponent.h"
+#include "game/CenterControlComponent.h"
+#include "game/RetryOrQuit.h"
+#include "player/UserData.h"
+#include "ui/core/Screens.h"
+#include "ui/hud/HUDComponent.h"
+#include "ui/hud/Loading.h"
+
+namespace Gloamrun {
+
+REGISTER_TYPES(LandScene);
+
+namespace {
+
+constexpr float MusicFadeSeconds = 2;
+
+struct User {
+    std::string AccountId;
+    std::string LoginType;
+};
+
+std::optional<User> CurrentUser()
+{
+    // TODO(wire): the account service's logged-in user.
+    return std::nullopt;
+}
+
+void CheckCloudSaveData(const std::string& /*accountId*/, Callback<std::shared_ptr<UserData>> onComplete,
+                        Callback<> /*onNetworkError*/)
+{
+    // TODO(wire): CloudSavePanel::CheckCloudSaveData.
+    onComplete(nullptr);
+}
+
+// The screen is gone by now, so what follows belongs to the central controller.
+void SeekForCloudSave(const std::string& accountId)
+{
+    const auto onComplete = [accountId](std::shared_ptr<UserData> found) {
+        Log::Info("{}", found ? "有云存档" : "没有云存档");
+        if (!found)
+            UserData::Instance().PlayerId = accountId;
+        Game::CenterControl->Login(std::move(found));
+    };
+    const auto onNetworkError = [accountId] {
+        const Callback<> seekAgain{Game::CenterControl, [accountId] { SeekForCloudSave(accountId); }};
+        const auto retry = [seekAgain] { Game::HUD->Loading->Show(LoadingStageType::Game, seekAgain); };
+        AskRetryOrQuit(TipType::Warning, Localize("[CloudSave.NetworkErrorContent]"), {Game::CenterControl, retry});
+        Game::HUD->Loading->Hide(LoadingStageType::Game);
+    };
+    CheckCloudSaveData(accountId, {Game::CenterControl, onComplete}, {Game::CenterControl, onNetworkError});
+}
+
+void FindPlayer(const std::string& accountId)
+{
+    if (std::shared_ptr<UserData> local = CenterControlComponent::LoadUserData(accountId))
+        Game::CenterControl->Login(std::move(local));
+    else
+        SeekForCloudSave(accountId);
+}
+
+std::string SavedNameOf(const std::string& accountId)
+{
+    const auto saved = UserData::IsValidPlayerId(accountId) ? CenterControlComponent::LoadUserData(accountId) : nullptr;
+    return saved && !saved->PlayerName.empty() ? saved->UserTitle.GetValue() + " " + saved->PlayerName : "";
+}
+
+} // namespace
+
+void LandScene::OnStarted()
+{
+    Refresh();
+    Game::Debugger->AddDebugButton("游客登录", {this, &LandScene::LogInAsGuest});
+    Game::ReportInit(2, "进入主界面");
+}
+
+void LandScene::Refresh()
+{
+    // TODO(wire): register OnLoginSuccess and OnLoginFailed with the account service. The first two buttons start its
+    // silent login, and the third opens its page of outside providers.
+    BindLogin(TouristBtn, [this] { LogInAsGuest(); });
+    BindLogin(AppleBtn, [this] { LogInAsGuest(); });
+    BindLogin(SocialLoginBtn, [this] { LogInAsGuest(); });
+    BindButton(Logout, AudioEnum::UISound_IronBtn, {this, &LandScene::LogOut});
+
+    const std::optional<User> user = CurrentUser();
+    LoginGroup->SetActive(!user);
+    SetShown(Enter, user.has_value());
+    SetShown(Logout, user.has_value());
+    PlayerName->SetText(user ? SavedNameOf(user->AccountId) : "");
+    if (user) {
+        const auto enter = [this, user] { OnLoginSuccess(user->AccountId, user->LoginType); };
+        BindButton(Enter, AudioEnum::UISound_IronBtn, {this, enter});
+    }
+}
+
+void LandScene::BindLogin(Handle<Button> button, std::function<void()> startLogin)
+{
+    const auto onTap = [this, startLogin = std::move(startLogin)] {
+        if (!std::exchange(m_IsLoggingIn, true))
+            startLogin();
+    };
+    BindButton(button, AudioEnum::UISound_IronBtn, {this, onTap});
+}
+
+void LandScene::LogOut()
+{
+    // TODO(wire): have the account service switch the account, and clear the analytics log's user id.
+    Refresh();
+    Log::Info("清除唯一ID");
+}
+
+void LandScene::LogInAsGuest()
+{
+    const std::string id = Game::Setting->GetString(SettingKey::TempAccount, "QuorvexAccount" + Crypto::NewGuid());
+    OnLoginSuccess(id, "guest");
+    Game::Setting->SetString(SettingKey::TempAccount, id);
+    Game::Setting->Save();
+}
+
+void LandScene::OnLoginSuccess(const std::string& accountId, const std::string& loginType)
+{
+    Log::Info("{} {}", accountId, loginType);
+    // TODO(wire): the analytics event of a login, with the account id and the login type.
+    if (accountId.empty()) {
+        m_IsLoggingIn = false;
+        return;
+    }
+    if (!UserData::IsValidPlayerId(accountId))
+        return OnLoginFailed(-1, "The account id cannot name a save.");
+    if (std::exchange(m_HasLoggedIn, true))
+        return;
+
+    Game::Audio->Stop(SoundModuleType::Music, MusicFadeSeconds);
+    const auto onCovered = [this, accountId] {
+        OnLand();
+        FindPlayer(accountId);
+    };
+    Game::HUD->Loading->Show(LoadingStageType::Game, {this, onCovered});
+    // TODO(wire): the account id becomes the analytics log's user id.
+}
+
+void LandScene::OnLoginFailed(int code, const std::string& message)
+{
+    Log::Error("{} {}", code, message);
+    m_IsLoggingIn = false;
+}
+
+} // namespace Gloamrun

@@ -1,0 +1,106 @@
+#include "game/Sign.h"
+
+#include "config/levels/LevelDataConfig.h"
+#include "engine/gfx/Atlas.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/SceneSprite.h"
+#include "engine/widgets/WorldText.h"
+#include "game/ResourceComponent.h"
+#include "game/SpawnQuad.h"
+#include "player/UserData.h"
+#include "ui/core/Screens.h"
+
+namespace Gloamrun {
+
+REGISTER_TYPES(Sign);
+
+namespace {
+
+// The name's plate is five units wide until it is scaled.
+constexpr float PlateScalePerUnit = 0.2f;
+constexpr float PlateMarginScale = 0.1f;
+constexpr float PlateHeightScale = 0.65f;
+
+std::string_view SpriteNameOf(LevelType type)
+{
+    static const std::map<LevelType, std::string_view> names{
+        {LevelType::Main, "sign1"},      {LevelType::TimeLimit, "sign8"}, {LevelType::Special, "sign3"},
+        {LevelType::Challenge, "sign4"}, {LevelType::Story, "sign5"},     {LevelType::Boss, "sign7"},
+    };
+    return names.at(type);
+}
+
+// The player's list changes with each day of the game, so an entry is looked up whenever it is needed.
+LevelInfo* FindLimitLevel(int levelId, std::optional<Vec3> position)
+{
+    for (ChapterInfo& chapter : UserData::Instance().UserWorld.ChapterInfos) {
+        for (LevelInfo& offer : chapter.LimitLevelInfos) {
+            if (offer.Id == levelId && offer.Position == position)
+                return &offer;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void Sign::Show(const Gloamrun::LevelDataConfig& level)
+{
+    LevelDataConfig = &level;
+    Object().Require<SceneSprite>().Sprite = Game::Resource->LevelSceneAtlas->Find(SpriteNameOf(level.LevelType));
+    ShowBadge();
+    ShowName();
+}
+
+void Sign::ShowBadge() const
+{
+    if (LevelDataConfig->LevelType == LevelType::TimeLimit) {
+        SceneObject& reward = Object().At("CurrencyType");
+        reward.Require<SceneSprite>().Sprite = Game::Resource->GetLimitLevelIcon(LevelDataConfig->LimitLevelType);
+        reward.SetActive(true);
+    } else if (const CompleteLevelDetail* win = UserData::Instance().GetCompleteLevelDetail(LevelDataConfig->Id)) {
+        Object().At("LevelStage/Icon").Require<SceneSprite>().Sprite = Game::Resource->GetStageSprite(win->Stage, true);
+        Object().At("LevelStage").SetActive(true);
+    }
+}
+
+void Sign::ShowName() const
+{
+    SceneObject& name = Object().At("../Name");
+    for (WorldText* text : name.GetAllInChildren<WorldText>())
+        text->SetText(Localize(LevelDataConfig->Name));
+    const WorldText& text = name.Require<WorldText>();
+    const float width = text.PreferredWidth() * text.UnitsPerPoint;
+    Object().At("../NameBackground").SetLocalScale(Vec2{width * PlateScalePerUnit + PlateMarginScale, PlateHeightScale});
+}
+
+void Sign::OnPointerClick(PointerEvent&)
+{
+    SpawnQuad& surface = SpawnQuad::Instance();
+    UserData& player = UserData::Instance();
+    player.LevelMapCameraOrthographicSize = Camera::Main().Size;
+    player.LevelMapCameraPos = surface.CameraTarget->Position();
+
+    const LevelInfo* offer = FindLimitLevel(LevelDataConfig->Id, LimitLevelPosition);
+    if (HasClick || (offer && offer->LevelStatus != LevelStatus::None))
+        return;
+    HasClick = true;
+    PlayUISound(AudioEnum::UISound_ClickMapPoint);
+    surface.MoveTargetTo(Object().Position()).OnEnd(this, &Sign::OpenBriefing);
+}
+
+void Sign::OpenBriefing()
+{
+    // The level outlasts the sign.
+    [[maybe_unused]] const auto mark = [id = LevelDataConfig->Id, position = LimitLevelPosition](LevelStatus status) {
+        return Callback<>(Forever, [=] {
+            if (LevelInfo* offer = FindLimitLevel(id, position))
+                offer->LevelStatus = status;
+        });
+    };
+    // TODO(wire): open LevelDialog with LevelDataConfig. Its disposal clears HasClick; its LevelLoadAction,
+    // LevelCompleteAction and LevelFailedAction get mark(Playing), mark(Complete) and mark(Failed).
+    HasClick = false;
+}
+
+} // namespace Gloamrun

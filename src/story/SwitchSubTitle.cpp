@@ -1,0 +1,48 @@
+#include "engine/sequencer/Sequencer.h"
+#include "ui/core/Screens.h"
+
+namespace Gloamrun {
+namespace {
+
+// A cut-scene's clip that fades a line in at its start and out at its end.
+class SwitchSubTitle : public SequenceClip {
+public:
+    // A text key; may be empty.
+    std::string Value;
+    SceneReference SubTitleText;
+    float FadeInTime = 0.5f;
+    float FadeOutTime = 0.5f;
+    FIELDS_AFTER(SequenceClip, Value, SubTitleText, FadeInTime, FadeOutTime)
+
+private:
+    void OnSequenceStart() override
+    {
+        m_Label = Resolve(SubTitleText).Require<Label>();
+        m_Text = Value.empty() ? "" : Localize(Value);
+    }
+
+    void OnStart() override
+    {
+        m_Label->SetText(m_Text);
+        FadeTo(1, FadeInTime);
+    }
+
+    void OnStop() override { FadeTo(0, FadeOutTime); }
+
+    void FadeTo(float alpha, float seconds) const
+    {
+        if (!m_Label)
+            return;
+        Tweens::KillAll(m_Label);
+        Tweens::Fade(*m_Label, alpha, seconds);
+    }
+
+    Handle<Label> m_Label;
+    std::string m_Text;
+};
+
+} // namespace
+
+REGISTER_TYPES(SwitchSubTitle);
+
+} // namespace Gloamrun

@@ -1,0 +1,183 @@
+// The values and steps that know the game's own rules.
+
+#include "../../tests/game/support/Shortcuts.h"
+#include "Session.h"
+#include "Vocabulary.h"
+#include "battle/core/GameUtility.h"
+#include "battle/core/LevelSystem.h"
+#include "battle/core/MapSystem.h"
+#include "battle/core/QuadrantSystem.h"
+#include "Gestures.h"
+#include "config/Constant.h"
+#include "config/levels/LevelDataConfig.h"
+#include "engine/gfx/Camera.h"
+#include "engine/host/Host.h"
+#include "engine/input/Raycaster.h"
+#include "framework/audio/AudioComponent.h"
+#include "framework/localization/LocalizationComponent.h"
+#include "game/CenterControlComponent.h"
+#include "game/DebugTools.h"
+#include "game/Game.h"
+#include "game/SpawnQuad.h"
+#include "levels/goals/GoalComponent.h"
+#include "player/UserData.h"
+
+namespace Playtest {
+namespace {
+
+using namespace Gloamrun;
+namespace Shortcuts = Testing::Shortcuts;
+
+// Asking for the player before the login would make a new one.
+UserData& Player()
+{
+    if (!UserData::HasInstance())
+        Fail("nobody has logged in");
+    return UserData::Instance();
+}
+
+template <class Enum>
+Enum TakeName(Words& words)
+{
+    const std::string name = words.Take();
+    const std::optional<Enum> value = ParseEnum<Enum>(name);
+    if (!value)
+        Fail("\"{}\" is no name that fits here", name);
+    return *value;
+}
+
+int TakeInt(Words& words)
+{
+    return static_cast<int>(words.TakeNumber());
+}
+
+Reading Number(double value)
+{
+    return value;
+}
+
+const Value Place("place", [](Words&) -> Reading { return Shortcuts::CurrentPlace(); });
+const Value Level("level", [](Words&) { return Number(Game::Goal->LevelDataConfig ? Game::Goal->LevelDataConfig->Id : -1); });
+const Value Fighting("fighting", [](Words&) { return Truth(CenterControlComponent::IsLevelStart); });
+const Value Zombies("zombies", [](Words&) { return Number(LevelSystem::ZombieCount); });
+const Value Enemies("enemies", [](Words&) { return Number(LevelSystem::EnemyCount); });
+const Value Kills("kills", [](Words&) { return Number(LevelSystem::DeadCount); });
+const Value Deployed("deployed", [](Words&) {
+    return Number(LevelSystem::LevelAnalyzeData ? LevelSystem::LevelAnalyzeData->SummonCount : 0);
+});
+const Value Chapter("chapter", [](Words&) { return Number(Player().CurrentChapterIndex + 1); });
+const Value Language("language", [](Words&) -> Reading { return EnumName(Game::Localization->GetLanguage()); });
+const Value Volume("volume", [](Words& words) { return Number((*Game::Audio)[TakeName<SoundModuleType>(words)]); });
+
+// These take their word first, so that it is used up even while there is no player.
+const Value Currency("currency", [](Words& words) {
+    const auto currency = TakeName<CurrencyType>(words);
+    return Number(Player().GetCurrencyValue(currency));
+});
+const Value Won("won", [](Words& words) {
+    const int levelId = TakeInt(words);
+    return Truth(Player().GetCompleteLevelDetail(levelId) != nullptr);
+});
+const Value Items("items", [](Words& words) {
+    const int itemId = TakeInt(words);
+    return Number(Player().GetItemCount(itemId));
+});
+const Value Flag("flag", [](Words& words) {
+    const std::string key = words.Take();
+    return Truth(Player().AnalyzeData.GetBool(key));
+});
+const Value Tally("tally", [](Words& words) {
+    const std::string key = words.Take();
+    return Number(Player().AnalyzeData.GetInt(key));
+});
+
+const Step SkipTo("skip-to", [](Session& session, Words& words) {
+    const Shortcuts::Waiter wait = [&](const std::function<bool()>& condition, const std::string& whatFor) {
+        session.Await([&]() -> Obstacle { return condition() ? Obstacle() : "still waiting for " + whatFor; });
+    };
+    if (words.TakeIf("prison")) {
+        Shortcuts::ToPrison(wait);
+    } else if (words.TakeIf("base")) {
+        Shortcuts::ToBase(wait);
+    } else if (words.TakeIf("map")) {
+        Shortcuts::ToMap(wait);
+    } else {
+        words.Require("level");
+        Shortcuts::ToLevel(wait, TakeInt(words));
+    }
+});
+
+const Step Give("give", [](Session&, Words& words) {
+    if (words.TakeIf("zombie")) {
+        Player().UnlockZombie(TakeInt(words));
+    } else if (words.TakeIf("skill")) {
+        Player().UnlockSkill(TakeInt(words));
+    } else if (words.TakeIf("item")) {
+        Player().ClaimItem(TakeInt(words), 1);
+    } else {
+        const double amount = words.TakeNumber();
+        Player().AddCurrency(TakeName<CurrencyType>(words), amount);
+    }
+});
+
+const Step UseLanguage("use-language", [](Session& session, Words& words) {
+    const Tracked scope;
+    bool isDone = false;
+    Game::Localization->ChangeLanguage(TakeName<QuorvexFramework::Language>(words), {scope, [&] { isDone = true; }});
+    session.Await([&]() -> Obstacle { return isDone ? Obstacle() : "the language has not changed"; });
+});
+
+const Step KillEnemies("kill-enemies", [](Session& session, Words&) {
+    DebugKill(true);
+    session.StepFrames();
+});
+
+const Step CloseWindow("close-window", [](Session&, Words&) { Host::RequestClose(); });
+
+bool IsOpenGround(Vec2 point)
+{
+    if (!Camera::Main().View().Contains(point) || !QuadrantSystem::IsBuildingCanDeployUnit({point, 0}))
+        return false;
+    const std::vector<RaycastHit> hits = Raycaster::All(Camera::Main().WorldToScreen(point));
+    return !hits.empty() && hits.front().Object->IsInside(SpawnQuad::Instance().Object());
+}
+
+// The cell on the screen that takes a deployment and is nearest to an enemy, or else to the middle.
+std::optional<Vec2> FindDropPoint()
+{
+    std::vector<Vec2> prey;
+    for (const QuadrantData& entry : QuadrantSystem::QuadrantNativeMultiHashMap.Entries()) {
+        if (entry.IsUnit() && GameUtility::IsAgainst(Constant::PlayerZombieTeamId, entry.TeamId))
+            prey.emplace_back(entry.Pos);
+    }
+    if (prey.empty())
+        prey.push_back(Camera::Main().Position);
+
+    std::optional<Vec2> best;
+    float bestDistance = INFINITY;
+    for (const GridNode& cell : MapSystem::PathFindingGrid.GridArray) {
+        const Vec2 point = MapSystem::PathFindingGrid.GetCellCenter({cell.X, cell.Y});
+        for (const Vec2 target : prey) {
+            const float distance = DistanceSquared(point, target);
+            if (cell.IsWalkable && distance < bestDistance && IsOpenGround(point)) {
+                best = point;
+                bestDistance = distance;
+            }
+        }
+    }
+    return best;
+}
+
+const Step Deploy("deploy", [](Session& session, Words& words) {
+    for (int taps = words.IsEmpty() ? 1 : TakeInt(words); taps > 0; --taps) {
+        std::optional<Vec2> point;
+        session.Await([&]() -> Obstacle {
+            point = SpawnQuad::Instance().CanControl ? FindDropPoint() : std::nullopt;
+            return point ? Obstacle() : "no open ground can be tapped";
+        });
+        Tap(session, Camera::Main().WorldToScreen(*point));
+    }
+});
+
+} // namespace
+} // namespace Playtest
