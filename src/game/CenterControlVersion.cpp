@@ -36,7 +36,8 @@ void CenterControlComponent::CheckVersionCode()
         } else if (!BuildConfiguration::Instance().IsNewOrEqualThan(answer.Body)) {
             const BtnItem update{Localize("[CenterControlComponent.32ac152be1911e9360047dcb0898cf70]"),
                                  {this, &CenterControlComponent::GoToUpdate}};
-            TipDialog::Show(TipType::Tip, Localize("[CenterControlComponent.f3a4059e66763302d627d1c57b71f7af]"), {update});
+            TipDialog::Show(TipType::Tip, Localize("[CenterControlComponent.f3a4059e66763302d627d1c57b71f7af]"),
+                            {update});
         }
     };
     AskServer("getMinimumVersionCode", {this, onAnswer});

@@ -54,14 +54,17 @@ bool TakesPath(const LevelDataConfig& level, bool isDebug)
 {
     if (level.LevelType == LevelType::TimeLimit)
         return false;
-    return isDebug || (Contains(UserData::Instance().UnlockLevelIds, level.Id) && !(IsPlayedOnce(level) && IsWon(level)));
+    return isDebug ||
+           (Contains(UserData::Instance().UnlockLevelIds, level.Id) && !(IsPlayedOnce(level) && IsWon(level)));
 }
 
 void RunMapEvents(const LevelDataConfig& level)
 {
     if (UserData::Instance().LevelEventHasTrigger(level.Id, TriggerTime::OnEnterMap))
         return;
-    const auto record = [id = level.Id] { UserData::Instance().LevelEventCompleteTrigger(id, TriggerTime::OnEnterMap); };
+    const auto record = [id = level.Id] {
+        UserData::Instance().LevelEventCompleteTrigger(id, TriggerTime::OnEnterMap);
+    };
     Utility::Coroutine::Run(Event::RoutineKey, Event::RunEvent(level.OnEnterMapEvents, {Forever, record}));
 }
 
@@ -145,7 +148,8 @@ void LevelScene::GenerateLines(int chapterCount, bool isDebug)
 {
     m_LineCounts.clear();
     for (int chapter = 0; chapter < chapterCount; ++chapter)
-        GenerateLevelLine(Campaign().ChapterConfigs.at(chapter).Levels.at(chapter == 0 ? FirstLinkedLevelIndex : 0), isDebug);
+        GenerateLevelLine(Campaign().ChapterConfigs.at(chapter).Levels.at(chapter == 0 ? FirstLinkedLevelIndex : 0),
+                          isDebug);
 }
 
 int LevelScene::GenerateLevelLine(const LevelDataConfig& level, bool isDebug)
@@ -158,7 +162,8 @@ int LevelScene::GenerateLevelLine(const LevelDataConfig& level, bool isDebug)
         if (!next || !TakesPath(*next, isDebug))
             continue;
         if (GenerateLevelLine(*next, isDebug) == 0 && !IsWon(*next))
-            Add("Scene/Level/NewLevel_active").SetPosition(Vec3{next->Position.x, next->Position.y + MarkerHeight, MarkerDepth});
+            Add("Scene/Level/NewLevel_active")
+                .SetPosition(Vec3{next->Position.x, next->Position.y + MarkerHeight, MarkerDepth});
         for (SceneLine* line : Add("Scene/Level/LevelLine").GetAllInChildren<SceneLine>())
             line->Points = {level.Position - Map->Position(), next->Position - Map->Position()};
         ++count->second;

@@ -33,7 +33,8 @@ void ShowFirstTimeHints(const LevelDataConfig& level, Vec3 signPosition)
 {
     UserData& player = UserData::Instance();
     if (level.LevelType == LevelType::TimeLimit && !std::exchange(player.HasArisingLimitLevel, true))
-        StartRoutine(Game::HUD, PointOut(signPosition, LimitLevelPauseSeconds, "Dialogue/Content/Chapter_1/FirstShowLimitLevel"));
+        StartRoutine(Game::HUD,
+                     PointOut(signPosition, LimitLevelPauseSeconds, "Dialogue/Content/Chapter_1/FirstShowLimitLevel"));
     if (level.Id == BaseGuardLevelId && !std::exchange(player.HasTipBaseGuardLevel, true))
         StartRoutine(Game::HUD, PointOut(signPosition, 0, "Dialogue/Content/Chapter_1/FirstTipBaseGuardLevel"));
 }

@@ -71,7 +71,9 @@ void Sign::ShowName() const
         text->SetText(Localize(LevelDataConfig->Name));
     const WorldText& text = name.Require<WorldText>();
     const float width = text.PreferredWidth() * text.UnitsPerPoint;
-    Object().At("../NameBackground").SetLocalScale(Vec2{width * PlateScalePerUnit + PlateMarginScale, PlateHeightScale});
+    Object()
+        .At("../NameBackground")
+        .SetLocalScale(Vec2{width * PlateScalePerUnit + PlateMarginScale, PlateHeightScale});
 }
 
 void Sign::OnPointerClick(PointerEvent&)

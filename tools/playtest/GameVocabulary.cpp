@@ -1,13 +1,13 @@
 // The values and steps that know the game's own rules.
 
 #include "../../tests/game/support/Shortcuts.h"
+#include "Gestures.h"
 #include "Session.h"
 #include "Vocabulary.h"
 #include "battle/core/GameUtility.h"
 #include "battle/core/LevelSystem.h"
 #include "battle/core/MapSystem.h"
 #include "battle/core/QuadrantSystem.h"
-#include "Gestures.h"
 #include "config/Constant.h"
 #include "config/levels/LevelDataConfig.h"
 #include "engine/gfx/Camera.h"
@@ -57,7 +57,8 @@ Reading Number(double value)
 }
 
 const Value Place("place", [](Words&) -> Reading { return Shortcuts::CurrentPlace(); });
-const Value Level("level", [](Words&) { return Number(Game::Goal->LevelDataConfig ? Game::Goal->LevelDataConfig->Id : -1); });
+const Value Level("level",
+                  [](Words&) { return Number(Game::Goal->LevelDataConfig ? Game::Goal->LevelDataConfig->Id : -1); });
 const Value Fighting("fighting", [](Words&) { return Truth(CenterControlComponent::IsLevelStart); });
 const Value Zombies("zombies", [](Words&) { return Number(LevelSystem::ZombieCount); });
 const Value Enemies("enemies", [](Words&) { return Number(LevelSystem::EnemyCount); });

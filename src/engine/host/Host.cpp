@@ -1,12 +1,11 @@
 #include "engine/host/Host.h"
 
+#include "engine/core/Journal.h"
 #include "engine/scene/FrameLoop.h"
 
-#include "engine/core/Journal.h"
-
+#include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
-#include <SDL.h>
 #include <sys/utsname.h>
 
 #include <memory>

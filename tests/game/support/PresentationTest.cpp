@@ -33,7 +33,8 @@ Entity PresentationTest::AddFigure(const std::string& animator, Vec2 position)
 
 void LoadPresentation()
 {
-    Instantiate("Game/Resource");
+    if (!Game::Resource)
+        Instantiate("Game/Resource");
     Game::InitCustomComponents();
     Game::Resource->Launcher();
     BakeSpriteTables(*Game::Config);
