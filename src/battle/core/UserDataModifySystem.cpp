@@ -7,6 +7,9 @@
 #include "engine/entities/Transforms.h"
 #include "engine/entities/World.h"
 #include "player/UserData.h"
+#include "game/Game.h"
+#include "ui/hud/CurrencyUI.h"
+#include "ui/hud/Main.h"
 
 namespace Gloamrun {
 namespace {
@@ -32,7 +35,10 @@ UserDataModifySystem::UserDataModifySystem(World& world) : m_OnItemRewardEvents(
 void UserDataModifySystem::ResetDrawCurrencyRatio()
 {
     BloodRatio = BrainRatio = 1;
-    // TODO(wire): SetDoubleRewardActive(false) on the main HUD's CurrencyUI 1 and 2.
+    if (const Main* hud = Game::MainHUD()) {
+        for (const Handle<CurrencyUI>& bar : hud->CurrencyUis)
+            bar->SetDoubleRewardActive(false);
+    }
 }
 
 void UserDataModifySystem::Update(World& world)

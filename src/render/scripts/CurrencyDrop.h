@@ -42,8 +42,7 @@ public:
     FIELDS(IconTemplate)
 
     // Shows a currency's tip, keeps it open for as long as the given object lives, and answers with it. While this is
-    // empty, drops are credited without a flight.
-    // TODO(wire): the main HUD sets this: ShowCurrency, then the slot's AddDependence, its tip's Icon and Refresh.
+    // empty, drops are credited without a flight. The main HUD sets it.
     static inline Callback<CurrencyType, SceneObject&, Callback<CurrencyDropTarget>> ShowCurrencyTip;
 
     static void PlayCurrencySound(CurrencyType currencyType);

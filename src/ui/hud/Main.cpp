@@ -1,9 +1,28 @@
 #include "ui/hud/Main.h"
 
-#include "ui/core/Screens.h"
+#include "battle/core/BattleWorld.h"
+#include "battle/core/LevelSystem.h"
+#include "battle/core/TimeSystem.h"
+#include "framework/core/BuildConfiguration.h"
+#include "framework/core/MessageComponent.h"
+#include "game/CenterControlComponent.h"
+#include "player/UserData.h"
+#include "render/scripts/CurrencyDrop.h"
+#include "ui/dialogs/TipDialog.h"
+#include "ui/hud/AlertIndicator.h"
+#include "ui/hud/ChapterStoryUI.h"
+#include "ui/hud/CharacterSkillButton.h"
 #include "ui/hud/CurrencyTip.h"
+#include "ui/hud/CurrencyUI.h"
+#include "ui/hud/GoalList.h"
+#include "ui/hud/HUDComponent.h"
+#include "ui/hud/LevelInfoPreview.h"
+#include "ui/hud/LighthouseOrganizationPowerBar.h"
+#include "ui/hud/Loading.h"
+#include "ui/hud/Observer.h"
 #include "ui/hud/RightTip.h"
 #include "ui/hud/TopTip.h"
+#include "ui/core/Screens.h"
 
 namespace Gloamrun {
 
@@ -13,17 +32,81 @@ namespace {
 
 constexpr float ManualTweenStep = 0.03f;
 constexpr Vec2 CurrencyTipSize{145, 80};
+constexpr std::array BarCurrencies{CurrencyType::Energy, CurrencyType::Blood, CurrencyType::Brain};
+
+// Once this level is unlocked, the player must build the blood building.
+constexpr int BloodBuildingLevelId = 4;
+
+void ClickBloodBuildingLot()
+{
+    // TODO(wire): if the base's blood-building area is switched on, click its first construction lot.
+}
 
 } // namespace
 
 void Main::OnCreated()
 {
+    BindButtons();
     StartRoutine(this, StepManualTweens());
+    StatisticsInfo->SetText("");
+    SetEditTeamBtnActive(true);
+    DestroyAllMission();
+    CheckHasNewVersion();
+    ReceiveCurrencyDrops();
+    const auto keep = [this](Gloamrun::LevelInfoPreview& preview) { LevelInfoPreview = preview; };
+    MakeAsync<Gloamrun::LevelInfoPreview>("UI/LevelInfoPreview", nullptr, {this, keep});
 }
 
 void Main::OnUpdate()
 {
     WindowsRoot->SetActive(WindowsRoot->ChildCount() > 0);
+}
+
+void Main::BindButtons()
+{
+    MenuButton->OnClick.Add(this, &Main::OpenMenu);
+    // TODO(wire): StoreButton->OnClick.Add(this, [] { Windows::ToggleWindows<StoreWindow>(); });
+    // TODO(wire): EditTeamButton->OnClick.Add(this, [] { Windows::ToggleWindows<EditTeamWindow>(); });
+    ResetSmartPhoneWindowClickListener();
+    BindButton(LevelMapButton, AudioEnum::UISound_OpenMap, {this, &Main::GoToLevelMap});
+    BindButton(MotherBaseButton, AudioEnum::UISound_EnterMotherBase, {this, &Main::GoToMotherBase});
+    StartChallengeButton->OnClick.Add(this, [this] {
+        TimeSystem::Resume();
+        SetShown(StartChallengeButton, false);
+    });
+}
+
+void Main::ResetSmartPhoneWindowClickListener()
+{
+    SmartPhoneButton->OnClick.Clear();
+    // TODO(wire): add Windows::ToggleWindows<SmartPhoneWindow>, with a callback that redraws the phone's desktop.
+}
+
+void Main::OpenMenu()
+{
+    PlayUISound(AudioEnum::UISound_PaperBtn);
+    // TODO(wire): Dialog::OpenDialog<SettingDialog>()
+}
+
+void Main::CheckHasNewVersion()
+{
+    // TODO(wire): post "getTheLatestVersionCode" with "marketPlatform", and keep a good answer in
+    // SettingDialog::OnlineVersion. A failure is silent.
+}
+
+void Main::GoToLevelMap()
+{
+    const auto leave = [] { BattleWorld().System<LevelSystem>().LeaveMotherBase(); };
+    Game::HUD->Loading->Show(LoadingStageType::MotherBase, {this, leave});
+}
+
+void Main::GoToMotherBase()
+{
+    const auto enter = [] {
+        Game::CenterControl->SetLevelMapVisible(false);
+        BattleWorld().System<LevelSystem>().EnterMotherBase({});
+    };
+    Game::HUD->Loading->Show(LoadingStageType::Map, {this, enter});
 }
 
 // These tweens go by real time, whatever the battle's clock or the engine's time scale is.
@@ -35,9 +118,84 @@ Routine Main::StepManualTweens()
     }
 }
 
+void Main::OnUserDataLoad()
+{
+    Game::Message->RegisterUIMessageReceiver(MessageKey::ChangeLanguage, {this, [this] { RefreshSelectUnit(); }});
+    RefreshSkill();
+    SetSkillActive(false);
+    for (size_t index = 0; index < CurrencyUis.size(); ++index)
+        CurrencyUis[index]->Init(BarCurrencies[index]);
+    RefreshChapterStory();
+    RefreshPhoneState();
+    SetShown(BattlePowerText, BuildConfiguration::Instance().BuildForTest);
+}
+
 void Main::SetUIInteractable(bool isInteractable)
 {
     Object().Require<WidgetGroup>().Interactable = isInteractable;
+}
+
+void Main::SetSmartPhoneBtnIgnoreParentGroup(bool ignores)
+{
+    SmartPhoneButton->Object().Require<WidgetGroup>().IgnoreParents = ignores;
+}
+
+void Main::RefreshPhoneState()
+{
+    int count = 0;
+    for (const auto& [config, data] : Game::CenterControl->ApplicationDataDic)
+        count += data->NotificationCount();
+    SmartPhoneButton->Object().At("Active").SetActive(count > 0);
+}
+
+void Main::SetEditTeamBtnActive(bool isActive)
+{
+    EditTeamBtnIcon->SetActive(isActive);
+    if (isActive)
+        RefreshEditTeamRedPoint();
+}
+
+void Main::RefreshEditTeamRedPoint()
+{
+    bool hasNews = false;
+    for (const auto& [id, zombie] : UserData::Instance().ZombieDetailDic)
+        hasNews = hasNews || zombie.IsNew || zombie.CanUpgrade();
+    EditTeamBtnIcon->At("RedPoint").SetActive(hasNews);
+}
+
+void Main::SetStoreBtnUseState(bool canUse)
+{
+    SceneObject& button = StoreButton->Object();
+    button.Require<Image>().LoadSprite(canUse ? "Ui/button_shop_Normal" : "Ui/button_shop_Disable");
+    button.At("Text").SetActive(canUse);
+    StoreButton->SetInteractable(canUse);
+}
+
+bool Main::ProcessLockEvent()
+{
+    const UserData& player = UserData::Instance();
+    if (std::ranges::count(player.UnlockLevelIds, BloodBuildingLevelId) == 0 ||
+        player.IsBuildingConstructionComplete(MotherBaseBuildingType::Blood))
+        return false;
+    TipDialog::Show(TipType::Tip, Localize("[Main.b1c329891addf5ba6d9c44425905d2a2]"), {this, ClickBloodBuildingLot});
+    return true;
+}
+
+void Main::RefreshChapterStory()
+{
+    ChapterStoryUi->Refresh();
+}
+
+void Main::CheckLightHousePowerBar()
+{
+    auto& bar = LighthouseOrganizationPowerBar;
+    const bool isActive = UserData::Instance().UserWorld.LighthouseOrganization.Active;
+    if (isActive && !bar) {
+        const auto source = Assets::Require<Template>("UI/LightHouseProgress");
+        bar = Make<Gloamrun::LighthouseOrganizationPowerBar>(source, ChapterStoryUi->Object());
+    } else if (!isActive && bar) {
+        std::exchange(bar, nullptr)->Dispose();
+    }
 }
 
 void Main::HoldWindow(SceneObject& window, Color backdrop, float fadeSeconds)
@@ -67,38 +225,16 @@ void Main::ShowCurrency(CurrencyType currencyType, Callback<CurrencyTipUISlot&> 
     Assets::LoadAsync<Template>("UI/CurrencyTip", {this, show});
 }
 
-// TODO(wire): the widgets of the HUD.
-void Main::OnUserDataLoad() {}
-void Main::SetSmartPhoneBtnIgnoreParentGroup(bool) {}
-void Main::ResetSmartPhoneWindowClickListener() {}
-void Main::RefreshPhoneState() {}
-void Main::SetEditTeamBtnActive(bool) {}
-void Main::RefreshEditTeamRedPoint() {}
-void Main::SetStoreBtnUseState(bool) {}
-void Main::OpenMenu() {}
-bool Main::ProcessLockEvent()
+void Main::ReceiveCurrencyDrops()
 {
-    return false;
+    const auto showTip = [this](CurrencyType type, SceneObject& drop, Callback<CurrencyDropTarget> answer) {
+        const auto handOver = [&drop, answer](CurrencyTipUISlot& slot) {
+            slot.AddDependence(drop);
+            answer({slot.Value->Icon->Object(), {slot.Value.Get(), &CurrencyTip::Refresh}});
+        };
+        ShowCurrency(type, {drop, handOver});
+    };
+    CurrencyDrop::ShowCurrencyTip = {this, showTip};
 }
-void Main::RefreshChapterStory() {}
-void Main::CheckLightHousePowerBar() {}
-void Main::RefreshTeam(const Gloamrun::Team&) {}
-void Main::RefreshSelectUnit() {}
-UnitSlot* Main::GetTeamSlot(int) const
-{
-    return nullptr;
-}
-void Main::ResetTeamSlotSealState() {}
-void Main::RefreshSkill() {}
-void Main::SetSkillActive(bool) {}
-void Main::SetSkillInteractable(bool) {}
-void Main::ReSetSkillBtnWhenIsOn(const std::string&) {}
-void Main::RefreshStatisticsData(int, int, int) {}
-void Main::RefreshAlert() {}
-void Main::SetEndLessTextActive(bool, bool) {}
-void Main::AddMission(const std::shared_ptr<RunTimeGoal>&) {}
-void Main::RefreshMission() {}
-void Main::DestroyAllMission() {}
-void Main::RefreshLevelName() {}
 
 } // namespace Gloamrun

@@ -23,6 +23,7 @@ struct RunTimeGoal;
 struct Team;
 
 // The game's one heads-up display, reached as `Game::MainHUD()`. It shows the player's data and changes none of it.
+// MainBattle.cpp has what belongs to battles.
 class Main : public Component {
 public:
     static constexpr int TeamSlotCount = 6;
@@ -51,6 +52,7 @@ public:
     Handle<Label> StatisticsInfo;
     Handle<Gloamrun::AlertIndicator> AlertIndicator;
     Handle<GoalList> Mission;
+    Handle<SceneObject> GoalIndicatorRoot;
     // The parent of the bosses' `EntityHpBar`s.
     Handle<SceneObject> HeroHpHUDRoot;
     Handle<SceneObject> EndLessShowInformation;
@@ -60,7 +62,10 @@ public:
     Handle<Button> StartChallengeButton;
     Handle<Gloamrun::Observer> Observer;
 
-    FIELDS(WindowsRoot, StandbyRoot, RightTip, TopTip)
+    FIELDS(CurrencyUis, WindowsRoot, StandbyRoot, RightTip, TopTip, MenuButton, StoreButton, EditTeamButton,
+           EditTeamBtnIcon, SmartPhoneButton, LevelMapButton, MotherBaseButton, ChapterStoryUi, BattlePowerText, Team,
+           SkillA, SkillB, StatisticsInfo, AlertIndicator, Mission, GoalIndicatorRoot, HeroHpHUDRoot,
+           EndLessShowInformation, NowWareText, NowWareLimitText, NextWareTimeText, StartChallengeButton, Observer)
 
     // Null while the lighthouse is not active.
     Handle<Gloamrun::LighthouseOrganizationPowerBar> LighthouseOrganizationPowerBar;
@@ -119,6 +124,12 @@ private:
     void OnCreated() override;
     void OnUpdate() override;
 
+    void BindButtons();
+    void GoToLevelMap();
+    void GoToMotherBase();
+    void CheckHasNewVersion();
+    void ReceiveCurrencyDrops();
+    void Select(UnitSlot& slot);
     Routine StepManualTweens();
 };
 
