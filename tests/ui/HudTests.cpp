@@ -7,6 +7,7 @@
 #include "game/support/HudTest.h"
 #include "levels/goals/GoalComponent.h"
 #include "meta/team/UnitSlot.h"
+#include "player/UserDataFile.h"
 #include "support/TestContent.h"
 #include "ui/core/Screens.h"
 #include "ui/hud/AlertIndicator.h"
@@ -72,7 +73,8 @@ protected:
 
         const auto started = std::make_shared<RunTimeGoal>(RunTimeGoal{.Goal = &goal});
         for (const SubGoal& subGoal : goal.SubGoals) {
-            const auto record = std::make_shared<GoalBindData>(GoalBindData{.SubGoal = &subGoal, .EntityGoals = {{target}}});
+            const auto record =
+                std::make_shared<GoalBindData>(GoalBindData{.SubGoal = &subGoal, .EntityGoals = {{target}}});
             started->SubGoalBindDataList.push_back(record);
             if (subGoal.GoalType == GoalType::Time) {
                 record->RemainTime = Value(65.9f);
@@ -263,8 +265,8 @@ TEST_F(HudPieces, RewardsShareATipAndAreCreditedWhenTheyLand)
 TEST_F(HudPieces, ARewardSurvivesASaveInMidFlightAndATipThatNeverLoads)
 {
     const auto savedMoney = [] {
-        const auto loaded = FromJson<std::shared_ptr<UserData>>(ToJson(Player()), "save");
-        return loaded->GetCurrencyValue(CurrencyType::Money);
+        UserDataFile::Save("Player", Player());
+        return UserDataFile::Load("Player")->GetCurrencyValue(CurrencyType::Money);
     };
     Content.Add("screens/UI/CurrencyTip.json", "{ broken");
     PopUpRewardTip::CreateTip(Vec3{}, CurrencyType::Money, 70);

@@ -6,8 +6,8 @@
 #include "config/levels/LevelDataConfig.h"
 #include "engine/entities/Transforms.h"
 #include "engine/entities/World.h"
-#include "player/UserData.h"
 #include "game/Game.h"
+#include "player/UserData.h"
 #include "ui/hud/CurrencyUI.h"
 #include "ui/hud/Main.h"
 

@@ -3,8 +3,8 @@
 #include "config/ConfigComponent.h"
 #include "config/skills/CharacterSkillDatabase.h"
 #include "player/UserData.h"
-#include "ui/hud/Main.h"
 #include "ui/core/Screens.h"
+#include "ui/hud/Main.h"
 
 namespace Gloamrun {
 

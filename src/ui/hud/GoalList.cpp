@@ -4,15 +4,15 @@
 #include "battle/core/MapComponents.h"
 #include "battle/core/UnitComponents.h"
 #include "config/levels/LevelDataConfig.h"
+#include "engine/core/Utf8.h"
 #include "game/ResourceComponent.h"
 #include "levels/goals/GoalComponent.h"
 #include "render/particles/CreateParticleEvent.h"
 #include "render/particles/SpriteSheetParticleSystem.h"
 #include "render/sprites/SpriteComponents.h"
-#include "engine/core/Utf8.h"
+#include "ui/core/Screens.h"
 #include "ui/hud/GoalIndicator.h"
 #include "ui/hud/StageMedal.h"
-#include "ui/core/Screens.h"
 
 namespace Gloamrun {
 

@@ -1,8 +1,8 @@
 #include "ui/hud/HpBar.h"
 
 #include "battle/core/BattleWorld.h"
-#include "ui/hud/Main.h"
 #include "ui/core/Screens.h"
+#include "ui/hud/Main.h"
 
 namespace Gloamrun {
 

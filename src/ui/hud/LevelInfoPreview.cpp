@@ -25,7 +25,9 @@ void LevelInfoPreview::ShowLevelInfo(const LevelDataConfig& level)
 void LevelInfoPreview::Hide()
 {
     // After a quick load the fade-in would outlast this one, and bring the name back.
-    Tweens::Fade(Handle<Graphic>(Label), 0, FadeOutSeconds).Delayed(HideDelay).OnStart(this, [this] { m_FadeIn.Kill(); });
+    Tweens::Fade(Handle<Graphic>(Label), 0, FadeOutSeconds).Delayed(HideDelay).OnStart(this, [this] {
+        m_FadeIn.Kill();
+    });
 }
 
 } // namespace Gloamrun

@@ -8,6 +8,7 @@
 #include "game/CenterControlComponent.h"
 #include "player/UserData.h"
 #include "render/scripts/CurrencyDrop.h"
+#include "ui/core/Screens.h"
 #include "ui/dialogs/TipDialog.h"
 #include "ui/hud/AlertIndicator.h"
 #include "ui/hud/ChapterStoryUI.h"
@@ -22,7 +23,6 @@
 #include "ui/hud/Observer.h"
 #include "ui/hud/RightTip.h"
 #include "ui/hud/TopTip.h"
-#include "ui/core/Screens.h"
 
 namespace Gloamrun {
 

@@ -1,5 +1,5 @@
-#include "battle/core/BattleWorld.h"
 #include "battle/core/AlertSystem.h"
+#include "battle/core/BattleWorld.h"
 #include "config/ConfigComponent.h"
 #include "config/units/UnitDatabase.h"
 #include "engine/core/Format.h"
@@ -8,11 +8,11 @@
 #include "levels/goals/GoalComponent.h"
 #include "meta/team/UnitSlot.h"
 #include "player/UserData.h"
+#include "ui/core/Screens.h"
 #include "ui/hud/AlertIndicator.h"
 #include "ui/hud/CharacterSkillButton.h"
 #include "ui/hud/GoalList.h"
 #include "ui/hud/Main.h"
-#include "ui/core/Screens.h"
 
 namespace Gloamrun {
 

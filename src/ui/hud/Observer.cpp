@@ -2,9 +2,9 @@
 
 #include "battle/core/TimeSystem.h"
 #include "game/CenterControlComponent.h"
+#include "ui/core/Screens.h"
 #include "ui/hud/GoalList.h"
 #include "ui/hud/Main.h"
-#include "ui/core/Screens.h"
 
 namespace Gloamrun {
 

@@ -3,8 +3,8 @@
 #include "config/Constant.h"
 #include "config/base/MotherBaseBuildingDatabase.h"
 #include "player/UserData.h"
-#include "ui/dialogs/TipDialog.h"
 #include "ui/core/Screens.h"
+#include "ui/dialogs/TipDialog.h"
 
 namespace Gloamrun {
 
@@ -28,7 +28,8 @@ void ProfileItem::Refresh()
 
 void ProfileItem::AskToUpgrade()
 {
-    TipDialog::Show(TipType::Tip, Localize("[SelectUpgradeMotherBaseBuildingProfileItem.EnsureContent]", Value.second->Name),
+    TipDialog::Show(TipType::Tip,
+                    Localize("[SelectUpgradeMotherBaseBuildingProfileItem.EnsureContent]", Value.second->Name),
                     {{Localize("[SelectUpgradeMotherBaseBuildingProfileItem.Confirm]"), {this, &ProfileItem::Upgrade}},
                      {Localize("[SelectUpgradeMotherBaseBuildingProfileItem.Cancel]")}});
 }

@@ -8,7 +8,8 @@ namespace Gloamrun {
 struct MotherBaseBuildingConfig;
 
 // A building on which the player may spend an upgrade permit. Its template is "Item/BuildingProfileItem".
-class SelectUpgradeMotherBaseBuildingProfileItem : public UIObject<std::pair<MotherBaseBuildingType, const MotherBaseBuildingConfig*>> {
+class SelectUpgradeMotherBaseBuildingProfileItem
+    : public UIObject<std::pair<MotherBaseBuildingType, const MotherBaseBuildingConfig*>> {
 public:
     Handle<Image> Icon;
     Handle<Label> Name;
