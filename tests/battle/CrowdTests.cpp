@@ -67,6 +67,7 @@ TEST_F(CrowdTest, APauseMovesNobodyAndTheFightGoesOnAfterIt)
 TEST_F(CrowdTest, TheFightIsFoughtToItsEndWithNobodyInAWall)
 {
     Player().StatValueDic[StatType::ProbabilityOfInfection] = 1;
+    Player().AnalyzeData.Enable = true;
     const auto isOver = [&] {
         for (const Vec2 position : UnitPositions())
             EXPECT_TRUE(MapSystem::PathFindingGrid.GetGridObjectAt(position).IsWalkable);
@@ -77,7 +78,10 @@ TEST_F(CrowdTest, TheFightIsFoughtToItsEndWithNobodyInAWall)
     Testing::StepSeconds(6);
 
     EXPECT_EQ(LevelSystem::DeadCount + LevelSystem::EnemyCount, 100);
-    EXPECT_GT(Player().GetCurrencyValue(CurrencyType::Brain), 0);
+    EXPECT_GT(LevelSystem::DeadCount, 0);
+    const int fallenZombies = Player().AnalyzeData.GetInt("ZombieDead");
+    EXPECT_GT(fallenZombies, 0);
+    EXPECT_EQ(LevelSystem::ZombieCount + fallenZombies, 100 + LevelSystem::DeadCount) << "Every human rises once.";
     ExpectOnlyNumbers();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -57,6 +58,25 @@ public:
         m_Entries.resize(m_Added.size());
         for (size_t index = 0; index < m_Added.size(); ++index)
             m_Entries[m_AddedKeys[index]] = m_Added[index];
+        ForgetAdded();
+    }
+
+    // In place of `Add` and `Build`, for entries that lie numbered elsewhere: it copies each only once.
+    // `keyOf(number)` may give no key, which leaves that entry out.
+    template <class KeyOf, class EntryOf>
+    void BuildFrom(size_t count, const KeyOf& keyOf, const EntryOf& entryOf)
+    {
+        for (size_t number = 0; number < count; ++number) {
+            if (const std::optional<int> key = keyOf(number))
+                m_AddedKeys.push_back(*key);
+        }
+        m_Index.Build(m_AddedKeys);
+        m_Entries.resize(m_AddedKeys.size());
+        auto position = m_AddedKeys.begin();
+        for (size_t number = 0; number < count; ++number) {
+            if (std::optional<int>(keyOf(number)))
+                m_Entries[*position++] = entryOf(number);
+        }
         ForgetAdded();
     }
 

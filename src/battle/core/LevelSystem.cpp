@@ -4,6 +4,7 @@
 #include "battle/core/AlertSystem.h"
 #include "battle/core/CurrentLevel.h"
 #include "battle/core/DeathComponents.h"
+#include "battle/core/GameUtility.h"
 #include "battle/core/MapSystem.h"
 #include "battle/core/QuadrantSystem.h"
 #include "battle/core/TimeSystem.h"
@@ -29,11 +30,6 @@ constexpr float FadeStart = 2;
 constexpr float HumanRemoval = 3;
 constexpr float OtherRemoval = 5;
 
-bool IsEnemy(const TeamId& team)
-{
-    return team.IsSame(Constant::HumanTeamId) || team.IsSame(Constant::Human2TeamId);
-}
-
 void AgeBodies(World& world)
 {
     const float deltaTime = TimeSystem::DeltaTime();
@@ -46,7 +42,7 @@ int CountNewKills(World& world)
 {
     int kills = 0;
     world.Query<Dead, const TeamId>().ForEach([&kills](Dead& dead, const TeamId& team) {
-        kills += !std::exchange(dead.HasBeenKillStatistics, true) && IsEnemy(team);
+        kills += !std::exchange(dead.HasBeenKillStatistics, true) && GameUtility::IsPlayerEnemy(team.Value);
     });
     return kills;
 }
@@ -70,7 +66,7 @@ int CountEnemies(World& world)
 {
     int enemies = 0;
     world.Query<const TeamId>().All<HumanData>().None<Dead>().ForEach(
-        [&enemies](const TeamId& team) { enemies += IsEnemy(team); });
+        [&enemies](const TeamId& team) { enemies += GameUtility::IsPlayerEnemy(team.Value); });
     return enemies;
 }
 

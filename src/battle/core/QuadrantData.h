@@ -20,14 +20,18 @@ struct QuadrantData {
     // To a circle's edge, negative inside it. To the nearest of a box's position and corners, not to its edges.
     float Distance(Vec2 point) const
     {
-        const float toPosition = DistanceSquared(Pos, point);
         if (BoundsData.BoundsType == BoundsType::Circle)
-            return std::sqrt(toPosition) - BoundsData.Radius;
+            return std::sqrt(DistanceSquared(Pos, point)) - BoundsData.Radius;
+        return DistanceToBox(point);
+    }
 
+    // Apart, so that the circle's few operations are inlined into the searches.
+    [[gnu::noinline]] float DistanceToBox(Vec2 point) const
+    {
         const Vec2 toMin = Vec2(Pos) - BoundsData.Size * BoundsData.Pivot - point;
         const Vec2 toMax = Vec2(Pos) + BoundsData.Size * (1.0f - BoundsData.Pivot) - point;
         const float toCorner = LengthSquared(glm::min(glm::abs(toMin), glm::abs(toMax)));
-        return std::sqrt(std::min(toPosition, toCorner));
+        return std::sqrt(std::min(DistanceSquared(Pos, point), toCorner));
     }
 };
 

@@ -22,6 +22,7 @@ constexpr int TeamCount = Constant::Human2TeamId + 1;
 constexpr size_t RecordsWorthThreads = 500;
 
 std::array<CellMap<QuadrantData>, TeamCount> quadrantsHostileToTeam;
+std::array<bool, TeamCount> isTeamPresent;
 // By the slot of the building's entity.
 CellMap<Entity> enemyInBuilding;
 
@@ -44,12 +45,14 @@ QuadrantSystem::~QuadrantSystem()
     BuildingInfos.clear();
     IsWalkableNativeHashMap.Dispose();
     quadrantsHostileToTeam = {};
+    isTeamPresent = {};
     enemyInBuilding = {};
 }
 
 const CellMap<QuadrantData>& QuadrantSystem::QuadrantsHostileTo(int teamId)
 {
-    return teamId >= 0 && teamId < TeamCount ? quadrantsHostileToTeam[teamId] : QuadrantNativeMultiHashMap;
+    const bool hasOwnMap = teamId >= 0 && teamId < TeamCount && isTeamPresent[teamId];
+    return hasOwnMap ? quadrantsHostileToTeam[teamId] : QuadrantNativeMultiHashMap;
 }
 
 std::span<const Entity> QuadrantSystem::EnemyInBuilding(Entity building)
@@ -158,15 +161,14 @@ void QuadrantSystem::CollectUnits()
                             const BoundsData, const RotationData>()
                      .None<Dead>();
     m_Records.resize(units.Count());
+    m_Keys.resize(m_Records.size());
     m_Agents.resize(m_Records.size());
     units.ForEachParallel([this](QueryRow row, const UnitData& unit, const PositionData& position,
                                  const ORCAAgent& agent, const TeamId& team, const AttackWeight& weight,
                                  const BoundsData& bounds, const RotationData& rotation) {
-        m_Records[row.Index] = {
-            GetQuadrantPosHashMapKey(position.Value),
-            GetStandardPosHashMapKey(position.Value),
-            {row.Entity, position.Value, unit.UnitType, team.Value, true, weight.Weight, bounds, rotation.Value},
-        };
+        const Vec3 at = position.Value;
+        m_Records[row.Index] = {row.Entity, at, unit.UnitType, team.Value, true, weight.Weight, bounds, rotation.Value};
+        m_Keys[row.Index] = {GetQuadrantPosHashMapKey(at), GetStandardPosHashMapKey(at), team.Value};
         m_Agents[row.Index] = agent;
     });
 }
@@ -176,12 +178,11 @@ void QuadrantSystem::CollectDoorsAndTargets()
     const auto collect = [this](Entity entity, const WorldTransform& transform, const TeamId& team,
                                 const AttackWeight& weight, const BoundsData& bounds, const RotationData& rotation) {
         const DoorData* door = m_World.Find<DoorData>(entity);
-        const Vec3 attackPoint = door ? door->AttackWorldPos : transform.Position();
-        m_Records.push_back({
-            GetQuadrantPosHashMapKey(transform.Position()),
-            GetStandardPosHashMapKey(transform.Position()),
-            {entity, attackPoint, UnitType::Other, team.Value, false, weight.Weight, bounds, rotation.Value},
-        });
+        const Vec3 at = transform.Position();
+        const Vec3 attackPoint = door ? door->AttackWorldPos : at;
+        m_Records.push_back(
+            {entity, attackPoint, UnitType::Other, team.Value, false, weight.Weight, bounds, rotation.Value});
+        m_Keys.push_back({GetQuadrantPosHashMapKey(at), GetStandardPosHashMapKey(at), team.Value});
     };
     const auto fixtures = [this] {
         return m_World
@@ -197,28 +198,33 @@ void QuadrantSystem::FillMaps()
 {
     enum Job { ByCell, ByQuadrant, Agents, FirstTeam, JobCount = FirstTeam + TeamCount };
 
-    Jobs::For(JobCount, m_Records.size() < RecordsWorthThreads ? JobCount : 1, [this](int job) {
-        if (job == ByCell) {
-            for (const Record& record : m_Records)
-                EntityNativeMultiHashMap.Add(record.CellKey, record.Data);
-            EntityNativeMultiHashMap.Build();
-        } else if (job == ByQuadrant) {
-            for (const Record& record : m_Records)
-                QuadrantNativeMultiHashMap.Add(record.QuadrantKey, record.Data);
-            QuadrantNativeMultiHashMap.Build();
-        } else if (job == Agents) {
-            for (size_t unit = 0; unit < m_Agents.size(); ++unit)
-                ORCAAgentNativeMultiHashMap.Add(m_Records[unit].CellKey, {m_Records[unit].Data.Entity, m_Agents[unit]});
-            ORCAAgentNativeMultiHashMap.Build();
-        } else {
-            const int team = job - FirstTeam;
-            for (const Record& record : m_Records) {
-                if (GameUtility::IsAgainst(team, record.Data.TeamId))
-                    quadrantsHostileToTeam[team].Add(record.QuadrantKey, record.Data);
-            }
-            quadrantsHostileToTeam[team].Build();
-        }
+    const auto cellOf = [this](size_t index) { return m_Keys[index].Cell; };
+    const auto quadrantOf = [this](size_t index) { return m_Keys[index].Quadrant; };
+    const auto recordOf = [this](size_t index) -> const QuadrantData& { return m_Records[index]; };
+    const auto neighborOf = [this](size_t index) { return ORCANeighbor{m_Records[index].Entity, m_Agents[index]}; };
+    Jobs::For(JobCount, m_Records.size() < RecordsWorthThreads ? JobCount : 1, [&](int job) {
+        if (job == ByCell)
+            EntityNativeMultiHashMap.BuildFrom(m_Records.size(), cellOf, recordOf);
+        else if (job == ByQuadrant)
+            QuadrantNativeMultiHashMap.BuildFrom(m_Records.size(), quadrantOf, recordOf);
+        else if (job == Agents)
+            ORCAAgentNativeMultiHashMap.BuildFrom(m_Agents.size(), cellOf, neighborOf);
+        else
+            FillHostileMap(job - FirstTeam);
     });
+}
+
+void QuadrantSystem::FillHostileMap(int teamId) const
+{
+    isTeamPresent[teamId] = std::ranges::find(m_Keys, teamId, &Keys::TeamId) != m_Keys.end();
+    if (!isTeamPresent[teamId])
+        return;
+    const auto quadrantIfHostile = [&](size_t index) {
+        const Keys& keys = m_Keys[index];
+        return GameUtility::IsAgainst(teamId, keys.TeamId) ? std::optional(keys.Quadrant) : std::nullopt;
+    };
+    quadrantsHostileToTeam[teamId].BuildFrom(m_Records.size(), quadrantIfHostile,
+                                             [this](size_t index) -> const QuadrantData& { return m_Records[index]; });
 }
 
 } // namespace Gloamrun

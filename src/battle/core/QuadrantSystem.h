@@ -53,7 +53,8 @@ public:
         return static_cast<int>(map.At(key).size());
     }
 
-    // The quadrant map without the team's friends, so that a search in a horde does not walk over the horde.
+    // The quadrant map without the team's friends, so that a search in a horde does not walk over the horde. For a
+    // team that has nobody in the hash it is the whole map, so a search still has to test each entry's team.
     static const CellMap<QuadrantData>& QuadrantsHostileTo(int teamId);
 
     // The player's enemies among the humans in the building.
@@ -79,10 +80,11 @@ public:
     static inline Grid<Walkability> IsWalkableNativeHashMap;
 
 private:
-    struct Record {
-        int QuadrantKey = 0;
-        int CellKey = 0;
-        QuadrantData Data;
+    // What decides where a record goes.
+    struct Keys {
+        int Quadrant = 0;
+        int Cell = 0;
+        int TeamId = 0;
     };
 
     void Update(World& world) override;
@@ -91,10 +93,12 @@ private:
     void CollectUnits();
     void CollectDoorsAndTargets();
     void FillMaps();
+    void FillHostileMap(int teamId) const;
 
     World& m_World;
-    // The units come first, and each has its agent at the same index.
-    std::vector<Record> m_Records;
+    // All three by the same index. The units come first, and only they have agents.
+    std::vector<QuadrantData> m_Records;
+    std::vector<Keys> m_Keys;
     std::vector<ORCAAgent> m_Agents;
 };
 

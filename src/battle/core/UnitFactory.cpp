@@ -215,7 +215,11 @@ Entity Complete(World& world, Entity unit, int teamId, const Kind& kind)
 Entity CreateAt(World& world, Vec3 position)
 {
     position.z = position.y * Constant::YRatio;
-    return world.Create(PositionData{position}, WorldTransform::At(position), RotationData{}, OutOfBattleData{});
+    const Entity unit = world.CreatePacked();
+    world.Add(unit, PositionData{position});
+    world.Add(unit, WorldTransform::At(position));
+    world.AddAll<RotationData, OutOfBattleData>(unit);
+    return unit;
 }
 
 } // namespace

@@ -41,16 +41,33 @@ EntityStore::EntityStore() : m_Pools(std::make_unique<ComponentPool[]>(MaxPools)
 
 EntityStore::~EntityStore() = default;
 
+Entity EntityStore::CreatePacked()
+{
+    const Entity entity = TakeSlot(true);
+    CreateReserved(entity);
+    return entity;
+}
+
 Entity EntityStore::Reserve()
 {
+    return TakeSlot(false);
+}
+
+Entity EntityStore::TakeSlot(bool isPacked)
+{
     BeginChange();
-    if (m_FreeSlots.empty()) {
-        m_Versions.push_back(1);
-        return {static_cast<uint32_t>(m_Versions.size() - 1), 1};
+    std::vector<uint32_t>& freeSlots = m_FreeSlots[isPacked];
+    if (freeSlots.empty()) {
+        m_IsWordPacked.push_back(isPacked);
+        // Ascending slots already form a heap.
+        while (m_Versions.size() < m_IsWordPacked.size() * ComponentPool::SlotsPerWord) {
+            freeSlots.push_back(static_cast<uint32_t>(m_Versions.size()));
+            m_Versions.push_back(1);
+        }
     }
-    std::pop_heap(m_FreeSlots.begin(), m_FreeSlots.end(), std::greater<>());
-    const uint32_t slot = m_FreeSlots.back();
-    m_FreeSlots.pop_back();
+    std::pop_heap(freeSlots.begin(), freeSlots.end(), std::greater<>());
+    const uint32_t slot = freeSlots.back();
+    freeSlots.pop_back();
     return {slot, m_Versions[slot]};
 }
 
@@ -121,8 +138,9 @@ void EntityStore::DestroySlot(uint32_t slot)
     }
     m_Pools[LivingPool].Erase(slot);
     ++m_Versions[slot];
-    m_FreeSlots.push_back(slot);
-    std::push_heap(m_FreeSlots.begin(), m_FreeSlots.end(), std::greater<>());
+    std::vector<uint32_t>& freeSlots = m_FreeSlots[m_IsWordPacked[slot / ComponentPool::SlotsPerWord]];
+    freeSlots.push_back(slot);
+    std::push_heap(freeSlots.begin(), freeSlots.end(), std::greater<>());
 }
 
 void* EntityStore::Add(Entity entity, ComponentType type, const void* valueOrNull)

@@ -45,6 +45,10 @@ public:
         return entity;
     }
 
+    // For the one kind of entity that most loops are about. These get slots side by side, so that their components
+    // lie densely in memory however many other entities come and go.
+    Entity CreatePacked();
+
     // Copies an entity and its linked group, leads handles within the group to the copies, and gives the root's copy.
     // The copies are no templates. Gives null when the original does not exist.
     Entity Instantiate(Entity original);
@@ -141,6 +145,7 @@ private:
 
     // Sets a handle aside for an entity that does not exist until `CreateReserved`.
     Entity Reserve();
+    Entity TakeSlot(bool isPacked);
     void CreateReserved(Entity entity);
     void DestroySlot(uint32_t slot);
     void CopyComponents(Entity original, Entity copy, const EntityCopies& copies);
@@ -150,8 +155,10 @@ private:
     std::unique_ptr<ComponentPool[]> m_Pools;
     std::vector<ComponentPool*> m_OpenPools;
     std::vector<uint32_t> m_Versions;
-    // A heap with the lowest slot on top: entities stay dense, and an emptied store fills like a new one.
-    std::vector<uint32_t> m_FreeSlots;
+    // Slots are set aside a word's worth at a time, either for packed entities or for all others.
+    std::vector<bool> m_IsWordPacked;
+    // For each of the two, a heap with the lowest slot on top, which keeps the entities dense.
+    std::vector<uint32_t> m_FreeSlots[2];
     uint64_t m_ChangeCount = 0;
 };
 

@@ -6,6 +6,8 @@
 #include <tbb/task_arena.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <memory>
 
 namespace Engine::Jobs {
@@ -33,6 +35,40 @@ class BatchScope {
 public:
     BatchScope(int thread, uint64_t order) { runningBatch = {true, thread, order}; }
     ~BatchScope() { runningBatch = {}; }
+};
+
+// The batches of one loop, cut into a share for each thread. A thread takes its own share first, so that loop after
+// loop it works on the same entities and finds them in its cache; then it helps with the other shares.
+class Shares {
+public:
+    Shares(int batchCount, int shareCount) : m_Count(shareCount)
+    {
+        for (int share = 0; share < shareCount; ++share) {
+            m_Shares[share].Next.store(batchCount * share / shareCount, std::memory_order_relaxed);
+            m_Shares[share].End = batchCount * (share + 1) / shareCount;
+        }
+    }
+
+    void Work(int thread, FunctionRef<void(int)> runBatch)
+    {
+        for (int offset = 0; offset < m_Count; ++offset) {
+            Share& share = m_Shares[(thread + offset) % m_Count];
+            while (share.Next.load(std::memory_order_relaxed) < share.End) {
+                if (const int index = share.Next.fetch_add(1, std::memory_order_relaxed); index < share.End)
+                    runBatch(index);
+            }
+        }
+    }
+
+private:
+    // A cache line each.
+    struct alignas(64) Share {
+        std::atomic<int> Next;
+        int End = 0;
+    };
+
+    std::array<Share, MaxThreads> m_Shares;
+    int m_Count;
 };
 
 void RunInOrder(int count, int batchSize, FunctionRef<void(int, int)> batch)
@@ -89,12 +125,16 @@ void ForBatches(int count, int batchSize, FunctionRef<void(int, int)> batch)
     mainThreadOrder = firstOrder + batchCount;
     if (!workers)
         workers = std::make_unique<Workers>(threadCount);
-    workers->Arena.execute([&] {
-        tbb::parallel_for(0, batchCount, [&](int index) {
-            const BatchScope scope(tbb::this_task_arena::current_thread_index(), firstOrder + index);
+    Shares shares(batchCount, threadCount);
+    const auto work = [&](int) {
+        const int thread = tbb::this_task_arena::current_thread_index();
+        shares.Work(thread, [&](int index) {
+            const BatchScope scope(thread, firstOrder + index);
             batch(index * batchSize, std::min(count, (index + 1) * batchSize));
         });
-    });
+    };
+    workers->Arena.execute(
+        [&] { tbb::parallel_for(0, std::min(batchCount, threadCount), work, tbb::static_partitioner()); });
 }
 
 } // namespace Engine::Jobs

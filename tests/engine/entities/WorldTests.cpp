@@ -26,6 +26,23 @@ struct Hit {
     int Damage = 0;
 };
 
+TEST(EntityStore, PackedEntitiesNeverShareAWordOfSlotsWithOthers)
+{
+    World world;
+    std::map<uint32_t, bool> isWordPacked;
+    for (int round = 0; round < 2; ++round) {
+        for (int index = 0; index < 300; ++index) {
+            const bool isPacked = (index + round) % 3 == 0;
+            const Entity entity = isPacked ? world.CreatePacked() : world.Create();
+            const uint32_t word = entity.Index / ComponentPool::SlotsPerWord;
+            ASSERT_EQ(isWordPacked.emplace(word, isPacked).first->second, isPacked);
+        }
+        EXPECT_EQ(world.Query<>().Count(), 300);
+        world.DestroyAll();
+    }
+    EXPECT_EQ(isWordPacked.size(), 6u);
+}
+
 TEST(EntityStore, NullAndStaleHandlesHaveNothing)
 {
     World world;

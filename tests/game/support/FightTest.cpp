@@ -9,9 +9,8 @@
 #include "config/VariableDatabase.h"
 #include "config/units/UnitDatabase.h"
 #include "engine/entities/Transforms.h"
-#include "engine/scene/Template.h"
 #include "game/CenterControlComponent.h"
-#include "game/ResourceComponent.h"
+#include "game/support/PresentationTest.h"
 #include "levels/goals/GoalComponent.h"
 #include "render/SpriteTables.h"
 
@@ -22,9 +21,7 @@ using namespace Gloamrun;
 FightTest::FightTest() : world(BattleWorld())
 {
     constexpr int MapSize = 30;
-    Instantiate("Game/Resource");
-    Game::InitCustomComponents();
-    Game::Resource->Launcher();
+    LoadResources();
     BakeSpriteTables(*Game::Config);
     ReadOnlyVariableData::Create(Config<VariableDatabase>());
     Player().IncrementalUpdateSkinData();

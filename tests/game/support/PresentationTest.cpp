@@ -31,12 +31,17 @@ Entity PresentationTest::AddFigure(const std::string& animator, Vec2 position)
     return figure;
 }
 
-void LoadPresentation()
+void LoadResources()
 {
     if (!Game::Resource)
         Instantiate("Game/Resource");
     Game::InitCustomComponents();
     Game::Resource->Launcher();
+}
+
+void LoadPresentation()
+{
+    LoadResources();
     BakeSpriteTables(*Game::Config);
     LoadUnitMaterial(*Game::Resource);
     StepFrames(2);

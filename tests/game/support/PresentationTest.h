@@ -19,5 +19,7 @@ protected:
 // For fixtures of another base: adds the resource component and bakes the sprite tables. The configuration must be
 // loaded.
 void LoadPresentation();
+// Only the resource service.
+void LoadResources();
 
 } // namespace Testing
