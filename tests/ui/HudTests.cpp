@@ -322,8 +322,6 @@ TEST_P(FullHud, FitsItsTextsInTheBaseOnTheMapAndInBattle)
 {
     const std::string language = EnumName(GetParam());
     UseLanguage(GetParam());
-    Game::Config->Launcher();
-    StepFrames(2);
     Hud().RefreshTeam({Player().GetSelectTeam().Name, {Shambler, Shambler + 1, Shambler + 2, Shambler + 3}});
     Player().SetCurrencyValue(CurrencyType::Blood, 1e9);
     Player().SetCurrencyValue(CurrencyType::Brain, 7);
@@ -349,7 +347,7 @@ TEST_P(FullHud, FitsItsTextsInTheBaseOnTheMapAndInBattle)
     EquipSkills();
     ShowLevel();
     const Entity boss = AddTarget({-40, -10});
-    EntityHpBar::Create(boss, Game::Goal->LevelDataConfig->Name);
+    EntityHpBar::Create(boss, Localize(Game::Goal->LevelDataConfig->Name));
     AddGoal(LevelGoalType::Main, {GoalType::KillTarget, GoalType::Time}, boss);
     AddGoal(LevelGoalType::Branch, {GoalType::KillAll})->SubGoalBindDataList[0]->GoalStatus = GoalStatus::Complete;
     Hud().RefreshMission();
@@ -361,6 +359,12 @@ TEST_P(FullHud, FitsItsTextsInTheBaseOnTheMapAndInBattle)
     Tap("SkillA");
     StepSeconds(0.5);
     Photograph("Battle." + language);
+
+    SetShown(Hud().StartChallengeButton, true);
+    Hud().EndLessShowInformation->SetActive(true);
+    Hud().SetStoreBtnUseState(false);
+    Press("Mission/Stage");
+    Photograph("Challenge." + language);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FullHud, testing::Values(Language::English, Language::ChineseSimplified),

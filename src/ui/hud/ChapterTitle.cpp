@@ -21,7 +21,7 @@ void ChapterTitle::Show(int index, const ChapterConfig& chapter, Callback<> onCo
     TweenSequence(this)
         .Then(Tweens::Fade(CanvasGroup, 1, StepSeconds))
         .Then(Tweens::Type(Label, fmt::format("Chapter {}", index + 1), StepSeconds))
-        .Then(Tweens::Type(Name, chapter.Name, StepSeconds))
+        .Then(Tweens::Type(Name, Localize(chapter.Name), StepSeconds))
         .ThenWait(StaySeconds)
         .Then(Tweens::Fade(CanvasGroup, 0, StepSeconds))
         .OnEnd(this, [this, onComplete] {

@@ -44,7 +44,7 @@ std::string CustomValueText(const GoalBindData& record)
     if (!condition)
         return {};
     const float* value = Game::Goal->CustomGoalValues.Find(condition->Key);
-    return Format("{0}：{1}{2}", condition->Label, value ? *value : 0.0f, condition->Symbol);
+    return Format("{0}：{1}{2}", Localize(condition->Label), value ? *value : 0.0f, condition->Symbol);
 }
 
 // Nothing for the kinds of sub-goal that have no progress to show.
@@ -82,7 +82,7 @@ void GoalHUDItem::Refresh()
     const bool isMain = Value.RunTimeGoal->Goal->LevelGoalType == LevelGoalType::Main;
     const std::string prefix = isMain ? Localize("[GoalHUDItem.d8198847b872a1d80404f7e3a584cbd4]")
                                       : Localize("[GoalHUDItem.4efa56364ce76926b8289ae2d07dcaf8]");
-    Label->SetText(prefix + NoBreakSpace + record.SubGoal->Name);
+    Label->SetText(prefix + NoBreakSpace + Localize(record.SubGoal->Name));
     Progress->SetText(ProgressText(record).value_or(""));
 
     if (const auto& timer = Value.RunTimeGoal->TimeGoalData) {

@@ -71,8 +71,8 @@ void GoalList::OnCreated()
 
 void GoalList::ShowLevel(const LevelDataConfig& level)
 {
-    const bool isShort = Utf8::Length(level.Name) <= LongestFramedName;
-    LevelName->SetText(isShort ? "- " + level.Name + " -" : level.Name);
+    const std::string name = Localize(level.Name);
+    LevelName->SetText(Utf8::Length(name) <= LongestFramedName ? "- " + name + " -" : name);
     ShowStageTime(StageTimeTip->At("GoldStage"), level.GoldStage);
     ShowStageTime(StageTimeTip->At("SliverStage"), level.SliverStage);
     ShowStageTime(StageTimeTip->At("CopperStage"), level.CopperStage);

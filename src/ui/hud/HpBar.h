@@ -30,7 +30,7 @@ public:
     Handle<Gloamrun::HpBar> HpBar;
     FIELDS(HpBar)
 
-    // Adds one to the HUD.
+    // Adds one to the HUD. The name is shown as it is given.
     static EntityHpBar& Create(Entity entity, std::string name);
 
     void Init(Entity entity, std::string name);

@@ -18,7 +18,7 @@ constexpr float FadeOutSeconds = 0.5f;
 void LevelInfoPreview::ShowLevelInfo(const LevelDataConfig& level)
 {
     Tweens::KillAll(Label);
-    Label->SetText(level.Name);
+    Label->SetText(Localize(level.Name));
     m_FadeIn = Tweens::Fade(Handle<Graphic>(Label), 1, FadeInSeconds);
 }
 

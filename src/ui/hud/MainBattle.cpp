@@ -72,7 +72,8 @@ void Main::RefreshSelectUnit()
 {
     if (const Handle<UnitSlot> slot = Game::CenterControl->SelectUnitSlot) {
         const UnitDataConfig* unit = FindUnit(slot->UnitId);
-        Team->At("Cost").Require<Label>().SetText(unit ? Format("{0}: {1}", unit->Name, unit->EnergyCost) : "");
+        Team->At("Cost").Require<Label>().SetText(unit ? Format("{0}: {1}", Localize(unit->Name), unit->EnergyCost)
+                                                       : "");
     }
 }
 

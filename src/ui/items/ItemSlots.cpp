@@ -61,7 +61,7 @@ void ProductItemSlot::Init(const ProductBaseConfig* product, int count)
 {
     UIObject::Init(product);
     Icon->SetSprite(product->Icon);
-    Name->SetText(product->Name);
+    Name->SetText(Localize(product->Name));
     Count->SetText(fmt::format("x{}", count));
 }
 

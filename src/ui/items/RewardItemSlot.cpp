@@ -60,12 +60,12 @@ void RewardItemSlot::DrawUnlock(int id)
 {
     if (Value.Type == GoalRewardType::UnlockZombie) {
         if (const UnitDataConfig* unit = Game::Config->Get<UnitDatabase>()->FindUnit(id))
-            Draw(unit->Sprite, unit->Name);
+            Draw(unit->Sprite, Localize(unit->Name));
     } else if (Value.Type == GoalRewardType::Skill) {
         if (const auto* skill = Game::Config->Get<CharacterSkillDatabase>()->GetCharacterSkillConfig(id))
-            Draw(skill->Icon, skill->Name);
+            Draw(skill->Icon, Localize(skill->Name));
     } else if (const ItemConfig* item = Game::Config->Get<ItemDatabase>()->FindItemConfig(id)) {
-        Draw(item->Icon, item->Name);
+        Draw(item->Icon, Localize(item->Name));
     }
 }
 

@@ -18,7 +18,7 @@ void ProfileItem::Refresh()
     const int* level = UserData::Instance().MotherBaseBuildingLevelDic.Find(type);
     m_Level = level ? *level : 0;
     Icon->SetSprite(building->BuildTexture);
-    Name->SetText(building->Name);
+    Name->SetText(Localize(building->Name));
     Level->SetText(level ? fmt::format("Lv.{}", *level) : "");
 
     Button& button = Object().Require<Button>();
@@ -28,10 +28,11 @@ void ProfileItem::Refresh()
 
 void ProfileItem::AskToUpgrade()
 {
-    TipDialog::Show(TipType::Tip,
-                    Localize("[SelectUpgradeMotherBaseBuildingProfileItem.EnsureContent]", Value.second->Name),
-                    {{Localize("[SelectUpgradeMotherBaseBuildingProfileItem.Confirm]"), {this, &ProfileItem::Upgrade}},
-                     {Localize("[SelectUpgradeMotherBaseBuildingProfileItem.Cancel]")}});
+    TipDialog::Show(
+        TipType::Tip,
+        Localize("[SelectUpgradeMotherBaseBuildingProfileItem.EnsureContent]", Localize(Value.second->Name)),
+        {{Localize("[SelectUpgradeMotherBaseBuildingProfileItem.Confirm]"), {this, &ProfileItem::Upgrade}},
+         {Localize("[SelectUpgradeMotherBaseBuildingProfileItem.Cancel]")}});
 }
 
 void ProfileItem::Upgrade()

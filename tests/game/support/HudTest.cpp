@@ -18,6 +18,7 @@ using namespace Gloamrun;
 namespace {
 
 constexpr Color Dusk = Color::FromBytes(86, 90, 107);
+constexpr char RawKey[] = R"(\[[A-Za-z]+\.[A-Za-z0-9_.]+\])";
 
 Vec2 s_Finger{};
 
@@ -108,6 +109,7 @@ void HudTest::Photograph(const std::string& name)
     for (const Label* label : SceneObject::FindAllOfType<Label>()) {
         const std::string place = label->Object().Path() + ": " + label->Text();
         EXPECT_EQ(label->Text().find("<NoKey>"), std::string::npos) << place;
+        EXPECT_THAT(label->Text(), testing::Not(testing::ContainsRegex(RawKey))) << place;
         EXPECT_FALSE(label->IsCramped()) << "the text overflows its box in " << place;
     }
     Display.SaveIfWanted(name);

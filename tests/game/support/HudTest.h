@@ -54,7 +54,7 @@ protected:
     static void Lift();
 
     static void UseLanguage(QuorvexFramework::Language language);
-    // Fails on a shown text that overflows or lacks its key. Writes <name>.png when GLOAMRUN_SHOTS names a folder.
+    // Fails on a shown text that overflows or shows a key. Writes <name>.png when GLOAMRUN_SHOTS names a folder.
     void Photograph(const std::string& name);
 
     TestScreen Display;
