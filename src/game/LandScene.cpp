@@ -94,7 +94,7 @@ void LandScene::Refresh()
     SetShown(Logout, user.has_value());
     PlayerName->SetText(user ? SavedNameOf(user->AccountId) : "");
     if (user) {
-        const auto enter = [this, user] { OnLoginSuccess(user->AccountId, user->LoginType); };
+        const auto enter = [this, user] { OnLoginSuccess(user->AccountId, "", user->LoginType); };
         BindButton(Enter, AudioEnum::UISound_IronBtn, {this, enter});
     }
 }
@@ -118,12 +118,12 @@ void LandScene::LogOut()
 void LandScene::LogInAsGuest()
 {
     const std::string id = Game::Setting->GetString(SettingKey::TempAccount, "QuorvexAccount" + Crypto::NewGuid());
-    OnLoginSuccess(id, "guest");
+    OnLoginSuccess(id, "", "guest");
     Game::Setting->SetString(SettingKey::TempAccount, id);
     Game::Setting->Save();
 }
 
-void LandScene::OnLoginSuccess(const std::string& accountId, const std::string& loginType)
+void LandScene::OnLoginSuccess(const std::string& accountId, const std::string& /*token*/, const std::string& loginType)
 {
     Log::Info("{} {}", accountId, loginType);
     // TODO(wire): the analytics event of a login, with the account id and the login type.

@@ -21,7 +21,7 @@ public:
     Signal<> OnLand;
 
     void Refresh();
-    void OnLoginSuccess(const std::string& accountId, const std::string& loginType);
+    void OnLoginSuccess(const std::string& accountId, const std::string& token, const std::string& loginType);
     void OnLoginFailed(int code, const std::string& message);
 
 private:

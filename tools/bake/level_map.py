@@ -12,7 +12,7 @@ from county.land import County
 
 # The emblem and the colours, from light to dark, of each kind of level.
 SIGNS = {
-    "sign1": ("house", "oBb"),
+    "sign1": ("house", "yoh"),
     "sign3": ("star", "iPp"),
     "sign4": ("swords", "Aan"),
     "sign5": ("speech", "cEe"),

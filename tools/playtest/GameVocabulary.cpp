@@ -9,7 +9,8 @@
 #include "battle/core/MapSystem.h"
 #include "battle/core/QuadrantSystem.h"
 #include "config/Constant.h"
-#include "config/levels/LevelDataConfig.h"
+#include "config/levels/ChapterDatabase.h"
+#include "config/ConfigComponent.h"
 #include "engine/gfx/Camera.h"
 #include "engine/host/Host.h"
 #include "engine/input/Raycaster.h"
@@ -118,6 +119,17 @@ const Step Give("give", [](Session&, Words& words) {
     } else {
         const double amount = words.TakeNumber();
         Player().AddCurrency(TakeName<CurrencyType>(words), amount);
+    }
+});
+
+// Records a gold medal for each level, which unlocks what follows it. No rewards are paid and no story runs.
+const Step MarkWon("mark-won", [](Session&, Words& words) {
+    while (!words.IsEmpty()) {
+        const int levelId = TakeInt(words);
+        const LevelDataConfig* level = Game::Config->Get<ChapterDatabase>()->FindLevelDataConfig(levelId);
+        if (!level)
+            Fail("there is no level {}", levelId);
+        Player().CompleteLevel(*level, CompleteLevelDetail::GoldStage, 1);
     }
 });
 

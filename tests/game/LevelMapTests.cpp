@@ -1,0 +1,101 @@
+#include "config/levels/ChapterDatabase.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/SceneLine.h"
+#include "engine/input/Input.h"
+#include "game/CenterControlComponent.h"
+#include "game/LevelScene.h"
+#include "game/Sign.h"
+#include "game/SpawnQuad.h"
+#include "game/support/GameTest.h"
+
+namespace {
+
+using namespace Gloamrun;
+using namespace Testing;
+using testing::ElementsAre;
+
+// The map with six plain levels in a row, whatever the campaign makes of them. All are unlocked.
+class LevelMap : public GameTest {
+protected:
+    LevelMap()
+    {
+        SkipToMap();
+        Player().UnlockLevelIds = {2, 3, 4, 5, 6, 7};
+        for (const int id : Player().UnlockLevelIds)
+            Level(id) = {.Id = id, .Name = Level(id).Name, .Position = {-11, id * 3 - 13, 0}, .NextLineLevel = {id + 1}};
+    }
+
+    static LevelDataConfig& Level(int id)
+    {
+        return const_cast<LevelDataConfig&>(*Config<ChapterDatabase>().FindLevelDataConfig(id));
+    }
+    static LevelScene& Map() { return *Game::CenterControl->LevelScene; }
+    static SpawnQuad& Surface() { return SpawnQuad::Instance(); }
+
+    static std::vector<int> RebuildSigns()
+    {
+        Game::CenterControl->SetLevelMapVisible(true);
+        StepFrames(8);
+        std::vector<int> ids;
+        for (const Sign* sign : SceneObject::FindAllOfType<Sign>())
+            ids.push_back(sign->LevelDataConfig->Id);
+        return ids;
+    }
+};
+
+TEST_F(LevelMap, ShowsTheSignsAndPathsOfThePlayersProgress)
+{
+    Player().CompleteLevelDetailDic[2] = Player().CompleteLevelDetailDic[3] = Player().CompleteLevelDetailDic[5] = {0, 1};
+    Level(5).LevelType = LevelType::Story;
+    Level(7).ReplaceSceneId = 6;
+    EXPECT_THAT(RebuildSigns(), ElementsAre(2, 3, 4, 7));
+    EXPECT_TRUE(Map().SignDictionary[2]->At("Sign/LevelStage").IsActive());
+    EXPECT_FALSE(Map().SignDictionary[4]->At("Sign/LevelStage").IsActive());
+    EXPECT_EQ(Map().Map->GetAllInChildren<SceneLine>().size(), 4u) << "two paths, each with its shadow";
+    EXPECT_FLOAT_EQ(Map().Map->At("NewLevel_active").Position().y, Level(4).Position.y + 1.135f);
+}
+
+TEST_F(LevelMap, PointsOutTheFirstTimeLimitedLevelOnce)
+{
+    Player().UnlockLevelIds.clear();
+    Level(2).LevelType = Level(3).LevelType = LevelType::TimeLimit;
+    Player().UserWorld.ChapterInfos = {{.LimitLevelInfos = {{.Id = 2, .Position = {-9, -2, 0}},
+                                                            {.Id = 3, .LevelStatus = LevelStatus::Failed}}}};
+    EXPECT_THAT(RebuildSigns(), ElementsAre(2));
+    EXPECT_FALSE(Surface().CanControl);
+    ASSERT_TRUE(StepUntil([] { return Says("A passing"); }));
+    EXPECT_TRUE(Surface().CanControl);
+    EXPECT_EQ(Camera::Main().Position, Vec2(-9, -2));
+
+    RebuildSigns();
+    EXPECT_TRUE(Surface().CanControl);
+}
+
+TEST_F(LevelMap, PansAndZoomsWithinTheChaptersRectangle)
+{
+    Player().CurrentChapterIndex = 2;
+    RebuildSigns();
+    EXPECT_EQ(Surface().VirtualCamera->Confiner, Box::FromCenter({-5, 0}, {32, 30}));
+
+    const Vec2 onASign = Camera::Main().WorldToScreen(Level(6).Position);
+    Input::FeedTouchDown(0, onASign);
+    StepFrames();
+    for (const float x : {-50.0f, -9000.0f}) {
+        Input::FeedTouchMove(0, onASign + Vec2{x, 0});
+        StepFrames();
+    }
+    EXPECT_FLOAT_EQ(Surface().CameraTarget->Position().x, 11 - Camera::Main().HalfExtents().x);
+    Input::FeedTouchUp(0, onASign);
+    StepFrames();
+
+    Input::FeedTouchDown(0, {500, 960});
+    Input::FeedTouchDown(1, {600, 960});
+    StepFrames(2);
+    for (const auto& [x, size] : {std::pair{650.0f, 9.0f}, {1000.0f, 7.0f}, {510.0f, 15.0f}}) {
+        Input::FeedTouchMove(1, {x, 960});
+        StepFrames();
+        EXPECT_FLOAT_EQ(Camera::Main().Size, size);
+    }
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+#include "engine/core/Files.h"
+#include "engine/host/Host.h"
+#include "engine/scene/FrameLoop.h"
+#include "framework/audio/AudioComponent.h"
+#include "framework/localization/LocalizationComponent.h"
+#include "framework/save/SaveComponent.h"
+#include "framework/settings/SettingComponent.h"
+#include "game/CenterControlComponent.h"
+#include "game/LandScene.h"
+#include "game/support/GameTest.h"
+#include "battle/core/TimeSystem.h"
+#include "config/levels/LevelDataConfig.h"
+#include "levels/goals/GoalComponent.h"
+#include "player/progress/Quest.h"
+
+namespace {
+
+using namespace Gloamrun;
+using namespace Testing;
+
+class Shell : public GameTest {
+protected:
+    static std::string SavePath() { return Game::Save->DirPath() + Player().PlayerId; }
+    static double Amount(CurrencyType currency) { return Player().GetCurrencyValue(currency); }
+};
+
+TEST_F(Shell, StartsWithTheStoredLanguageAndMutes)
+{
+    Game::Setting->SetString(SettingKey::Language, "ChineseSimplified");
+    Game::Setting->SetBool(SettingKey::MusicMuted, true);
+    Restart();
+    EXPECT_EQ(Game::Localization->GetLanguage(), Language::ChineseSimplified);
+    EXPECT_EQ((*Game::Audio)[SoundModuleType::Music], 0);
+    EXPECT_EQ((*Game::Audio)[SoundModuleType::UISound], SettingDefault::SoundVolume);
+
+    Game::Setting->SetString(SettingKey::Language, "Groaning");
+    Game::Setting->SetBool(SettingKey::MusicMuted, false);
+    Game::Setting->SetBool(SettingKey::SoundMuted, true);
+    Restart();
+    EXPECT_EQ(Game::Setting->GetString(SettingKey::Language), EnumName(Game::Localization->GetLanguage()));
+    EXPECT_EQ((*Game::Audio)[SoundModuleType::Music], SettingDefault::MusicVolume);
+    EXPECT_EQ((*Game::Audio)[SoundModuleType::Sound] + (*Game::Audio)[SoundModuleType::UISound], 0);
+}
+
+TEST_F(Shell, TheFirstSceneFollowsTheProgress)
+{
+    const auto startWith = [this](const char* flag) {
+        Restart();
+        LogIn([flag] {
+            Player().HasSawOpening = Player().AnalyzeData.Enable = true;
+            Player().AnalyzeData.EventKey(flag, true);
+        });
+        return Game::Goal->LevelDataConfig ? Game::Goal->LevelDataConfig->Id : -1;
+    };
+    EXPECT_EQ(startWith("HasMotherBase"), GoalComponent::PrisonLevelId);
+    EXPECT_EQ(startWith("EscapePrison"), GoalComponent::FirstLevelId);
+
+    Player().EnableArea(MotherBaseAreaSwitchType::LeaderBuilding);
+    Restart();
+    LogIn();
+    EXPECT_EQ(Place(), "base");
+}
+
+TEST_F(Shell, AnAccountIdThatNamesNoSaveLeavesTheLoginOpen)
+{
+    WaitToBeAt("login");
+    LandScene& screen = *SceneObject::FindOfType<LandScene>();
+    for (const char* id : {"", "../outside", ".."})
+        screen.OnLoginSuccess(id, "", "guest");
+    StepSeconds(2);
+    EXPECT_EQ(Place(), "login");
+    EXPECT_EQ(Errors.Take().size(), 2u);
+    LogIn();
+    EXPECT_EQ(Place(), "opening");
+}
+
+TEST_F(Shell, ADamagedSaveIsKeptAside)
+{
+    SkipToBase();
+    const std::string path = SavePath();
+    for (const std::string backup : {".damaged", ".damaged2"}) {
+        Restart();
+        Files::WriteAtomically(path, "rubbish" + backup);
+        LogIn();
+        EXPECT_EQ(Place(), "opening");
+        EXPECT_FALSE(Errors.Take().empty());
+    }
+    EXPECT_EQ(Files::Read(path + ".damaged"), "rubbish.damaged");
+    EXPECT_EQ(Files::Read(path + ".damaged2"), "rubbish.damaged2");
+}
+
+TEST_F(Shell, ClosingTheWindowUploadsASaveThatAnEmptyDeviceGetsBack)
+{
+    SkipToBase();
+    Player().AddCurrency(CurrencyType::Money, 77);
+    const std::string path = SavePath();
+    const std::string copy = Game::Save->DirPath() + "CloudSave" + Player().PlayerId;
+    Host::RequestClose();
+    EXPECT_FALSE(FrameLoop::IsQuitRequested());
+    ASSERT_TRUE(StepUntil(FrameLoop::IsQuitRequested, 1));
+
+    Restart();
+    ASSERT_TRUE(std::filesystem::remove(path) && std::filesystem::remove(copy));
+    LogIn();
+    EXPECT_EQ(Amount(CurrencyType::Money), 77);
+}
+
+TEST_F(Shell, SpendingIsNoSetbackForAQuestToEarn)
+{
+    SkipToBase();
+    const auto quest = std::make_shared<CountQuest>();
+    quest->CountQuestType = "MoneyEarn";
+    quest->RequireCount = 100;
+    Player().UserWorld.DailyQuest.Quests = {quest};
+    Player().AddCurrency(CurrencyType::Money, 30);
+    Player().Afford(CurrencyType::Money, 20);
+    EXPECT_EQ(quest->Count, 30);
+}
+
+TEST_F(Shell, EnergyGrowsOnlyInABattleAndNothingGrowsInAPause)
+{
+    SkipToBase();
+    const auto gainsInASecond = [] {
+        Player().BloodIncreasePerSecond = Player().EnergyIncreasePerSecond = 10;
+        Player().SetCurrencyValue(CurrencyType::Blood, 0);
+        Player().SetCurrencyValue(CurrencyType::Energy, 0);
+        StepSeconds(1);
+        return std::pair(std::lround(Amount(CurrencyType::Blood)), std::lround(Amount(CurrencyType::Energy)));
+    };
+    EXPECT_EQ(gainsInASecond(), std::pair(11L, 0L));
+    CenterControlComponent::IsLevelStart = true;
+    EXPECT_EQ(gainsInASecond(), std::pair(11L, 11L));
+    TimeSystem::Pause();
+    EXPECT_EQ(gainsInASecond(), std::pair(0L, 0L));
+}
+
+} // namespace
