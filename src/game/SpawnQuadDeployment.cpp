@@ -16,10 +16,10 @@
 #include "game/SpawnQuad.h"
 #include "game/SpawnTipComponent.h"
 #include "levels/goals/GoalComponent.h"
+#include "meta/team/UnitSlot.h"
 #include "player/UserData.h"
 #include "render/scripts/CurrencyDrop.h"
 #include "ui/core/Screens.h"
-#include "meta/team/UnitSlot.h"
 
 namespace Gloamrun {
 namespace {
@@ -51,7 +51,10 @@ const UnitDataConfig* FindKind(int unitId)
 class Deployment {
 public:
     Deployment(UnitSlot& slot, const UnitDataConfig& kind, Vec2 point)
-        : m_Slot(slot), m_Kind(kind), m_Point(point, 0), m_Cell(MapSystem::PathFindingGrid.GetXY(point)),
+        : m_Slot(slot),
+          m_Kind(kind),
+          m_Point(point, 0),
+          m_Cell(MapSystem::PathFindingGrid.GetXY(point)),
           m_CountSoFar(Game::Goal->SpawnCount.GetOr(kind.UnitId))
     {
     }

@@ -1,5 +1,6 @@
 #include "battle/core/BattleWorld.h"
 #include "battle/core/LevelSystem.h"
+#include "battle/core/MapSystem.h"
 #include "battle/core/UnitComponents.h"
 #include "config/Constant.h"
 #include "config/units/UnitDatabase.h"
@@ -9,7 +10,6 @@
 #include "game/SpawnQuad.h"
 #include "game/support/GameTest.h"
 #include "game/support/TestMap.h"
-#include "battle/core/MapSystem.h"
 #include "levels/goals/GoalComponent.h"
 #include "meta/team/UnitSlot.h"
 

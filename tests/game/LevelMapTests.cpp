@@ -22,7 +22,8 @@ protected:
         SkipToMap();
         Player().UnlockLevelIds = {2, 3, 4, 5, 6, 7};
         for (const int id : Player().UnlockLevelIds)
-            Level(id) = {.Id = id, .Name = Level(id).Name, .Position = {-11, id * 3 - 13, 0}, .NextLineLevel = {id + 1}};
+            Level(id) = {
+                .Id = id, .Name = Level(id).Name, .Position = {-11, id * 3 - 13, 0}, .NextLineLevel = {id + 1}};
     }
 
     static LevelDataConfig& Level(int id)
@@ -45,7 +46,8 @@ protected:
 
 TEST_F(LevelMap, ShowsTheSignsAndPathsOfThePlayersProgress)
 {
-    Player().CompleteLevelDetailDic[2] = Player().CompleteLevelDetailDic[3] = Player().CompleteLevelDetailDic[5] = {0, 1};
+    Player().CompleteLevelDetailDic[2] = Player().CompleteLevelDetailDic[3] =
+        Player().CompleteLevelDetailDic[5] = {0, 1};
     Level(5).LevelType = LevelType::Story;
     Level(7).ReplaceSceneId = 6;
     EXPECT_THAT(RebuildSigns(), ElementsAre(2, 3, 4, 7));
@@ -59,8 +61,8 @@ TEST_F(LevelMap, PointsOutTheFirstTimeLimitedLevelOnce)
 {
     Player().UnlockLevelIds.clear();
     Level(2).LevelType = Level(3).LevelType = LevelType::TimeLimit;
-    Player().UserWorld.ChapterInfos = {{.LimitLevelInfos = {{.Id = 2, .Position = {-9, -2, 0}},
-                                                            {.Id = 3, .LevelStatus = LevelStatus::Failed}}}};
+    Player().UserWorld.ChapterInfos = {
+        {.LimitLevelInfos = {{.Id = 2, .Position = {-9, -2, 0}}, {.Id = 3, .LevelStatus = LevelStatus::Failed}}}};
     EXPECT_THAT(RebuildSigns(), ElementsAre(2));
     EXPECT_FALSE(Surface().CanControl);
     ASSERT_TRUE(StepUntil([] { return Says("A passing"); }));

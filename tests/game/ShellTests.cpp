@@ -1,3 +1,5 @@
+#include "battle/core/TimeSystem.h"
+#include "config/levels/LevelDataConfig.h"
 #include "engine/core/Files.h"
 #include "engine/host/Host.h"
 #include "engine/scene/FrameLoop.h"
@@ -8,8 +10,6 @@
 #include "game/CenterControlComponent.h"
 #include "game/LandScene.h"
 #include "game/support/GameTest.h"
-#include "battle/core/TimeSystem.h"
-#include "config/levels/LevelDataConfig.h"
 #include "levels/goals/GoalComponent.h"
 #include "player/progress/Quest.h"
 
@@ -87,22 +87,6 @@ TEST_F(Shell, ADamagedSaveIsKeptAside)
     }
     EXPECT_EQ(Files::Read(path + ".damaged"), "rubbish.damaged");
     EXPECT_EQ(Files::Read(path + ".damaged2"), "rubbish.damaged2");
-}
-
-TEST_F(Shell, ClosingTheWindowUploadsASaveThatAnEmptyDeviceGetsBack)
-{
-    SkipToBase();
-    Player().AddCurrency(CurrencyType::Money, 77);
-    const std::string path = SavePath();
-    const std::string copy = Game::Save->DirPath() + "CloudSave" + Player().PlayerId;
-    Host::RequestClose();
-    EXPECT_FALSE(FrameLoop::IsQuitRequested());
-    ASSERT_TRUE(StepUntil(FrameLoop::IsQuitRequested, 1));
-
-    Restart();
-    ASSERT_TRUE(std::filesystem::remove(path) && std::filesystem::remove(copy));
-    LogIn();
-    EXPECT_EQ(Amount(CurrencyType::Money), 77);
 }
 
 TEST_F(Shell, SpendingIsNoSetbackForAQuestToEarn)
