@@ -22,6 +22,9 @@
 #include "online/ServerComponent.h"
 #include "ui/hud/HUDComponent.h"
 #include "ui/hud/Main.h"
+#include "online/AdsComponent.h"
+#include "online/InAppPurchasingComponent.h"
+#include "online/NotificationComponent.h"
 
 namespace Gloamrun {
 
@@ -53,7 +56,9 @@ void Game::InitBuiltinComponents()
     Fill(Splash);
     Fill(Toast);
     Fill(Debugger);
-    // TODO(wire): Fill(InAppPurchasing), Ads, Notification
+    Fill(InAppPurchasing);
+    Fill(Ads);
+    Fill(Notification);
 }
 
 void Game::InitCustomComponents()

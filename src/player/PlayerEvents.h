@@ -19,7 +19,7 @@ enum class PictorialBookType : int;
 // What the player's rules ask of screens and services. The rules run the same when nobody listens.
 struct PlayerEvents {
     static inline Signal<> SaveWanted;
-    // The board's name and the score. TODO(wire): listen with the leaderboards' UploadLeaderBoardData.
+    // The board's name and the score.
     static inline Signal<const std::string&, const std::string&> ScoreReached;
 
     // TODO(wire): open NewUpgradeEffectDialog.

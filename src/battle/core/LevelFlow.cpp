@@ -16,6 +16,7 @@
 #include "levels/goals/GoalComponent.h"
 #include "player/UserData.h"
 #include "ui/hud/Main.h"
+#include "online/AnalyticsEvents.h"
 
 namespace Gloamrun {
 namespace {
@@ -30,9 +31,11 @@ constexpr float BattleCameraSize = 14;
 constexpr double SecondsUntilZoom = 0.4;
 constexpr float ZoomSeconds = 1;
 
-void ReportStart(const LevelDataConfig& /*level*/, const std::string& /*sceneType*/)
+void ReportStart(const LevelDataConfig& level, const std::string& sceneType)
 {
-    // TODO(wire): unless Order is 0, the scene-map analytics event with sceneType, Order and "开始".
+    using enum scenemapPara;
+    if (level.Order != 0)
+        Analytics::EventSceneMap({{scenetype, sceneType}, {sceneid, level.Order}, {sceneresult, "开始"}});
 }
 
 SceneObject* LoadScene(const std::string& /*address*/, bool /*convertsObjects*/)

@@ -4,6 +4,7 @@
 #include "config/store/ItemDatabase.h"
 #include "game/Game.h"
 #include "player/UserData.h"
+#include "online/AdsComponent.h"
 
 namespace Gloamrun {
 
@@ -18,7 +19,7 @@ constexpr std::string_view RemoveAdsId = "murkfolly.quorvex.buy7";
 void RemoveAdsForGood()
 {
     UserData::Instance().Rds = true;
-    // TODO(wire): AdsComponent::RemoveAds
+    Game::Ads->RemoveAds();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "engine/core/Format.h"
 
+#include "engine/core/ParseInteger.h"
+
 #include "engine/core/Utf8.h"
 
 #include <fmt/format.h>
@@ -38,13 +40,6 @@ struct NumberStyle {
     std::string_view Suffix;
 };
 
-std::optional<int> ParseInt(std::string_view text)
-{
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
-}
-
 Decimal ToDecimal(int64_t value)
 {
     std::string digits = std::to_string(value).substr(value < 0 ? 1 : 0);
@@ -81,7 +76,7 @@ std::string RoundedDigits(const Decimal& number, int decimals)
 std::optional<NumberStyle> LetterStyle(std::string_view pattern)
 {
     const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(pattern[0])));
-    const std::optional<int> count = pattern.size() > 1 ? ParseInt(pattern.substr(1)) : letter == 'D' ? 1 : 2;
+    const std::optional<int> count = pattern.size() > 1 ? ParseInteger(pattern.substr(1)) : letter == 'D' ? 1 : 2;
     if (!count || *count < 0 || *count > MostDecimals || std::string_view("DFNP").find(letter) == None)
         return std::nullopt;
     if (letter == 'D')
@@ -161,8 +156,8 @@ std::optional<std::string> FillPlaceholder(std::string_view placeholder, std::sp
     const size_t colon = placeholder.find(':');
     const std::string_view head = placeholder.substr(0, colon);
     const size_t comma = head.find(',');
-    const std::optional<int> index = ParseInt(head.substr(0, comma));
-    const std::optional<int> width = comma == None ? 0 : ParseInt(head.substr(comma + 1));
+    const std::optional<int> index = ParseInteger(head.substr(0, comma));
+    const std::optional<int> width = comma == None ? 0 : ParseInteger(head.substr(comma + 1));
     if (!index || *index < 0 || *index >= std::ssize(arguments) || !width || *width < -WidestField ||
         *width > WidestField)
         return std::nullopt;

@@ -142,6 +142,11 @@ Picture GraphicsDevice::ReadPixels(Int2 screenSize) const
     return picture;
 }
 
+GraphicsDevice* GraphicsDevice::Existing()
+{
+    return Current;
+}
+
 void GraphicsDevice::Forget(const Texture& texture)
 {
     if (!Current)

@@ -24,6 +24,9 @@ public:
     // What was last drawn.
     Picture ReadPixels(Int2 screenSize) const;
 
+    // Null while there is none.
+    static GraphicsDevice* Existing();
+
     // Frees the device's copy of a texture, if there is a device and it has one.
     static void Forget(const Texture& texture);
 

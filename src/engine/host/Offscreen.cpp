@@ -48,6 +48,12 @@ EGLConfig ChooseConfig(EGLDisplay display)
     return config;
 }
 
+Picture DrawAndRead(GraphicsDevice& device)
+{
+    device.Draw(Renderer::Compose(), Screen::Size(), Camera::Main().Background);
+    return device.ReadPixels(Screen::Size());
+}
+
 } // namespace
 
 class Offscreen::Context {
@@ -96,9 +102,13 @@ Picture Offscreen::Capture()
 {
     if (!m_Context)
         m_Context = std::make_unique<Context>();
-    GraphicsDevice& device = m_Context->DeviceFor(Screen::Size());
-    device.Draw(Renderer::Compose(), Screen::Size(), Camera::Main().Background);
-    return device.ReadPixels(Screen::Size());
+    return DrawAndRead(m_Context->DeviceFor(Screen::Size()));
+}
+
+Picture CaptureScreen()
+{
+    GraphicsDevice* device = GraphicsDevice::Existing();
+    return device ? DrawAndRead(*device) : Offscreen().Capture();
 }
 
 } // namespace Engine

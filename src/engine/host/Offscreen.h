@@ -20,4 +20,7 @@ private:
     std::unique_ptr<Context> m_Context;
 };
 
+// What the screen shows now, with a window or without one.
+Picture CaptureScreen();
+
 } // namespace Engine

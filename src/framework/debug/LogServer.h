@@ -7,7 +7,6 @@
 namespace QuorvexFramework {
 
 // Where feedback is uploaded. The debug service uses whichever component of the scene implements this.
-// TODO(wire): the game's ServerComponent derives from this.
 class LogServer {
 public:
     // A failure is logged and does not call back.

@@ -4,7 +4,6 @@
 
 namespace QuorvexFramework {
 
-// TODO(wire): at start-up, the game's Device sets these to Generation::TopOffset and HapticFeedback::UIImpactFeedback.
 std::function<float()> DeviceBridge::TopOffset = [] {
     return static_cast<float>(Screen::Height()) - Screen::SafeArea().Max.y;
 };

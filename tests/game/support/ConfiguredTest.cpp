@@ -6,7 +6,7 @@
 #include "game/SceneComponent.h"
 #include "game/SpawnTipComponent.h"
 #include "levels/goals/GoalComponent.h"
-#include "online/ServerComponent.h"
+#include "engine/scene/Template.h"
 
 namespace Testing {
 
@@ -26,7 +26,7 @@ void ConfiguredTest::Restart()
 void LoadConfiguration()
 {
     SceneObject::Create("Config").Add<ConfigComponent>();
-    SceneObject::Create("Server").Add<ServerComponent>();
+    Instantiate("Online/Services");
     SceneObject::Create("Goal").Add<GoalComponent>();
     SceneObject& shell = SceneObject::Create("Shell");
     shell.Add<CenterControlComponent>();

@@ -1,0 +1,97 @@
+#include "online/AdsComponent.h"
+
+#include "engine/scene/Binding.h"
+#include "framework/core/Log.h"
+#include "framework/core/Registry.h"
+#include "framework/settings/SettingComponent.h"
+
+namespace Gloamrun {
+
+REGISTER_TYPES(AdsComponent);
+
+void AdsComponent::OnStarted()
+{
+    if (Service<SettingComponent>().GetBool("RemoveAds"))
+        RemoveAds();
+}
+
+void AdsComponent::SetAdsPlatform(std::unique_ptr<IAdsPlatform> adsPlatform, AdConfig adConfig)
+{
+    m_AdsPlatform = std::move(adsPlatform);
+    m_AdConfig = std::move(adConfig);
+}
+
+void AdsComponent::InitAds()
+{
+    if (!m_AdConfig)
+        return Log::Debug("未找到参数配置");
+    if (!m_AdsPlatform)
+        return Log::Error("未找到广告平台");
+    Log::Debug("开始初始化广告");
+    m_AdsPlatform->Init(m_AdConfig->AppId, "", {.InitResult = {this, &AdsComponent::OnInitResult}});
+    Log::Debug("m_CurrentAdsPlatform{}", EnumName(m_AdConfig->AdsPlatform));
+}
+
+void AdsComponent::OnInitResult(bool isReady)
+{
+    Log::Info("广告初始化结果:{0}", isReady);
+    m_AdInitSuccess = isReady;
+    Preload();
+}
+
+void AdsComponent::Preload()
+{
+    m_AdsPlatform->LoadRewardedVideoAd(m_AdConfig->RewardVideoId, {});
+}
+
+void AdsComponent::ShowRewardVideo(RewardVideoCallbacks callbacks)
+{
+    if (m_IsRemoveAds)
+        return callbacks.OnReward(false);
+    if (!m_AdInitSuccess || m_Showing)
+        return callbacks.OnError();
+
+    m_Showing = std::make_unique<Showing>();
+    m_Showing->Callbacks = std::move(callbacks);
+    if (m_AdsPlatform->IsRewardVideoReady(m_AdConfig->RewardVideoId))
+        return Play();
+    m_AdsPlatform->LoadRewardedVideoAd(
+        m_AdConfig->RewardVideoId, {.LoadResult = {*m_Showing, std::bind_front(&AdsComponent::OnLoadResult, this)}});
+}
+
+void AdsComponent::OnLoadResult(const std::string& /*placeId*/, bool isLoaded)
+{
+    // A preload that was still under way reports here as well.
+    if (m_Showing->IsPlaying)
+        return;
+    if (isLoaded)
+        Play();
+    else
+        EndShowing().OnError();
+}
+
+void AdsComponent::Play()
+{
+    m_Showing->IsPlaying = true;
+    const RewardVideoCallbacks& callbacks = m_Showing->Callbacks;
+    const auto endWith = [this](Callback<> RewardVideoCallbacks::*outcome) {
+        return Callback<const std::string&>(*m_Showing, [this, outcome] {
+            const Callback<> notify = EndShowing().*outcome;
+            Preload();
+            notify();
+        });
+    };
+    m_AdsPlatform->ShowRewardedVideoAd(m_AdConfig->RewardVideoId,
+                                       {.PlayStart = {*m_Showing, [onPlay = callbacks.OnPlay] { onPlay(); }},
+                                        .PlayFail = endWith(&RewardVideoCallbacks::OnError),
+                                        .Close = endWith(&RewardVideoCallbacks::OnClosed),
+                                        // Some networks report it after the close.
+                                        .Reward = {this, [onReward = callbacks.OnReward] { onReward(true); }}});
+}
+
+RewardVideoCallbacks AdsComponent::EndShowing()
+{
+    return std::move(std::exchange(m_Showing, nullptr)->Callbacks);
+}
+
+} // namespace Gloamrun

@@ -1,0 +1,194 @@
+#include "online/QuorvexCloudSave.h"
+
+#include "engine/core/Files.h"
+#include "framework/core/Log.h"
+#include "framework/save/SaveComponent.h"
+#include "framework/utility/MD5.h"
+#include "framework/utility/Platform.h"
+#include "game/Game.h"
+#include "online/OnlineSettings.h"
+#include "online/Web.h"
+#include "player/UserData.h"
+#include "player/UserDataFile.h"
+
+namespace Gloamrun {
+namespace {
+
+constexpr const char* Unreachable = "-1";
+constexpr const char* Agreed = "1";
+constexpr const char* NoSave = "10";
+
+constexpr std::pair<std::string_view, const char*> Messages[] = {
+    {Unreachable, "操作失败，请稍后再试"},
+    {Agreed, "请求成功"},
+    {"2", "签名验证失败，请联系客服"},
+    {"3", "SMS服务失败，请联系客服"},
+    {"4", "请勿重复发送验证码"},
+    {"5", "手机号码格式错误"},
+    {"6", "验证码超时"},
+    {"7", "验证码不匹配"},
+    {"8", "未知平台，请联系客服"},
+    {"9", "获取签名失败，请联系客服"},
+    {NoSave, "云存档不存在"},
+    {"11", "删除云存档失败"},
+};
+
+std::string MessageOf(const std::string& code)
+{
+    for (const auto& [knownCode, message] : Messages) {
+        if (knownCode == code)
+            return message;
+    }
+    return fmt::format("失败 错误代码{0}，请联系客服", code);
+}
+
+// A record's id names the file that later saves overwrite, so it must be the account's own.
+std::shared_ptr<UserData> LoadLocalCopy(const std::string& accountId)
+{
+    std::shared_ptr<UserData> record = UserDataFile::Load(QuorvexCloudSave::LocalCopyName(accountId));
+    return record && record->PlayerId == accountId ? record : nullptr;
+}
+
+// Throws when the bytes cannot be stored.
+std::shared_ptr<UserData> AdoptDownload(const std::string& accountId, const std::string& bytes)
+{
+    const std::string copy = Game::Save->DirPath() + QuorvexCloudSave::LocalCopyName(accountId);
+    Files::WriteAtomically(copy, bytes);
+    if (std::shared_ptr<UserData> record = LoadLocalCopy(accountId))
+        return record;
+    // The new player's first upload will overwrite it in the cloud. Named by content, it replaces no other backup.
+    const std::string backup = fmt::format("{}.{}.backup", copy, Utility::MD5::Encrypt(bytes));
+    std::filesystem::rename(copy, backup);
+    Log::Error("The cloud save is no usable save of this account. It is kept as {}.", backup);
+    return nullptr;
+}
+
+} // namespace
+
+QuorvexCloudSave::QuorvexCloudSave(std::string_view url, std::string projectName)
+    : m_Url(Web::BaseAddress(url)), m_ProjectName(std::move(projectName))
+{
+}
+
+std::string QuorvexCloudSave::Sign(std::string_view phone, std::string_view platform, std::string_view game,
+                                   std::string_view keyWord)
+{
+    std::string digest =
+        Utility::MD5::Encrypt(fmt::format("phone={}&platform={}&game={}&key={}", phone, platform, game, keyWord));
+    std::ranges::transform(digest, digest.begin(), [](char digit) { return std::toupper(digit); });
+    return digest;
+}
+
+void QuorvexCloudSave::ShowResponseCode(const std::string& code) const
+{
+    OnResponse(code, MessageOf(code));
+}
+
+void QuorvexCloudSave::CloudSaveUpload(std::string accountId, std::string filePath, RequestResultCallback<> callback)
+{
+    StartRoutine(this, RunUpload(std::move(accountId), std::move(filePath), std::move(callback)));
+}
+
+void QuorvexCloudSave::CloudSaveDownload(std::string accountId, RequestResultCallback<Download> callback)
+{
+    StartRoutine(this, RunDownload(std::move(accountId), std::move(callback)));
+}
+
+void QuorvexCloudSave::CloudSaveDelete(std::string accountId, RequestResultCallback<> callback)
+{
+    StartRoutine(this, RunDelete(std::move(accountId), std::move(callback)));
+}
+
+void QuorvexCloudSave::CheckCloudSaveData(const std::string& accountId, Callback<std::shared_ptr<UserData>> onComplete,
+                                          Callback<> onNetworkError)
+{
+    if (!UserData::IsValidPlayerId(accountId)) {
+        Log::Error("The account id cannot name a save file.");
+        return onNetworkError();
+    }
+    if (std::shared_ptr<UserData> record = LoadLocalCopy(accountId))
+        return onComplete(std::move(record));
+
+    const auto adopt = [=](Download bytes) {
+        std::shared_ptr<UserData> record;
+        try {
+            record = bytes ? AdoptDownload(accountId, *bytes) : nullptr;
+        } catch (const std::filesystem::filesystem_error& error) {
+            Log::Error(error);
+            return onNetworkError();
+        }
+        onComplete(std::move(record));
+    };
+    const auto fail = [=] {
+        Log::Error("连接云存档服务器失败");
+        onNetworkError();
+    };
+    CloudSaveDownload(accountId, {{this, adopt}, {this, fail}});
+}
+
+// Neither the signature nor the storage address may reach the log: each opens the player's save.
+Routine QuorvexCloudSave::Ask(std::string operation, std::string accountId, std::string keyWord, Answer* answer) const
+{
+    const std::string platform = Utility::Platform::GetPlatform();
+    const HttpForm form{{"phone", accountId},
+                        {"platform", platform},
+                        {"game", m_ProjectName},
+                        {"sign", Sign(accountId, platform, m_ProjectName, keyWord)}};
+    const HttpResponse response = co_await Web::Send(HttpRequest::Post(m_Url + "/" + operation, form));
+    if (response.Failed())
+        Log::Info(response.Error);
+
+    const Json content = Web::ReadAnswer(response);
+    const std::string code = Web::ReadCode(content["code"]);
+    answer->Code = code.empty() ? Unreachable : code;
+    if (const std::string& url = content["signurl"].AsString(); code == Agreed && Web::MayFollow(m_Url, url))
+        answer->StorageUrl = url;
+    ShowResponseCode(answer->Code);
+}
+
+Routine QuorvexCloudSave::RunUpload(std::string accountId, std::string filePath, RequestResultCallback<> callback) const
+{
+    Answer answer;
+    co_await Ask("cloudsave", accountId, OnlineSettings::Read().CloudSave.UploadKey, &answer);
+    if (answer.StorageUrl.empty())
+        co_return callback.OnFailed();
+
+    std::string bytes;
+    try {
+        bytes = Files::Read(filePath);
+    } catch (const std::filesystem::filesystem_error& error) {
+        Log::Error("OSS上传失败{}", error.what());
+        co_return callback.OnFailed();
+    }
+    const HttpResponse response = co_await Web::Send(HttpRequest::Put(answer.StorageUrl, std::move(bytes)));
+    if (!response.Failed())
+        co_return callback.OnSuccess();
+    // A storage service's error page quotes the signed address, so the body is left out.
+    Log::Error("OSS上传失败{}", response.Error);
+    callback.OnFailed();
+}
+
+Routine QuorvexCloudSave::RunDownload(std::string accountId, RequestResultCallback<Download> callback) const
+{
+    Answer answer;
+    co_await Ask("cloudload", accountId, OnlineSettings::Read().CloudSave.DownloadKey, &answer);
+    if (answer.Code == NoSave)
+        co_return callback.OnSuccess(std::nullopt);
+    if (answer.StorageUrl.empty())
+        co_return callback.OnFailed();
+
+    HttpResponse response = co_await Web::Send(HttpRequest::Get(answer.StorageUrl));
+    if (!response.Failed())
+        co_return callback.OnSuccess(std::move(response.Body));
+    Log::Error("OSS下载失败{}", response.Error);
+    callback.OnFailed();
+}
+
+Routine QuorvexCloudSave::RunDelete(std::string accountId, RequestResultCallback<> callback) const
+{
+    Answer answer;
+    co_await Ask("clouddelete", accountId, OnlineSettings::Read().CloudSave.DeleteKey, &answer);
+    (answer.Code == Agreed ? callback.OnSuccess : callback.OnFailed)();
+}
+
+} // namespace Gloamrun
