@@ -19,12 +19,12 @@
 #include "game/SceneComponent.h"
 #include "game/SpawnTipComponent.h"
 #include "levels/goals/GoalComponent.h"
-#include "online/ServerComponent.h"
-#include "ui/hud/HUDComponent.h"
-#include "ui/hud/Main.h"
 #include "online/AdsComponent.h"
 #include "online/InAppPurchasingComponent.h"
 #include "online/NotificationComponent.h"
+#include "online/ServerComponent.h"
+#include "ui/hud/HUDComponent.h"
+#include "ui/hud/Main.h"
 
 namespace Gloamrun {
 

@@ -17,15 +17,12 @@ namespace {
 
 BattleConfig LoadoutOf(UserData& player)
 {
-    const auto totalLevel = [&](UpgradeType type) {
-        return player.UpgradeTypeTotalLevel.Contains(type) ? player.UpgradeTypeTotalLevel[type] : 0;
-    };
     return {.Time = LevelSystem::LevelAnalyzeData ? LevelSystem::LevelAnalyzeData->TotalTime : 0,
             .TeamConfig = player.GetSelectTeam().UnitIds,
             .SkillConfig = {player.EquipCharacterSkill.SkillA, player.EquipCharacterSkill.SkillB},
-            .AbilitySkillLevel = totalLevel(UpgradeType::Ability),
-            .PhysiqueSkillLevel = totalLevel(UpgradeType::Physique),
-            .BuildingSkillLevel = totalLevel(UpgradeType::Building)};
+            .AbilitySkillLevel = player.UpgradeTypeTotalLevel.GetOr(UpgradeType::Ability),
+            .PhysiqueSkillLevel = player.UpgradeTypeTotalLevel.GetOr(UpgradeType::Physique),
+            .BuildingSkillLevel = player.UpgradeTypeTotalLevel.GetOr(UpgradeType::Building)};
 }
 
 std::string ChallengeTitle(const std::string& boardName, const char* fallbackKey)

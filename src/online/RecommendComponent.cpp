@@ -30,7 +30,8 @@ void ShowIcon(Image& icon, const std::string& url, const HttpResponse& response)
     const std::shared_ptr<Texture> texture = Texture::FromFile(file, Filter::Smooth);
     if (!texture || std::max(texture->Size().x, texture->Size().y) > LargestIconSide)
         return;
-    icon.SetSprite(Asset<Sprite>(std::make_shared<Sprite>(Sprite{.Image = texture, .Rect = {{}, Vec2(texture->Size())}})));
+    icon.SetSprite(
+        Asset<Sprite>(std::make_shared<Sprite>(Sprite{.Image = texture, .Rect = {{}, Vec2(texture->Size())}})));
     icon.SetNativeSize();
 }
 
@@ -68,7 +69,8 @@ void RecommendComponent::AddEntry(const GameInfo& game)
             Log::Error("A game's link is no web address.");
     });
     Image& icon = entry->At("Icon").Require<Image>();
-    Web::Send(HttpRequest::Get(game.GameIcon)).OnComplete({icon, std::bind_front(ShowIcon, std::ref(icon), game.GameIcon)});
+    Web::Send(HttpRequest::Get(game.GameIcon))
+        .OnComplete({icon, std::bind_front(ShowIcon, std::ref(icon), game.GameIcon)});
 }
 
 } // namespace Gloamrun

@@ -14,9 +14,9 @@
 #include "game/SceneComponent.h"
 #include "game/SpawnQuad.h"
 #include "levels/goals/GoalComponent.h"
+#include "online/AnalyticsEvents.h"
 #include "player/UserData.h"
 #include "ui/hud/Main.h"
-#include "online/AnalyticsEvents.h"
 
 namespace Gloamrun {
 namespace {

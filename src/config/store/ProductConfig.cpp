@@ -3,8 +3,8 @@
 #include "config/ConfigComponent.h"
 #include "config/store/ItemDatabase.h"
 #include "game/Game.h"
-#include "player/UserData.h"
 #include "online/AdsComponent.h"
+#include "player/UserData.h"
 
 namespace Gloamrun {
 

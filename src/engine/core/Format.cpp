@@ -1,7 +1,6 @@
 #include "engine/core/Format.h"
 
 #include "engine/core/ParseInteger.h"
-
 #include "engine/core/Utf8.h"
 
 #include <fmt/format.h>

@@ -98,7 +98,9 @@ bool Record(const LeaderBoardUploadData& upload)
     const std::optional<int64_t> score = ParseInteger<int64_t>(upload.Score);
     if (board == boards.end() || !score || upload.PlayerId.empty() || IsRefusing())
         return false;
-    const auto isBetter = [&](int64_t one, int64_t other) { return board->Type == "Normal" ? one < other : one > other; };
+    const auto isBetter = [&](int64_t one, int64_t other) {
+        return board->Type == "Normal" ? one < other : one > other;
+    };
 
     LocalState<Records> records;
     std::vector<Entry>& entries = records.Boards[board->Name];

@@ -62,7 +62,8 @@ std::vector<Product> ProductsAmong(const std::string& ids)
 // The game's own name and picture of the product, so that the sheet is in the player's language.
 void Describe(const Offer& offer, const SceneObject& sheet)
 {
-    sheet.FindDescendant("Price")->Require<Label>().SetText(fmt::format("{}{:.2f}", CurrencySymbol, offer.Cents / 100.0));
+    sheet.FindDescendant("Price")->Require<Label>().SetText(
+        fmt::format("{}{:.2f}", CurrencySymbol, offer.Cents / 100.0));
     for (const PurchaseConfig& config : Game::Config->Get<WalletDatabase>()->PurchaseConfigs) {
         if (config.Id == offer.Id) {
             sheet.FindDescendant("Product")->Require<Label>().SetText(config.Name);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/Journal.h"
 #include "engine/data/Fields.h"
 #include "engine/host/KeyValueStore.h"
 #include "online/local/StandIn.h"
-#include "engine/core/Journal.h"
 
 namespace Gloamrun {
 

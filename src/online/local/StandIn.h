@@ -7,7 +7,19 @@
 
 namespace Gloamrun {
 
-enum class StandIn { GameServer, CloudSave, GiftCodes, Time, SdkStart, Account, AgeLimit, Payment, AdLoad, AdShow, Count };
+enum class StandIn {
+    GameServer,
+    CloudSave,
+    GiftCodes,
+    Time,
+    SdkStart,
+    Account,
+    AgeLimit,
+    Payment,
+    AdLoad,
+    AdShow,
+    Count
+};
 
 // `Fail` is a service that cannot be reached, `Stall` one that stays silent, and `Refuse` one that answers no.
 enum class Fault { None, Fail, Stall, Refuse };

@@ -1,10 +1,10 @@
 #include "online/local/VideoCard.h"
 
+#include "engine/core/Journal.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Binding.h"
 #include "engine/scene/Template.h"
 #include "framework/localization/Localize.h"
-#include "engine/core/Journal.h"
 
 namespace Gloamrun {
 

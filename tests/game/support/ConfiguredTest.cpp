@@ -1,12 +1,12 @@
 #include "game/support/ConfiguredTest.h"
 
+#include "engine/scene/Template.h"
 #include "game/CenterControlComponent.h"
 #include "game/EffectComponent.h"
 #include "game/EntityComponent.h"
 #include "game/SceneComponent.h"
 #include "game/SpawnTipComponent.h"
 #include "levels/goals/GoalComponent.h"
-#include "engine/scene/Template.h"
 
 namespace Testing {
 
