@@ -27,8 +27,10 @@ constexpr float FlightGrowthPerSecond = 0.5f;
 
 void IdleZombies(World& world)
 {
-    world.Query<UnitData, PathFollow>().All<ZombieData, IdleAction, PositionData>().None<Dead>().ForEachParallel(
-        [](UnitData& unit, PathFollow& follow) {
+    world.Query<UnitData, PathFollow>()
+        .All<ZombieData, IdleAction, PositionData>()
+        .None<Dead, MixLoadingState>()
+        .ForEachParallel([](UnitData& unit, PathFollow& follow) {
             follow.StartFollow = false;
             unit.SwitchAnim(UnitAnimType::Idle);
         });

@@ -3,6 +3,7 @@
 #include "battle/combat/WeaponComponents.h"
 #include "battle/core/DeathComponents.h"
 #include "battle/core/UnitComponents.h"
+#include "units/specials/MixData.h"
 
 namespace Gloamrun {
 namespace {
@@ -59,7 +60,7 @@ void UndoRestraints(World& world)
 // The systems that walk, push, attack and move weapons pass over the stunned themselves.
 void DizzinessBuffSystem::UpdateBuff(World& world)
 {
-    world.Query<UnitData>().All<Dizziness>().ForEachParallel(
+    world.Query<UnitData>().All<Dizziness>().None<MixLoadingState>().ForEachParallel(
         [](UnitData& unit) { unit.SwitchAnim(UnitAnimType::Idle); });
 }
 

@@ -43,8 +43,23 @@
 #include "render/sprites/SpriteSheetUvSystem.h"
 #include "render/sprites/SpriteTransformSystem.h"
 #include "render/sprites/SyncUnitStatusSystem.h"
+#include "units/specials/BoilingWaterSystem.h"
 #include "units/specials/BrambleSystem.h"
+#include "units/specials/EmberSystem.h"
+#include "units/specials/EnergyNucleationSystem.h"
+#include "units/specials/MinerSystem.h"
+#include "units/specials/MixSystem.h"
+#include "units/specials/MoleSystem.h"
+#include "units/specials/ScorpionSystem.h"
 #include "units/specials/SmokerSystem.h"
+#include "units/specials/TrackerSystem.h"
+#include "units/specials/TransportCarrierSystem.h"
+#include "units/specials/WitchSystem.h"
+#include "units/specials/ZombieArmorSystem.h"
+#include "units/specials/ZombieHouseflySystem.h"
+#include "units/specials/ZombieMotherSystem.h"
+#include "units/specials/ZombieMudSystem.h"
+#include "units/specials/ZombieNestSystem.h"
 #include "units/terrain/BlackHoleSystem.h"
 #include "units/terrain/LandmineSystem.h"
 #include "units/terrain/TerrainSystem.h"
@@ -140,39 +155,39 @@ void AddBuffs(Group group)
 // Whatever hurts comes before the damage system.
 void AddCombat(Group group)
 {
-    // group.Add<MixSystem>();
+    group.Add<MixSystem>();
     group.Add<AreaSystem>();
-    // group.Add<MoleSystem>();
+    group.Add<MoleSystem>();
     group.Add<AlertSystem>();
-    // group.Add<EmberSystem>();
+    group.Add<EmberSystem>();
     group.Add<ForceSystem>();
-    // group.Add<MinerSystem>();
-    // group.Add<WitchSystem>();
+    group.Add<MinerSystem>();
+    group.Add<WitchSystem>();
     group.Add<AttackSystem>();
     group.Add<SmokerSystem>();
     group.Add<WeaponSystem>();
     group.Add<BrambleSystem>();
-    // group.Add<TrackerSystem>();
+    group.Add<TrackerSystem>();
     // group.Add<DeliverySystem>();
     group.Add<LandmineSystem>();
     // group.Add<SageDeadSystem>();
-    // group.Add<ScorpionSystem>();
+    group.Add<ScorpionSystem>();
     group.Add<BlackHoleSystem>();
     group.Add<CollisionSystem>();
-    // group.Add<ZombieMudSystem>();
-    // group.Add<DogTrackerSystem>();
-    // group.Add<ZombieNestSystem>();
+    group.Add<ZombieMudSystem>();
+    group.Add<DogTrackerSystem>();
+    group.Add<ZombieNestSystem>();
     // group.Add<ThunderAreaSystem>();
-    // group.Add<ZombieArmorSystem>();
-    // group.Add<BoilingWaterSystem>();
-    // group.Add<ZombieMotherSystem>();
+    group.Add<ZombieArmorSystem>();
+    group.Add<BoilingWaterSystem>();
+    group.Add<ZombieMotherSystem>();
     // group.Add<TemporaryArmorSystem>();
     group.AddGroup("UnitLogicSystemGroup", AddBosses);
-    // group.Add<ZombieHouseflySystem>();
+    group.Add<ZombieHouseflySystem>();
     group.AddGroup("BuffUpdateSystemGroup", AddBuffs);
     group.Add<DamageSystem>();
-    // group.Add<EnergyNucleationSystem>();
-    // group.Add<TransportCarrierSystem>();
+    group.Add<EnergyNucleationSystem>();
+    group.Add<TransportCarrierSystem>();
 }
 
 void AddSounds(Group group)

@@ -21,6 +21,7 @@
 #include "render/particles/SpriteSheetParticleSystem.h"
 #include "render/sprites/SpriteComponents.h"
 #include "ui/hud/Main.h"
+#include "units/specials/MixData.h"
 
 namespace Gloamrun {
 namespace {
@@ -34,7 +35,7 @@ void AgeBodies(World& world)
 {
     const float deltaTime = TimeSystem::DeltaTime();
     world.Query<Dead>().ForEach([deltaTime](Dead& dead) { dead.Time += deltaTime; });
-    world.Query<SpriteColor, const Dead>().ForEach(
+    world.Query<SpriteColor, const Dead>().None<AbsorbedByMix>().ForEach(
         [](SpriteColor& color, const Dead& dead) { color.Value.a = std::min(1.0f, 1 - (dead.Time - FadeStart)); });
 }
 

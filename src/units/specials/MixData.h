@@ -27,6 +27,9 @@ struct MixedData {
     float MixCheckRadius = 0; // The distance at which it was marked.
 };
 
+// On the body of a unit that has been pulled in. It stays invisible.
+struct AbsorbedByMix {};
+
 // On the mix zombie: a unit that it has absorbed.
 struct MixedZombiesData {
     static constexpr bool IsBufferElement = true;
