@@ -18,6 +18,8 @@
 #include "ui/core/Screens.h"
 #include "ui/dialogs/TipDialog.h"
 #include "ui/hud/HUDComponent.h"
+#include "online/OnlineSettings.h"
+#include "online/QuorvexCloudSave.h"
 #include "ui/hud/Loading.h"
 
 namespace Gloamrun {
@@ -39,7 +41,7 @@ void CenterControlComponent::OnCreated()
     QuorvexFrameworkComponent::OnCreated();
     SetGameSystemStatus(false);
     PlayerEvents::SaveWanted.Add(this, SaveGame);
-    // TODO(wire): make the QuorvexCloudSave with the cloud-save host and the project name "Gloamrun".
+    QuorvexCloudSave = std::make_shared<Gloamrun::QuorvexCloudSave>(OnlineSettings::Read().CloudSave.Url, "Gloamrun");
 }
 
 void CenterControlComponent::OnDestroyed()

@@ -4,6 +4,7 @@
 #include "game/CenterControlComponent.h"
 #include "game/Game.h"
 #include "online/ServerComponent.h"
+#include "online/AnalyticsEvents.h"
 #include "player/UserData.h"
 
 namespace Gloamrun {
@@ -54,7 +55,7 @@ Routine CenterControlComponent::HandleOfflineReward(std::optional<DateTime> sinc
 void CenterControlComponent::OfferOfflineReward(TimeSpan /*credited*/)
 {
     // TODO(wire): unless OfflineDialog is open, open OfflineRewardAdDialog with the time and keep it as OfflineDialog.
-    // TODO(wire): the analytics event of a shown button: "激励视频", "养成_离线收益", "养成" and an empty rit_id.
+    Analytics::AdOffer{"养成_离线收益", "养成"}.ButtonShown();
 }
 
 } // namespace Gloamrun

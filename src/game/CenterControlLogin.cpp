@@ -21,6 +21,10 @@
 #include "ui/core/Screens.h"
 #include "ui/hud/HUDComponent.h"
 #include "ui/hud/Loading.h"
+#include "online/AdsComponent.h"
+#include "online/OnlineSettings.h"
+#include "online/TandrelGameInit.h"
+#include "online/TandrelSdk.h"
 #include "ui/hud/Main.h"
 
 namespace Gloamrun {
@@ -58,6 +62,14 @@ void ListenTo(UserData& player)
     const auto onHonor = [](int honor) { PlayerEvents::ScoreReached("HonorLevel LeaderBoard", std::to_string(honor)); };
     player.AnalyzeData.AddModifyEvent(AnalyzeData::HonorKey, Callback<const int&>{Forever, onHonor});
     player.OnGetItem.Add(Forever, [&player] { player.AnalyzeData.EventKey("GetItems", 1); });
+}
+
+void IntroduceToAnalytics(const UserData& player)
+{
+    Tandrel::AnalyticsLog& log = Tandrel::Sdk::Instance().Analytics();
+    log.SetHeader("app_id", OnlineSettings::Read().Publisher.AppId);
+    log.SetHeader("sdk_open_id", player.PlayerId);
+    log.SetHeader("level", std::to_string(player.MaxLevelOrder));
 }
 
 IApplicationData* DataOf(ApplicationType type, UserWorld& world)
@@ -107,14 +119,15 @@ void CenterControlComponent::Login(std::shared_ptr<UserData> userData)
     StartRoutine(this, DailyReset::TimeCheck());
     Log::Debug("{}", player.PlayerId);
 
-    // TODO(wire): if player.Rds is set, AdsComponent::RemoveAds.
+    if (player.Rds)
+        Game::Ads->RemoveAds();
     if (player.MainStoryDetails.empty())
         player.UnlockMainStory(Game::Config->Get<ChapterDatabase>()->ChapterStories.at(0).MainStories.at(0).Id);
     ListenTo(player);
     LoadSmartPhoneApplicationData();
     StartRoutine(this, EnterGame());
 
-    // TODO(wire): the analytics log's header: "app_id", "sdk_open_id" (PlayerId) and "level" (MaxLevelOrder).
+    IntroduceToAnalytics(player);
     Log::Debug("Debuger button init");
     if (BuildConfiguration::Instance().BuildForTest)
         AddDebugTools();
@@ -144,7 +157,7 @@ Routine CenterControlComponent::EnterGame()
 {
     co_await Completion<>([](Callback<> done) { Game::HUD->InstantiateMainHud(done); });
     CanSave = true;
-    // TODO(wire): TandrelGameInit::AgeLimitShouldPopup.
+    TandrelGameInit::AgeLimitShouldPopup();
 
     const Handle<SceneObject> levelMap = co_await Instantiating("Scene/Level/LevelMap");
     LevelScene = levelMap->Require<Gloamrun::LevelScene>();

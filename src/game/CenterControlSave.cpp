@@ -9,6 +9,7 @@
 #include "game/Game.h"
 #include "online/ServerComponent.h"
 #include "player/UserData.h"
+#include "online/QuorvexCloudSave.h"
 #include "player/UserDataFile.h"
 
 namespace Gloamrun {
@@ -31,12 +32,6 @@ void SetAside(const std::string& path)
     std::filesystem::rename(path, backup, failure);
     if (failure)
         Log::Error("Cannot set the damaged save aside: {}", failure.message());
-}
-
-void Upload(const std::string& /*playerId*/, const std::string& /*path*/, Callback<bool> onResult)
-{
-    // TODO(wire): QuorvexCloudSave::CloudSaveUpload.
-    onResult(false);
 }
 
 Routine QuitAfter(double seconds)
@@ -72,13 +67,16 @@ void CenterControlComponent::UploadSave(Callback<> onFinished)
     if (!HasPlayer() || !UserData::IsValidPlayerId(UserData::Instance().PlayerId))
         return onFinished();
     const std::string& playerId = UserData::Instance().PlayerId;
-    const auto onResult = [playerId, onFinished](bool isUploaded) {
-        Log::Info("{}", isUploaded ? "上传成功" : "上传失败");
-        if (isUploaded)
-            UserDataFile::Save("CloudSave" + playerId, UserData::Instance());
+    const auto onSuccess = [playerId, onFinished] {
+        Log::Info("上传成功");
+        UserDataFile::Save(QuorvexCloudSave::LocalCopyName(playerId), UserData::Instance());
         onFinished();
     };
-    Upload(playerId, Game::Save->DirPath() + playerId, {this, onResult});
+    const auto onFailed = [onFinished] {
+        Log::Info("上传失败");
+        onFinished();
+    };
+    QuorvexCloudSave->CloudSaveUpload(playerId, Game::Save->DirPath() + playerId, {{this, onSuccess}, {this, onFailed}});
 }
 
 void CenterControlComponent::SaveAndQuit()

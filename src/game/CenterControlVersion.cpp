@@ -6,21 +6,28 @@
 #include "framework/localization/Localize.h"
 #include "game/CenterControlComponent.h"
 #include "game/RetryOrQuit.h"
+#include "game/Game.h"
+#include "online/ServerComponent.h"
+#include "online/Web.h"
 #include "ui/dialogs/TipDialog.h"
 
 namespace Gloamrun {
 namespace {
 
-void AskServer(const std::string& /*function*/, Callback<const HttpResponse&> /*onAnswer*/)
+void AskServer(const std::string& function, Callback<const HttpResponse&> onAnswer)
 {
-    // TODO(wire): ServerComponent::Post with the field "marketPlatform", the name of the build's MarketPlatform.
+    const std::string channel = EnumName(BuildConfiguration::Instance().MarketPlatform);
+    Game::Server->Post(function, {{.Name = "marketPlatform", .Value = channel}}).OnComplete(std::move(onAnswer));
 }
 
 // The server's answer is handed to another program, so it must be a web page or a page of this channel's store.
-bool IsUpdateLink(std::string_view url)
+bool OpenUpdateLink(const std::string& url)
 {
     const bool isIos = BuildConfiguration::Instance().MarketPlatform == MarketPlatform::IOS;
-    return IsWebAddress(url) || url.starts_with(isIos ? "itms-apps://" : "market://");
+    if (!url.starts_with(isIos ? "itms-apps://" : "market://"))
+        return Web::OpenLink(url);
+    Host::OpenLink(url);
+    return true;
 }
 
 } // namespace
@@ -46,9 +53,7 @@ void CenterControlComponent::CheckVersionCode()
 void CenterControlComponent::GoToUpdate()
 {
     const auto onAnswer = [](const HttpResponse& answer) {
-        if (!answer.Failed() && IsUpdateLink(answer.Body))
-            Host::OpenLink(answer.Body);
-        else
+        if (answer.Failed() || !OpenUpdateLink(answer.Body))
             TipDialog::Show(TipType::Tip, Localize("[CenterControlComponent.7fd2e450eaac4f4cc3aa0f98fe4955d3]"));
     };
     AskServer("getUpdateUrl", {this, onAnswer});

@@ -24,6 +24,7 @@
 #include "game/CenterControlComponent.h"
 #include "game/Game.h"
 #include "game/SceneComponent.h"
+#include "online/QuorvexCloudSave.h"
 #include "player/UserData.h"
 
 namespace Gloamrun {
@@ -59,7 +60,9 @@ void AddButton(const std::string& name, std::function<void()> action)
 
 void DeleteCloudSave()
 {
-    // TODO(wire): QuorvexCloudSave::CloudSaveDelete with the player's id; log "删除成功" or "删除失败" at debug level.
+    const Callback<> onSuccess{Forever, [] { Log::Debug("删除成功"); }};
+    const Callback<> onFailed{Forever, [] { Log::Debug("删除失败"); }};
+    Game::CenterControl->QuorvexCloudSave->CloudSaveDelete(UserData::Instance().PlayerId, {onSuccess, onFailed});
 }
 
 void AddBattleButtons()

@@ -9,6 +9,11 @@
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/settings/SettingComponent.h"
 #include "framework/utility/Platform.h"
+#include "online/AnalyticsEvents.h"
+#include "online/Device.h"
+#include "online/OnlineSettings.h"
+#include "online/Plugins.h"
+#include "online/TandrelGameInit.h"
 #include "game/Game.h"
 
 namespace Gloamrun {
@@ -35,15 +40,39 @@ void InitLanguageSettings()
     localization.RegisterOnLanguageChangedCallback({Game::Message, announce});
 }
 
+void InitMarket(const MarketSettings& appIds)
+{
+    if (Game::MarketPlatform == MarketPlatform::Mi)
+        QuorvexMarketsManager::Init(Game::MarketPlatform, appIds.Mi);
+    else if (Game::MarketPlatform == MarketPlatform::Oppo)
+        QuorvexMarketsManager::Init(Game::MarketPlatform, appIds.Oppo);
+    else if (Game::MarketPlatform == MarketPlatform::Vivo)
+        QuorvexMarketsManager::Init(Game::MarketPlatform, appIds.Vivo);
+}
+
+void InitSharing(const ShareSettings& share)
+{
+    const auto keysOf = [](const ShareSettings::Platform& platform) { return platform.AppId + "," + platform.Secret; };
+    Device::Share::SetPlatformConfig({{"WeiXin", keysOf(share.WeiXin)}, {"QQ", keysOf(share.QQ)}});
+    Device::Share::Init(share.AppKey, EnumName(Game::MarketPlatform));
+}
+
 void InitChannelAndSdk()
 {
     const BuildConfiguration& build = BuildConfiguration::Instance();
-    // TODO(wire): TandrelGameInit::Init, then Device::Generation::JudgeDevice.
+    const OnlineSettings online = OnlineSettings::Read();
+    TandrelGameInit::Init();
+    Device::Generation::JudgeDevice();
     Log::Info("{}", build.ApplicationIdentifier);
     Game::MarketPlatform = Utility::Platform::IsiOS ? MarketPlatform::IOS : build.MarketPlatform;
-    // TODO(wire): for the channels Mi, Oppo and Vivo, QuorvexMarketsManager::Init with the store's app id.
+    InitMarket(online.Markets);
     Journal::SetEnabled(build.ShowLog);
-    // TODO(wire): Device::s_LogEnable; Device::Share's platforms ("WeiXin", "QQ") and Init; the crash reporter.
+    Device::SetLogEnabled(build.ShowLog);
+    if (Utility::Platform::IsAndroid)
+        InitSharing(online.Share);
+    CrashReporter::ConfigDebugMode(build.BuildForTest);
+    CrashReporter::InitWithAppId(online.Publisher.CrashAppId);
+    CrashReporter::EnableExceptionHandler();
 }
 
 void InitSettingConfig()
@@ -56,7 +85,7 @@ void InitSettingConfig()
     Game::Audio->SetVolume(SoundModuleType::Music, volume(SettingKey::MusicVolume, SettingKey::MusicMuted));
     Game::Audio->SetVolume(SoundModuleType::Sound, soundVolume);
     Game::Audio->SetVolume(SoundModuleType::UISound, soundVolume);
-    // TODO(wire): Device::s_VibratorEnable = settings.GetBool(SettingKey::Vibration, true).
+    Device::SetVibratorEnabled(settings.GetBool(SettingKey::Vibration, true));
 }
 
 } // namespace
@@ -75,9 +104,10 @@ void Game::Start()
     Runtime::Game::OnLauncher();
 }
 
-void Game::ReportInit(int /*initId*/, const std::string& /*initName*/)
+void Game::ReportInit(int initId, const std::string& initName)
 {
-    // TODO(wire): the analytics event of the game's start, with initresult 0 and GetNetwork().
+    using enum ginitPara;
+    Analytics::EventGameInit({{initid, initId}, {initname, initName}, {initresult, 0}, {network, GetNetwork()}});
 }
 
 std::string Game::GetNetwork()

@@ -10,6 +10,9 @@
 #include "player/UserData.h"
 #include "ui/core/Screens.h"
 #include "ui/hud/HUDComponent.h"
+#include "online/AnalyticsEvents.h"
+#include "online/QuorvexCloudSave.h"
+#include "online/TandrelSdk.h"
 #include "ui/hud/Loading.h"
 
 namespace Gloamrun {
@@ -20,22 +23,9 @@ namespace {
 
 constexpr float MusicFadeSeconds = 2;
 
-struct User {
-    std::string AccountId;
-    std::string LoginType;
-};
-
-std::optional<User> CurrentUser()
+Tandrel::AccountManager& Accounts()
 {
-    // TODO(wire): the account service's logged-in user.
-    return std::nullopt;
-}
-
-void CheckCloudSaveData(const std::string& /*accountId*/, Callback<std::shared_ptr<UserData>> onComplete,
-                        Callback<> /*onNetworkError*/)
-{
-    // TODO(wire): CloudSavePanel::CheckCloudSaveData.
-    onComplete(nullptr);
+    return Tandrel::Sdk::Instance().Account();
 }
 
 // The screen is gone by now, so what follows belongs to the central controller.
@@ -53,7 +43,7 @@ void SeekForCloudSave(const std::string& accountId)
         AskRetryOrQuit(TipType::Warning, Localize("[CloudSave.NetworkErrorContent]"), {Game::CenterControl, retry});
         Game::HUD->Loading->Hide(LoadingStageType::Game);
     };
-    CheckCloudSaveData(accountId, {Game::CenterControl, onComplete}, {Game::CenterControl, onNetworkError});
+    Game::CenterControl->QuorvexCloudSave->CheckCloudSaveData(accountId, {Game::CenterControl, onComplete}, {Game::CenterControl, onNetworkError});
 }
 
 void FindPlayer(const std::string& accountId)
@@ -81,20 +71,20 @@ void LandScene::OnStarted()
 
 void LandScene::Refresh()
 {
-    // TODO(wire): register OnLoginSuccess and OnLoginFailed with the account service. The first two buttons start its
-    // silent login, and the third opens its page of outside providers.
-    BindLogin(TouristBtn, [this] { LogInAsGuest(); });
-    BindLogin(AppleBtn, [this] { LogInAsGuest(); });
-    BindLogin(SocialLoginBtn, [this] { LogInAsGuest(); });
+    Accounts().OnLoginSuccess = {this, &LandScene::OnLoginSuccess};
+    Accounts().OnLoginFailed = {this, &LandScene::OnLoginFailed};
+    BindLogin(TouristBtn, [] { Accounts().LoginSilently(); });
+    BindLogin(AppleBtn, [] { Accounts().LoginSilently(); });
+    BindLogin(SocialLoginBtn, [] { Accounts().ShowLoginPage(); });
     BindButton(Logout, AudioEnum::UISound_IronBtn, {this, &LandScene::LogOut});
 
-    const std::optional<User> user = CurrentUser();
+    const std::optional<Tandrel::User> user = Accounts().CurrentUser();
     LoginGroup->SetActive(!user);
     SetShown(Enter, user.has_value());
     SetShown(Logout, user.has_value());
-    PlayerName->SetText(user ? SavedNameOf(user->AccountId) : "");
+    PlayerName->SetText(user ? SavedNameOf(user->sdk_account_id) : "");
     if (user) {
-        const auto enter = [this, user] { OnLoginSuccess(user->AccountId, "", user->LoginType); };
+        const auto enter = [this, user] { OnLoginSuccess(user->sdk_account_id, user->sdk_token, user->sdk_login_type); };
         BindButton(Enter, AudioEnum::UISound_IronBtn, {this, enter});
     }
 }
@@ -110,9 +100,10 @@ void LandScene::BindLogin(Handle<Button> button, std::function<void()> startLogi
 
 void LandScene::LogOut()
 {
-    // TODO(wire): have the account service switch the account, and clear the analytics log's user id.
+    Accounts().SwitchAccount();
     Refresh();
     Log::Info("清除唯一ID");
+    Tandrel::Sdk::Instance().Analytics().SetUserId("");
 }
 
 void LandScene::LogInAsGuest()
@@ -126,7 +117,7 @@ void LandScene::LogInAsGuest()
 void LandScene::OnLoginSuccess(const std::string& accountId, const std::string& /*token*/, const std::string& loginType)
 {
     Log::Info("{} {}", accountId, loginType);
-    // TODO(wire): the analytics event of a login, with the account id and the login type.
+    Analytics::EventGameLogin({{gloginPara::username, accountId}, {gloginPara::logintype, loginType}});
     if (accountId.empty()) {
         m_IsLoggingIn = false;
         return;
@@ -142,7 +133,7 @@ void LandScene::OnLoginSuccess(const std::string& accountId, const std::string& 
         FindPlayer(accountId);
     };
     Game::HUD->Loading->Show(LoadingStageType::Game, {this, onCovered});
-    // TODO(wire): the account id becomes the analytics log's user id.
+    Tandrel::Sdk::Instance().Analytics().SetUserId(accountId);
 }
 
 void LandScene::OnLoginFailed(int code, const std::string& message)

@@ -11,6 +11,9 @@
 #include "game/LandScene.h"
 #include "game/support/GameTest.h"
 #include "levels/goals/GoalComponent.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "online/local/StandIn.h"
 #include "player/progress/Quest.h"
 
 namespace {
@@ -21,6 +24,11 @@ using namespace Testing;
 class Shell : public GameTest {
 protected:
     static std::string SavePath() { return Game::Save->DirPath() + Player().PlayerId; }
+    static void PressFirstAnswer()
+    {
+        StepSeconds(0.5);
+        SceneObject::FindAnywhere("BtnGroup/Button0")->Require<Button>().Press();
+    }
     static double Amount(CurrencyType currency) { return Player().GetCurrencyValue(currency); }
 };
 
@@ -87,6 +95,77 @@ TEST_F(Shell, ADamagedSaveIsKeptAside)
     }
     EXPECT_EQ(Files::Read(path + ".damaged"), "rubbish.damaged");
     EXPECT_EQ(Files::Read(path + ".damaged2"), "rubbish.damaged2");
+}
+
+TEST_F(Shell, ClosingTheWindowUploadsASaveThatAnEmptyDeviceGetsBack)
+{
+    SkipToBase();
+    Player().AddCurrency(CurrencyType::Money, 77);
+    const std::string path = SavePath();
+    const std::string copy = Game::Save->DirPath() + "CloudSave" + Player().PlayerId;
+    Host::RequestClose();
+    EXPECT_FALSE(FrameLoop::IsQuitRequested());
+    ASSERT_TRUE(StepUntil(FrameLoop::IsQuitRequested, 1));
+
+    Restart();
+    ASSERT_TRUE(std::filesystem::remove(path) && std::filesystem::remove(copy));
+    LogIn();
+    EXPECT_EQ(Amount(CurrencyType::Money), 77);
+}
+
+TEST_F(Shell, ClosingTheWindowDoesNotWaitLongForASilentCloud)
+{
+    SkipToBase();
+    StandIns::SetFault(StandIn::CloudSave, Fault::Stall);
+    Host::RequestClose();
+    EXPECT_TRUE(Files::Exists(SavePath()));
+    EXPECT_TRUE(StepUntil(FrameLoop::IsQuitRequested, 4));
+}
+
+TEST_F(Shell, AnUnreachableCloudMakesNoNewPlayerUntilARetrySucceeds)
+{
+    StandIns::SetFault(StandIn::CloudSave, Fault::Fail);
+    WaitToBeAt("login");
+    SceneObject::FindOfType<LandScene>()->TouristBtn->Press();
+    ASSERT_TRUE(StepUntil([] { return Says("Retry"); }));
+    EXPECT_FALSE(UserData::HasInstance());
+    Errors.Take();
+
+    StandIns::SetFault(StandIn::CloudSave, Fault::None);
+    PressFirstAnswer();
+    WaitToBeAt("opening");
+}
+
+TEST_F(Shell, TheVersionCheckOnlyEverShowsAMessage)
+{
+    StandIns::SetFault(StandIn::GameServer, Fault::Fail);
+    ASSERT_TRUE(StepUntil([] { return Says("cannot be reached"); }));
+    StandIns::SetFault(StandIn::GameServer, Fault::Refuse);
+    PressFirstAnswer();
+    ASSERT_TRUE(StepUntil([] { return Says("A fresher one"); }));
+    PressFirstAnswer();
+    ASSERT_TRUE(StepUntil([] { return Says("could not be found"); }));
+    EXPECT_TRUE(Host::OpenedLinks().empty());
+    PressFirstAnswer();
+    LogIn();
+    EXPECT_EQ(Place(), "opening");
+}
+
+TEST_F(Shell, EachAccountHasItsOwnSave)
+{
+    SkipToBase();
+    Player().PlayerName = "Mort";
+    Restart();
+    WaitToBeAt("login");
+    const LandScene& screen = *SceneObject::FindOfType<LandScene>();
+    EXPECT_THAT(screen.PlayerName->Text(), testing::EndsWith(" Mort"));
+    EXPECT_FALSE(screen.LoginGroup->IsActive());
+
+    screen.Logout->Press();
+    EXPECT_EQ(screen.PlayerName->Text(), "");
+    screen.SocialLoginBtn->Press();
+    WaitToBeAt("opening");
+    EXPECT_EQ(Player().PlayerName, "");
 }
 
 TEST_F(Shell, SpendingIsNoSetbackForAQuestToEarn)
