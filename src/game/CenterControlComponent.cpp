@@ -12,14 +12,14 @@
 #include "framework/screens/SplashComponent.h"
 #include "game/LandScene.h"
 #include "game/ResourceComponent.h"
+#include "online/OnlineSettings.h"
+#include "online/QuorvexCloudSave.h"
 #include "player/PlayerEvents.h"
 #include "player/UserData.h"
 #include "render/SpriteTables.h"
 #include "ui/core/Screens.h"
 #include "ui/dialogs/TipDialog.h"
 #include "ui/hud/HUDComponent.h"
-#include "online/OnlineSettings.h"
-#include "online/QuorvexCloudSave.h"
 #include "ui/hud/Loading.h"
 
 namespace Gloamrun {

@@ -3,8 +3,8 @@
 #include "battle/core/TimeSystem.h"
 #include "game/CenterControlComponent.h"
 #include "game/Game.h"
-#include "online/ServerComponent.h"
 #include "online/AnalyticsEvents.h"
+#include "online/ServerComponent.h"
 #include "player/UserData.h"
 
 namespace Gloamrun {

@@ -7,9 +7,9 @@
 #include "framework/save/SaveComponent.h"
 #include "game/CenterControlComponent.h"
 #include "game/Game.h"
+#include "online/QuorvexCloudSave.h"
 #include "online/ServerComponent.h"
 #include "player/UserData.h"
-#include "online/QuorvexCloudSave.h"
 #include "player/UserDataFile.h"
 
 namespace Gloamrun {
@@ -76,7 +76,8 @@ void CenterControlComponent::UploadSave(Callback<> onFinished)
         Log::Info("上传失败");
         onFinished();
     };
-    QuorvexCloudSave->CloudSaveUpload(playerId, Game::Save->DirPath() + playerId, {{this, onSuccess}, {this, onFailed}});
+    QuorvexCloudSave->CloudSaveUpload(playerId, Game::Save->DirPath() + playerId,
+                                      {{this, onSuccess}, {this, onFailed}});
 }
 
 void CenterControlComponent::SaveAndQuit()

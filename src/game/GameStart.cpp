@@ -9,12 +9,12 @@
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/settings/SettingComponent.h"
 #include "framework/utility/Platform.h"
+#include "game/Game.h"
 #include "online/AnalyticsEvents.h"
 #include "online/Device.h"
 #include "online/OnlineSettings.h"
 #include "online/Plugins.h"
 #include "online/TandrelGameInit.h"
-#include "game/Game.h"
 
 namespace Gloamrun {
 namespace {

@@ -7,12 +7,12 @@
 #include "framework/settings/SettingComponent.h"
 #include "game/CenterControlComponent.h"
 #include "game/RetryOrQuit.h"
-#include "player/UserData.h"
-#include "ui/core/Screens.h"
-#include "ui/hud/HUDComponent.h"
 #include "online/AnalyticsEvents.h"
 #include "online/QuorvexCloudSave.h"
 #include "online/TandrelSdk.h"
+#include "player/UserData.h"
+#include "ui/core/Screens.h"
+#include "ui/hud/HUDComponent.h"
 #include "ui/hud/Loading.h"
 
 namespace Gloamrun {
@@ -43,7 +43,8 @@ void SeekForCloudSave(const std::string& accountId)
         AskRetryOrQuit(TipType::Warning, Localize("[CloudSave.NetworkErrorContent]"), {Game::CenterControl, retry});
         Game::HUD->Loading->Hide(LoadingStageType::Game);
     };
-    Game::CenterControl->QuorvexCloudSave->CheckCloudSaveData(accountId, {Game::CenterControl, onComplete}, {Game::CenterControl, onNetworkError});
+    Game::CenterControl->QuorvexCloudSave->CheckCloudSaveData(accountId, {Game::CenterControl, onComplete},
+                                                              {Game::CenterControl, onNetworkError});
 }
 
 void FindPlayer(const std::string& accountId)
@@ -84,7 +85,9 @@ void LandScene::Refresh()
     SetShown(Logout, user.has_value());
     PlayerName->SetText(user ? SavedNameOf(user->sdk_account_id) : "");
     if (user) {
-        const auto enter = [this, user] { OnLoginSuccess(user->sdk_account_id, user->sdk_token, user->sdk_login_type); };
+        const auto enter = [this, user] {
+            OnLoginSuccess(user->sdk_account_id, user->sdk_token, user->sdk_login_type);
+        };
         BindButton(Enter, AudioEnum::UISound_IronBtn, {this, enter});
     }
 }

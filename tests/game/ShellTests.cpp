@@ -3,6 +3,8 @@
 #include "engine/core/Files.h"
 #include "engine/host/Host.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "framework/audio/AudioComponent.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/save/SaveComponent.h"
@@ -11,8 +13,6 @@
 #include "game/LandScene.h"
 #include "game/support/GameTest.h"
 #include "levels/goals/GoalComponent.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Label.h"
 #include "online/local/StandIn.h"
 #include "player/progress/Quest.h"
 
