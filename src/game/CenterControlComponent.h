@@ -68,6 +68,11 @@ public:
     // Both do nothing without a player. The upload sends the file as it is on disk, so save first.
     static void SaveGame();
     void UploadSave(Callback<> onFinished = {});
+    void SaveAndUpload()
+    {
+        SaveGame();
+        UploadSave();
+    }
     // Quits once the upload has ended, or after a few seconds. Closing the window does the same.
     void SaveAndQuit();
 

@@ -22,9 +22,8 @@ struct PlayerEvents {
     // The board's name and the score.
     static inline Signal<const std::string&, const std::string&> ScoreReached;
 
-    // TODO(wire): open NewUpgradeEffectDialog.
     static inline Signal<const UpgradeEffectConfig&> UpgradeAnnounced;
-    // TODO(wire): open NewItemDialog, and add the callback to its continue button.
+    // The callback is for when the player has read it.
     static inline Signal<const Item&, Callback<>> ItemAnnounced;
 
     // TODO(wire): queue the top tips DailyQuestTip, AchievementTip, PictorialBookTip and PictorialBookCollectionTip.

@@ -3,11 +3,10 @@
 #include "config/ConfigComponent.h"
 #include "config/base/SoulFragmentDatabase.h"
 #include "config/store/ItemDatabase.h"
-#include "framework/utility/Coroutine.h"
 #include "game/Game.h"
 #include "player/PlayerEvents.h"
 #include "player/UserData.h"
-#include "story/Event.h"
+#include "story/LevelEvents.h"
 
 namespace Gloamrun {
 
@@ -56,7 +55,7 @@ void UserData::ClaimItem(const Gloamrun::Item& item, Callback<> onContinue)
     ClaimItem(item.Id, item.Count);
     OnGetItem(item.Id);
     if (const ItemConfig* config = Game::Config->Get<ItemDatabase>()->FindItemConfig(item.Id))
-        Utility::Coroutine::Run(Event::RoutineKey, Event::RunEvent(config->OnGetEvents));
+        RunEvents(config->OnGetEvents);
     PlayerEvents::ItemAnnounced(item, std::move(onContinue));
 }
 

@@ -86,6 +86,13 @@ struct LevelDataConfig {
            CopperStage, Goals, DefaultGoal, GoalRewards, UnlockLevel, NextLineLevel, UseAutoScaleScreenInEnter,
            EnterCameraSize, OnEnterMapEvents, OnSelectLevelEvents, OnEnterEvents, OnExitEvents, OnLevelCompleteEvents,
            OnLevelFailEvents, OnLevelCompleteExitEvents, OnLevelFailExitEvents, OnLevelFirstCompleteEvents)
+
+    // Gold, silver and copper; null for one that the level lacks.
+    std::array<const MultiStageGoal*, 3> Stages() const
+    {
+        const auto orNull = [](const std::optional<MultiStageGoal>& stage) { return stage ? &*stage : nullptr; };
+        return {orNull(GoldStage), orNull(SliverStage), orNull(CopperStage)};
+    }
 };
 
 } // namespace Gloamrun

@@ -13,10 +13,12 @@
 #include "engine/scene/Binding.h"
 #include "framework/core/Log.h"
 #include "framework/localization/Localize.h"
-#include "framework/utility/Coroutine.h"
+#include "battle/core/LevelSystem.h"
+#include "game/CenterControlComponent.h"
+#include "ui/hud/Main.h"
 #include "game/Game.h"
 #include "levels/goals/GoalComponents.h"
-#include "story/Event.h"
+#include "story/LevelEvents.h"
 
 namespace Gloamrun {
 
@@ -48,7 +50,7 @@ void BeginExecuting(RunTimeGoal& goal)
     goal.GoalStatus = GoalStatus::Executing;
     for (const auto& record : goal.SubGoalBindDataList) {
         record->GoalStatus = GoalStatus::Executing;
-        // Wrecord->InitialKillCount = LevelSystem::LevelAnalyzeData.KillCount;
+        record->InitialKillCount = LevelSystem::LevelAnalyzeData.value().KillCount;
         for (EntityGoal& bound : record->EntityGoals) {
             bound.IsDestroy = GoalComponent::CheckDestroy(bound.Entity);
             if (!bound.IsDestroy)
@@ -126,7 +128,7 @@ void GoalComponent::SetLevelDataConfig(const Gloamrun::LevelDataConfig& level, s
                 record->EntityGoals.push_back({entity, CheckDestroy(entity)});
         }
     }
-    // WGame::MainHUD()->RefreshLevelName();
+    Game::MainHUD()->RefreshLevelName();
 }
 
 void GoalComponent::AddToGoal(const std::string& subGoalId, Entity entity)
@@ -162,7 +164,7 @@ void GoalComponent::AddGoal(const Goal& goal)
     if (!isWhole)
         return;
     CurrentGoalDataList.push_back(started);
-    // WGame::MainHUD()->AddMission(started);
+    Game::MainHUD()->AddMission(started);
 }
 
 void GoalComponent::AddDefaultGoals()
@@ -193,7 +195,7 @@ bool GoalComponent::InvokeReward(const GoalReward& reward)
 
 void GoalComponent::OnUpdate()
 {
-    const auto isRunning = [this] { return LevelDataConfig && /*W Game::CenterControl->IsLevelStart*/ false; };
+    const auto isRunning = [this] { return LevelDataConfig && CenterControlComponent::IsLevelStart; };
     if (isRunning())
         UpdateGoals(TimeSystem::DeltaTime());
     if (isRunning())
@@ -223,9 +225,8 @@ void GoalComponent::UpdateGoals(float deltaTime)
         if (CheckGoal(*goal))
             CallAfter(SecondsUntilPutAway, {m_Attempt, [this, goal] { PutAway(goal); }});
     }
-    if (wasAnyChecked) {
-        // WGame::MainHUD()->RefreshMission();
-    }
+    if (wasAnyChecked)
+        Game::MainHUD()->RefreshMission();
 }
 
 bool GoalComponent::CheckGoal(RunTimeGoal& goal)
@@ -270,7 +271,7 @@ void GoalComponent::RunResult(const RunTimeGoal& goal, const GoalResult& result)
         return;
     case GoalResultType::TriggerEvent:
         if (const auto* events = std::get_if<EventList>(&result.Para))
-            Utility::Coroutine::Run(Event::RoutineKey, Event::RunEvent(*events));
+            RunEvents(*events);
         return;
     case GoalResultType::HandleComponent:
         if (const auto* change = std::get_if<HandleComponent>(&result.Para))
@@ -287,8 +288,7 @@ void GoalComponent::RunResult(const RunTimeGoal& goal, const GoalResult& result)
             change->Calculation();
         return;
     case GoalResultType::UnlockArea:
-        // Wif (const auto* path = std::get_if<GoalResult::AreaPath>(&result.Para)) { if (DeployAreaSlice* area =
-        // path->GetSceneObjectComponent()) area->Unlock(); }
+        // TODO(wire): Unlock() the DeployAreaSlice that the GoalResult::AreaPath of result.Para names, if any.
         return;
     }
     throw std::out_of_range("GoalResultType");
@@ -296,7 +296,7 @@ void GoalComponent::RunResult(const RunTimeGoal& goal, const GoalResult& result)
 
 void GoalComponent::PutAway(const std::shared_ptr<RunTimeGoal>& goal)
 {
-    if (!/*W Game::CenterControl->IsLevelStart*/ false)
+    if (!CenterControlComponent::IsLevelStart)
         return;
     std::erase(CurrentGoalDataList, goal);
     FinishGoalDataList.push_back(goal);
@@ -308,12 +308,12 @@ void GoalComponent::PutAway(const std::shared_ptr<RunTimeGoal>& goal)
 
 void GoalComponent::RateTimeStages()
 {
-    const std::array stages{&LevelDataConfig->GoldStage, &LevelDataConfig->SliverStage, &LevelDataConfig->CopperStage};
+    const auto stages = LevelDataConfig->Stages();
     CurrentStage = NoStage;
     bool hasTimeLimit = false;
     for (int index = 0; index < std::ssize(stages); ++index) {
-        const std::optional<MultiStageGoal>& stage = *stages[index];
-        hasTimeLimit |= stage.has_value();
+        const MultiStageGoal* stage = stages[index];
+        hasTimeLimit |= stage != nullptr;
         if (stage && stage->Time > LevelTime) {
             CurrentStage = index;
             RemainStageTime = stage->Time - LevelTime;

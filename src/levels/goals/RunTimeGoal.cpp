@@ -7,7 +7,7 @@
 #include "levels/goals/GoalComponent.h"
 #include "levels/goals/GoalComponents.h"
 #include "player/UserData.h"
-// W#include "battle/core/LevelSystem.h"
+#include "battle/core/LevelSystem.h"
 
 namespace Gloamrun {
 
@@ -42,7 +42,7 @@ bool GoalBindData::CheckGoalStatus()
     const auto* keyed = std::get_if<KeyCondition>(&SubGoal->Para);
     switch (SubGoal->GoalType) {
     case GoalType::KillAll:
-        return /*W LevelSystem::EnemyCount*/ 1 < 1; // TODO(wire): the lead is on it
+        return LevelSystem::EnemyCount < 1;
     case GoalType::KillTarget:
     case GoalType::Collect:
     case GoalType::Protect:
@@ -52,7 +52,7 @@ bool GoalBindData::CheckGoalStatus()
     case GoalType::UnitInBuilding:
         return isOccupied && std::ranges::any_of(EntityGoals, HoldsEnemies) == *isOccupied;
     case GoalType::KillQuantityTarget:
-        return count && /*W LevelSystem::LevelAnalyzeData.KillCount*/ 0 - InitialKillCount >= *count;
+        return count && LevelSystem::LevelAnalyzeData.value().KillCount - InitialKillCount >= *count;
     case GoalType::AreaGoal:
         return std::ranges::all_of(EntityGoals, HasRequiredCount);
     case GoalType::Hp:

@@ -23,6 +23,11 @@ SceneObject& Dialog::DefaultParent()
     return *Game::HUD->DialogRoot;
 }
 
+bool Dialog::IsOpening(std::type_index type)
+{
+    return !s_DialogDic[type].expired();
+}
+
 void Dialog::Open(std::type_index type, SceneObject& parent, std::function<void(Dialog&)> init,
                   Callback<Dialog&> opened)
 {

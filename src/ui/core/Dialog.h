@@ -2,6 +2,7 @@
 
 #include "framework/audio/AudioEnum.h"
 #include "framework/core/QuorvexMonoBehavior.h"
+#include "engine/core/Routine.h"
 #include "ui/core/WidgetTypes.h"
 
 #include <typeindex>
@@ -46,6 +47,19 @@ public:
         Open(typeid(T), parent, std::move(init), ForAnyDialog(opened));
     }
 
+    // Opens an instance of its own, after any other open of the class, and ends when that is gone or failed to load.
+    template <class T, class... Data>
+    static Routine ShowUntilClosed(Data... data)
+    {
+        const auto isSettled = [] { return !IsOpening(typeid(T)); };
+        co_await Until(isSettled);
+        const Tracked opener;
+        Handle<T> dialog;
+        OpenDialog<T>(data..., Callback<T&>(opener, [&dialog](T& opened) { dialog = opened; }));
+        co_await Until([&] { return dialog || isSettled(); });
+        co_await Until([&] { return !dialog; });
+    }
+
     // A dialog hides this with an `Init` of its own, which takes the data that it is opened with.
     void Init() {}
 
@@ -73,6 +87,7 @@ private:
     }
 
     static SceneObject& DefaultParent();
+    static bool IsOpening(std::type_index type);
     static void Open(std::type_index type, SceneObject& parent, std::function<void(Dialog&)> init,
                      Callback<Dialog&> opened);
 

@@ -2,6 +2,8 @@
 
 #include "engine/widgets/Canvas.h"
 #include "ui/core/Screens.h"
+#include "ui/dialogs/NewsDialog.h"
+#include "ui/dialogs/AnnouncementDialogs.h"
 #include "ui/hud/Main.h"
 
 namespace Gloamrun {
@@ -15,6 +17,7 @@ void HUDComponent::InstantiateMainHud(Callback<> complete)
         UiAdapter->MoveToFirst();
         UiAdapter->Name = "UiAdapter";
         Main = main;
+        ShowPlayerAnnouncements(Main);
         complete();
     };
     MakeAsync<Gloamrun::Main>(MainHudTemplate.Address, Object(), {this, adopt});
@@ -54,10 +57,8 @@ Routine HUDComponent::RunTutorial(Asset<Template> flowchart)
 
 Routine HUDComponent::ShowNews(const NewsConfig* newsConfig)
 {
-    if (!newsConfig)
-        co_return;
-    // TODO(wire): open NewsDialog with the news and `confirmed` as its confirm action.
-    co_await Completion<>([](Callback<> confirmed) { confirmed(); });
+    if (newsConfig)
+        co_await Dialog::ShowUntilClosed<NewsDialog>(newsConfig);
 }
 
 void HUDComponent::SetMaskVacancy(Rect&, bool)

@@ -139,12 +139,21 @@ TEST_F(Saves, SurviveBeingKilledAtAnyMoment)
     std::mt19937 random(1);
     int highestLevel = 0;
     for (int kills = 0; kills < 200; ++kills) {
+        int saved[2];
+        ASSERT_EQ(pipe(saved), 0);
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
         while (saver == 0) {
             ++player.Level;
             Save.BinarySave("Player", player);
+            if (player.Level == 1)
+                close(saved[1]);
         }
+        // However slow the machine is, the saver is in its loop before the random wait begins.
+        close(saved[1]);
+        char nothing = 0;
+        ASSERT_EQ(read(saved[0], &nothing, 1), 0);
+        close(saved[0]);
         usleep(random() % 10'000);
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
