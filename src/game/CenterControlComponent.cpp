@@ -19,6 +19,7 @@
 #include "render/SpriteTables.h"
 #include "ui/core/Screens.h"
 #include "ui/dialogs/TipDialog.h"
+#include "ui/dialogs/ZombieExpFullTipDialog.h"
 #include "ui/hud/HUDComponent.h"
 #include "ui/hud/Loading.h"
 
@@ -93,9 +94,9 @@ void CenterControlComponent::ShowAdErrorDialog()
     TipDialog::Show(TipType::Warning, Localize("[CenterControlComponent.AdErrorContent]"));
 }
 
-void CenterControlComponent::ShowZombieExpFullDialog(int /*id*/)
+void CenterControlComponent::ShowZombieExpFullDialog(int id)
 {
-    // TODO(wire): Dialog::OpenDialog<ZombieExpFullTipDialog>(id).
+    Dialog::OpenDialog<ZombieExpFullTipDialog>(id);
 }
 
 } // namespace Gloamrun

@@ -3,6 +3,7 @@
 #include "battle/core/TimeSystem.h"
 #include "game/CenterControlComponent.h"
 #include "game/Game.h"
+#include "meta/ads/OfflineRewardAdDialog.h"
 #include "online/AnalyticsEvents.h"
 #include "online/ServerComponent.h"
 #include "player/UserData.h"
@@ -52,9 +53,11 @@ Routine CenterControlComponent::HandleOfflineReward(std::optional<DateTime> sinc
     OfferOfflineReward(credited);
 }
 
-void CenterControlComponent::OfferOfflineReward(TimeSpan /*credited*/)
+void CenterControlComponent::OfferOfflineReward(TimeSpan credited)
 {
-    // TODO(wire): unless OfflineDialog is open, open OfflineRewardAdDialog with the time and keep it as OfflineDialog.
+    if (OfflineDialog)
+        return;
+    Dialog::OpenDialog<OfflineRewardAdDialog>(credited, {this, [this](Dialog& dialog) { OfflineDialog = dialog; }});
     Analytics::AdOffer{"养成_离线收益", "养成"}.ButtonShown();
 }
 

@@ -1,10 +1,10 @@
 #include "game/SceneComponent.h"
 
-#include "engine/core/Crypto.h"
 #include "engine/core/Time.h"
 #include "framework/audio/AudioComponent.h"
 #include "framework/utility/Random.h"
 #include "game/SpawnQuad.h"
+#include "meta/ads/AdButtons.h"
 #include "player/UserData.h"
 #include "story/ChapterAdvance.h"
 #include "ui/core/Screens.h"
@@ -13,7 +13,6 @@
 #include "ui/hud/HUDComponent.h"
 #include "ui/hud/Loading.h"
 #include "ui/hud/Main.h"
-#include "ui/hud/RightTip.h"
 
 namespace Gloamrun {
 
@@ -24,7 +23,6 @@ namespace {
 constexpr float SecondsBetweenAds = 180;
 // One offer in so many is for new time-limited levels.
 constexpr int RefreshAdOdds = 7;
-constexpr Vec2 AdSlotSize{145, 150};
 
 constexpr Vec2 BaseCenter{6, 3.5f};
 constexpr Vec2 BaseSize{90, 65};
@@ -46,24 +44,6 @@ void GreetBlackMarket()
 {
     if (UserData::Instance().UserWorld.BlackMarket.IsShow)
         PlayUISound(AudioEnum::UISound_ShipHorn);
-}
-
-template <class AdButton, class Slot>
-void OfferAdButton(const std::string& address, Callback<UISlotBase&> onCreate)
-{
-    const auto offer = [onCreate](Asset<Template> source) {
-        const auto build = [&](SceneObject& container) -> UISlotBase& {
-            Slot& slot = container.Add<Slot>();
-            Rect::Of(container).SetSize(AdSlotSize);
-            slot.Value = Make<AdButton>(source, container);
-            slot.Value->Slot = slot;
-            onCreate(slot);
-            return slot;
-        };
-        if (source)
-            Game::MainHUD()->RightTip->RequireSlot<Slot>(Crypto::NewGuid(), build)->Show();
-    };
-    Assets::LoadAsync<Template>(address, {Game::MainHUD(), offer});
 }
 
 } // namespace
@@ -155,19 +135,19 @@ void SceneComponent::OnUpdate()
     }
 }
 
-void SceneComponent::ShowMaterialRewardAd(Callback<UISlotBase&> /*onCreate*/)
+void SceneComponent::ShowMaterialRewardAd(Callback<UISlotBase&> onCreate)
 {
-    // TODO(wire): OfferAdButton<MaterialAdButton, MaterialAdUISlot>("UI/MaterialAdButton", onCreate).
+    AdButton::Offer("UI/MaterialAdButton", std::move(onCreate));
 }
 
-void SceneComponent::ShowRefreshLimitLevelAd(Callback<UISlotBase&> /*onCreate*/)
+void SceneComponent::ShowRefreshLimitLevelAd(Callback<UISlotBase&> onCreate)
 {
-    // TODO(wire): OfferAdButton with RefreshLimitLevelAdButton, its UISlot and "UI/RefreshLimitLevelAdButton".
+    AdButton::Offer("UI/RefreshLimitLevelAdButton", std::move(onCreate));
 }
 
-void SceneComponent::ShowCombatEnhancementAd(Callback<UISlotBase&> /*onCreate*/)
+void SceneComponent::ShowCombatEnhancementAd(Callback<UISlotBase&> onCreate)
 {
-    // TODO(wire): OfferAdButton with CombatEnhancementAdButton, its UISlot and "UI/CombatEnhancementAdButton".
+    AdButton::Offer("UI/CombatEnhancementAdButton", std::move(onCreate));
 }
 
 Callback<UISlotBase&> SceneComponent::KeepIn(Slots& slots)

@@ -7,6 +7,7 @@
 #include "engine/widgets/WorldText.h"
 #include "game/ResourceComponent.h"
 #include "game/SpawnQuad.h"
+#include "levels/dialogs/LevelDialog.h"
 #include "player/UserData.h"
 #include "ui/core/Screens.h"
 
@@ -94,15 +95,19 @@ void Sign::OnPointerClick(PointerEvent&)
 void Sign::OpenBriefing()
 {
     // The level outlasts the sign.
-    [[maybe_unused]] const auto mark = [id = LevelDataConfig->Id, position = LimitLevelPosition](LevelStatus status) {
+    const auto mark = [id = LevelDataConfig->Id, position = LimitLevelPosition](LevelStatus status) {
         return Callback<>(Forever, [=] {
             if (LevelInfo* offer = FindLimitLevel(id, position))
                 offer->LevelStatus = status;
         });
     };
-    // TODO(wire): open LevelDialog with LevelDataConfig. Its disposal clears HasClick; its LevelLoadAction,
-    // LevelCompleteAction and LevelFailedAction get mark(Playing), mark(Complete) and mark(Failed).
-    HasClick = false;
+    const auto listen = [this, mark](LevelDialog& briefing) {
+        briefing.OnDisposeCallback.Add(this, [this] { HasClick = false; });
+        briefing.LevelLoadAction.Add(mark(LevelStatus::Playing));
+        briefing.LevelCompleteAction.Add(mark(LevelStatus::Complete));
+        briefing.LevelFailedAction.Add(mark(LevelStatus::Failed));
+    };
+    Dialog::OpenDialog<LevelDialog>(LevelDataConfig, {this, listen});
 }
 
 } // namespace Gloamrun

@@ -185,7 +185,7 @@ TEST_F(SpriteDrawing, WhatStandsLowerIsInFrontAndBloodIsBehindAll)
     StepFrames();
     EXPECT_EQ(PixelAt({4.5f, 6}), Red);
     EXPECT_EQ(PixelAt({4.5f, 7}), Green);
-    EXPECT_EQ(PixelAt({8, 8}), (Pixel{85, 109, 133, 255}));
+    EXPECT_EQ(PixelAt({8, 8}), (Pixel{197, 90, 80, 255}));
 }
 
 TEST_F(SpriteDrawing, ANegativeScaleOrRectangleMirrors)

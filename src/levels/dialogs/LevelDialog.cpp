@@ -17,12 +17,12 @@
 #include "player/UserData.h"
 #include "story/LevelEvents.h"
 #include "ui/core/Screens.h"
-#include "ui/items/RewardItemSlot.h"
 #include "ui/dialogs/TipDialog.h"
 #include "ui/hud/HUDComponent.h"
 #include "ui/hud/LevelInfoPreview.h"
 #include "ui/hud/Loading.h"
 #include "ui/hud/Main.h"
+#include "ui/items/RewardItemSlot.h"
 
 namespace Gloamrun {
 
@@ -63,7 +63,9 @@ std::string AsBullets(const std::string& text)
 
 Tween ScaleTo(SceneObject& sheet, float scale)
 {
-    return Tweens::Scale(sheet, scale, ScaleSeconds).Eased(Game::Resource->DialogScaleAnimationCurve).OnClock(TweenClock::Manual);
+    return Tweens::Scale(sheet, scale, ScaleSeconds)
+        .Eased(Game::Resource->DialogScaleAnimationCurve)
+        .OnClock(TweenClock::Manual);
 }
 
 // The trader does not wait for a player who goes off to fight.
@@ -89,8 +91,8 @@ void LevelDialog::Init(const LevelDataConfig* level)
 
     ShowIfAny(Thumbnail->Object(), level->Thumbnail);
     Name->SetText(TextOf(level->Name));
-    Type->SetText(Localize("[LevelDialog.2577aa8a035933c6fb80286a860ab2b1]", EnumLabel::GetAreaTypeLabel(level->AreaType),
-                           EnumLabel::GetAreaSizeLabel(level->AreaSize)));
+    Type->SetText(Localize("[LevelDialog.2577aa8a035933c6fb80286a860ab2b1]",
+                           EnumLabel::GetAreaTypeLabel(level->AreaType), EnumLabel::GetAreaSizeLabel(level->AreaSize)));
     ShowUnlessBlank(Desc->Object(), TextOf(level->Desc));
     ShowEnemies();
     ShowGoals();
@@ -98,7 +100,11 @@ void LevelDialog::Init(const LevelDataConfig* level)
 
     RunLevelEventsOnce(level->Id, TriggerTime::OnSelect, level->OnSelectLevelEvents);
     using enum guibuttonclickPara;
-    Analytics::EventGameUIButtonClick({{buttontype, "地图Button"}, {buttonid, level->Id}, {buttonidremarks, level->Order}, {buttonname, "关卡"}, {buttonresult, 1}});
+    Analytics::EventGameUIButtonClick({{buttontype, "地图Button"},
+                                       {buttonid, level->Id},
+                                       {buttonidremarks, level->Order},
+                                       {buttonname, "关卡"},
+                                       {buttonresult, 1}});
 }
 
 void LevelDialog::ShowEnemies() const

@@ -7,14 +7,14 @@
 #include "game/CenterControlComponent.h"
 #include "levels/dialogs/RatingData.h"
 #include "levels/goals/GoalComponent.h"
+#include "online/TandrelSdk.h"
 #include "player/UserData.h"
 #include "story/LevelEvents.h"
 #include "story/events/AnnouncementEvents.h"
 #include "ui/core/Screens.h"
 #include "ui/core/Stamp.h"
-#include "ui/items/RewardItemSlot.h"
-#include "online/TandrelSdk.h"
 #include "ui/hud/Main.h"
+#include "ui/items/RewardItemSlot.h"
 
 namespace Gloamrun {
 
@@ -59,7 +59,8 @@ void CelebrateInBase(const LevelVictory& victory)
             AskForRatingOnce();
     };
     const auto tellStory = [level, finish] {
-        RunLevelEventsOnce(level->Id, TriggerTime::OnLevelCompleteExit, level->OnLevelCompleteExitEvents, {Forever, finish});
+        RunLevelEventsOnce(level->Id, TriggerTime::OnLevelCompleteExit, level->OnLevelCompleteExitEvents,
+                           {Forever, finish});
     };
     RunEvents(std::move(announcements), {Forever, tellStory});
 }
@@ -76,7 +77,8 @@ void RecoverFromDefeat(const LevelDataConfig* level)
 
 void ReturnFromEndlessRun(const LevelDataConfig* level)
 {
-    RunEvents(Joined(ClaimAllProps(), level->OnLevelCompleteExitEvents), {Forever, [] { Game::MainHUD()->SetUIInteractable(true); }});
+    RunEvents(Joined(ClaimAllProps(), level->OnLevelCompleteExitEvents),
+              {Forever, [] { Game::MainHUD()->SetUIInteractable(true); }});
 }
 
 } // namespace
@@ -175,7 +177,8 @@ void LevelEndLessFinishDialog::Init(const LevelDefeat& run)
         Game::Goal->EndLevelAndGoToMotherBase({Forever, [level] { ReturnFromEndlessRun(level); }});
     });
     CountUpStatistics("LevelEndLessFinishDialog", run.AnalyzeData);
-    RatingEndLessData->Init(LevelSystem::LevelAnalyzeEndLessData.value_or(LevelSystem::AnalyzeEndLessData{}), run.AnalyzeData.TotalTime);
+    RatingEndLessData->Init(LevelSystem::LevelAnalyzeEndLessData.value_or(LevelSystem::AnalyzeEndLessData{}),
+                            run.AnalyzeData.TotalTime);
     SetShown(Continue, false);
     CallAfter(SecondsBeforeRewards, {this, [this] { SetShown(Continue, true); }});
 }

@@ -5,6 +5,7 @@
 #include "battle/core/AreaComponents.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/DeathComponents.h"
+#include "battle/core/LevelSystem.h"
 #include "battle/core/TargetComponents.h"
 #include "battle/core/TimeSystem.h"
 #include "config/Lookup.h"
@@ -13,12 +14,11 @@
 #include "engine/scene/Binding.h"
 #include "framework/core/Log.h"
 #include "framework/localization/Localize.h"
-#include "battle/core/LevelSystem.h"
 #include "game/CenterControlComponent.h"
-#include "ui/hud/Main.h"
 #include "game/Game.h"
 #include "levels/goals/GoalComponents.h"
 #include "story/LevelEvents.h"
+#include "ui/hud/Main.h"
 
 namespace Gloamrun {
 
@@ -195,7 +195,8 @@ bool GoalComponent::InvokeReward(const GoalReward& reward)
 
 void GoalComponent::OnUpdate()
 {
-    const auto isRunning = [this] { return LevelDataConfig && CenterControlComponent::IsLevelStart; };
+    // A level whose map failed to load has no enemies, and must not count as won for that.
+    const auto isRunning = [this] { return LevelDataConfig && CenterControlComponent::IsLevelStart && Game::CenterControl->CurrentMap; };
     if (isRunning())
         UpdateGoals(TimeSystem::DeltaTime());
     if (isRunning())

@@ -70,7 +70,8 @@ void LetWorldMoveOn(const LevelDataConfig& wonLevel)
     if (player.IsAreaEnabled(MotherBaseAreaSwitchType::BlackMarket))
         world.HandleBlackMarket();
     if (world.LighthouseOrganization.Active)
-        world.LighthouseOrganization.Power.CurrentValue += isLimited ? LighthousePowerPerLimitedWin : LighthousePowerPerWin;
+        world.LighthouseOrganization.Power.CurrentValue +=
+            isLimited ? LighthousePowerPerLimitedWin : LighthousePowerPerWin;
 }
 
 void GainBase(GoalComponent& goals, const LevelDataConfig& firstLevel)
@@ -92,10 +93,12 @@ void EscapePrison(GoalComponent& goals)
     player.SetCurrencyValue(CurrencyType::Blood, 0);
     player.SetCurrencyValue(CurrencyType::Brain, 0);
     goals.EndLevel({Forever, [] {
-        Game::CenterControl->SetLevelMapVisible(false);
-        Game::CenterControl->UploadSave();
-        Levels().StartLevel(*Game::Config->Get<ChapterDatabase>()->FindLevelDataConfig(GoalComponent::FirstLevelId), {}, "normal");
-    }});
+                        Game::CenterControl->SetLevelMapVisible(false);
+                        Game::CenterControl->UploadSave();
+                        Levels().StartLevel(
+                            *Game::Config->Get<ChapterDatabase>()->FindLevelDataConfig(GoalComponent::FirstLevelId), {},
+                            "normal");
+                    }});
     player.AnalyzeData.EventKey("EscapePrison", true);
 }
 
@@ -218,7 +221,8 @@ void GoalComponent::ReportOutcome(std::optional<int> wonStage) const
         done.push_back(finished->Goal->Name);
 
     using enum scenemapPara;
-    Analytics::Parameters<scenemapPara> report{{scenetype, SceneType}, {sceneid, LevelDataConfig->Order}, {sceneresult, wonStage ? "成功" : "失败"}};
+    Analytics::Parameters<scenemapPara> report{
+        {scenetype, SceneType}, {sceneid, LevelDataConfig->Order}, {sceneresult, wonStage ? "成功" : "失败"}};
     if (wonStage)
         report.push_back({star, StarsForGold - *wonStage});
     report.push_back({costtime, Statistics().TotalTime});
@@ -276,10 +280,10 @@ void GoalComponent::EndLevelAndGoToMotherBase(Callback<> callback)
 void GoalComponent::EndLevelAndGoToMap(Callback<> callback)
 {
     EndLevel({this, [callback] {
-        Game::CenterControl->SetLevelMapVisible(true);
-        Game::Scene->OnEnterMap();
-        callback();
-    }});
+                  Game::CenterControl->SetLevelMapVisible(true);
+                  Game::Scene->OnEnterMap();
+                  callback();
+              }});
 }
 
 void GoalComponent::RestartLevel()
@@ -287,11 +291,12 @@ void GoalComponent::RestartLevel()
     if (!LevelDataConfig)
         return;
     CenterControlComponent::SetGameSystemStatus(false);
-    const LevelSystem::StartLevelEvent hooks{.OnLoadComplete = OnLevelLoad, .OnLevelComplete = OnLevelComplete, .OnLevelFailed = OnLevelFailed};
+    const LevelSystem::StartLevelEvent hooks{
+        .OnLoadComplete = OnLevelLoad, .OnLevelComplete = OnLevelComplete, .OnLevelFailed = OnLevelFailed};
     EndLevel({this, [level = LevelDataConfig, hooks] {
-        Game::CenterControl->SetLevelMapVisible(false);
-        Levels().StartLevel(*level, hooks, "normal");
-    }});
+                  Game::CenterControl->SetLevelMapVisible(false);
+                  Levels().StartLevel(*level, hooks, "normal");
+              }});
 }
 
 void GoalComponent::HandleExitVideoAd()

@@ -1,13 +1,13 @@
 #include "levels/goals/RunTimeGoal.h"
 
 #include "battle/core/BattleWorld.h"
+#include "battle/core/LevelSystem.h"
 #include "battle/core/QuadrantSystem.h"
 #include "config/levels/Goal.h"
 #include "game/Game.h"
 #include "levels/goals/GoalComponent.h"
 #include "levels/goals/GoalComponents.h"
 #include "player/UserData.h"
-#include "battle/core/LevelSystem.h"
 
 namespace Gloamrun {
 

@@ -22,8 +22,12 @@ constexpr Vec2 SlotSize{145, 150};
 constexpr Vec2 HiddenPosition{250, 0};
 constexpr float SlideSeconds = 0.2f;
 
-constexpr std::array OfferedCurrencies{CurrencyType::BuildingMaterial, CurrencyType::BiologicalMaterial, CurrencyType::Blood,
-                                       CurrencyType::Brain, CurrencyType::Money, CurrencyType::Stardust};
+constexpr std::array OfferedCurrencies{CurrencyType::BuildingMaterial,
+                                       CurrencyType::BiologicalMaterial,
+                                       CurrencyType::Blood,
+                                       CurrencyType::Brain,
+                                       CurrencyType::Money,
+                                       CurrencyType::Stardust};
 constexpr std::array DoubledCurrencies{CurrencyType::Blood, CurrencyType::Brain};
 
 int64_t OfferedAmount(CurrencyType currency)
@@ -94,7 +98,9 @@ void MaterialAdButton::OnCreated()
     const CurrencyReward reward{currency, OfferedAmount(currency)};
     Icon->SetSprite(Game::Resource->GetCurrencyTypeAdIcon(currency));
     Value->SetText("x" + Utility::Math::GetDoubleString(static_cast<double>(reward.Count)));
-    OnClick.Add(this, [this, reward] { Dialog::OpenDialog<MaterialRewardAdDialog>(reward, {this, &MaterialAdButton::LeaveWhenAnswered}); });
+    OnClick.Add(this, [this, reward] {
+        Dialog::OpenDialog<MaterialRewardAdDialog>(reward, {this, &MaterialAdButton::LeaveWhenAnswered});
+    });
     AdOffers::Material(currency).ButtonShown();
 }
 
@@ -112,7 +118,9 @@ void CombatEnhancementAdButton::OnCreated()
 void RefreshLimitLevelAdButton::OnCreated()
 {
     AdButton::OnCreated();
-    OnClick.Add(this, [this] { Dialog::OpenDialog<LimitLevelRewardAdDialog>({this, &RefreshLimitLevelAdButton::LeaveWhenAnswered}); });
+    OnClick.Add(this, [this] {
+        Dialog::OpenDialog<LimitLevelRewardAdDialog>({this, &RefreshLimitLevelAdButton::LeaveWhenAnswered});
+    });
     AdOffers::LimitLevels().ButtonShown();
 }
 

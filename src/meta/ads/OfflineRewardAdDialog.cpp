@@ -26,7 +26,8 @@ std::array<CurrencyReward, 3> OfflineRewardAdDialog::Earnings(TimeSpan timeAway)
     const auto earned = [&](CurrencyType currency, double perMinute) {
         return CurrencyReward{currency, static_cast<int64_t>(timeAway.TotalMinutes() * perMinute)};
     };
-    return {earned(CurrencyType::Blood, BloodPerMinute), earned(CurrencyType::Brain, BrainPerMinute), earned(CurrencyType::Money, MoneyPerMinute)};
+    return {earned(CurrencyType::Blood, BloodPerMinute), earned(CurrencyType::Brain, BrainPerMinute),
+            earned(CurrencyType::Money, MoneyPerMinute)};
 }
 
 void OfflineRewardAdDialog::Init(TimeSpan timeAway)
@@ -50,9 +51,10 @@ void OfflineRewardAdDialog::Init(TimeSpan timeAway)
 Callback<> OfflineRewardAdDialog::Payment(int factor) const
 {
     return {Forever, [earnings = m_Earnings, slots = RewardSlotRoot, factor] {
-        for (int i = 0; i < std::ssize(earnings); ++i)
-            PopUpRewardTip::CreateTip(slots ? slots->Child(i) : Game::MainHUD()->Object(), earnings[i].Type, earnings[i].Count * factor);
-    }};
+                for (int i = 0; i < std::ssize(earnings); ++i)
+                    PopUpRewardTip::CreateTip(slots ? slots->Child(i) : Game::MainHUD()->Object(), earnings[i].Type,
+                                              earnings[i].Count * factor);
+            }};
 }
 
 void OfflineRewardAdDialog::Hide()

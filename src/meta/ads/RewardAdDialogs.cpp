@@ -27,7 +27,8 @@ void DoubleGains(CurrencyType currency)
 {
     if (!CenterControlComponent::IsInLevel)
         return;
-    (currency == CurrencyType::Blood ? UserDataModifySystem::BloodRatio : UserDataModifySystem::BrainRatio) = GainFactor;
+    (currency == CurrencyType::Blood ? UserDataModifySystem::BloodRatio : UserDataModifySystem::BrainRatio) =
+        GainFactor;
     Game::MainHUD()->CurrencyUis.at(static_cast<size_t>(currency))->SetDoubleRewardActive(true);
 }
 
@@ -37,7 +38,8 @@ void RefreshOneChaptersLevels()
     const auto& chapters = player.UnlockLimitLevelDic;
     if (chapters.empty())
         return;
-    const auto& [chapterIndex, levelIds] = *std::next(chapters.begin(), Utility::Random::GetRandom(static_cast<int>(chapters.size())));
+    const auto& [chapterIndex, levelIds] =
+        *std::next(chapters.begin(), Utility::Random::GetRandom(static_cast<int>(chapters.size())));
     player.UserWorld.RefreshChapterLimitLevel(chapterIndex, levelIds, NewLimitedLevels);
 }
 
@@ -60,7 +62,8 @@ Analytics::AdOffer AdOffers::LimitLevels()
 
 void MaterialRewardAdDialog::Init(CurrencyReward reward)
 {
-    ShowReward(reward, Localize("[MaterialRewardAdDialog.e971ac1ecca4a035e8749c4e98543f65]", EnumLabel::GetCurrencyTypeLabel(reward.Type),
+    ShowReward(reward, Localize("[MaterialRewardAdDialog.e971ac1ecca4a035e8749c4e98543f65]",
+                                EnumLabel::GetCurrencyTypeLabel(reward.Type),
                                 Utility::Math::GetDoubleString(static_cast<double>(reward.Count))));
 }
 
@@ -79,13 +82,16 @@ Analytics::AdOffer MaterialRewardAdDialog::Offer() const
 
 Callback<> MaterialRewardAdDialog::Reward() const
 {
-    return {Forever, [from = RewardItemSlot->Object().Position(), reward = m_Reward] { PopUpRewardTip::CreateTip(from, reward.Type, reward.Count); }};
+    return {Forever, [from = RewardItemSlot->Object().Position(), reward = m_Reward] {
+                PopUpRewardTip::CreateTip(from, reward.Type, reward.Count);
+            }};
 }
 
 void DiamondRewardAdDialog::Init()
 {
-    ShowReward({CurrencyType::Diamond, Diamonds}, Localize("[DiamondRewardAdDialog.e971ac1ecca4a035e8749c4e98543f65]",
-                                                         EnumLabel::GetCurrencyTypeLabel(CurrencyType::Diamond), Diamonds));
+    ShowReward({CurrencyType::Diamond, Diamonds},
+               Localize("[DiamondRewardAdDialog.e971ac1ecca4a035e8749c4e98543f65]",
+                        EnumLabel::GetCurrencyTypeLabel(CurrencyType::Diamond), Diamonds));
 }
 
 bool DiamondRewardAdDialog::CanPlay() const
@@ -104,12 +110,12 @@ Analytics::AdOffer DiamondRewardAdDialog::Offer() const
 Callback<> DiamondRewardAdDialog::Reward() const
 {
     return {Forever, [onReward = OnReward] {
-        UserData& player = UserData::Instance();
-        player.AddCurrency(CurrencyType::Diamond, Diamonds);
-        --player.UserWorld.DailyReset.RemainFreeDiamondClaimCount;
-        Game::CenterControl->SaveAndUpload();
-        onReward();
-    }};
+                UserData& player = UserData::Instance();
+                player.AddCurrency(CurrencyType::Diamond, Diamonds);
+                --player.UserWorld.DailyReset.RemainFreeDiamondClaimCount;
+                Game::CenterControl->SaveAndUpload();
+                onReward();
+            }};
 }
 
 void CombatEnhancementAdDialog::Init(CurrencyType currency)

@@ -150,7 +150,8 @@ struct UnlockMotherBaseFreePerson : WorldEvent {
     void Apply(UserData& player) const override
     {
         MotherBaseFreePersonData resident{UnitId, Position, ChatProbability, ChatPersonStyle};
-        for (const auto& chat : Game::Config->Get<MotherBaseFreePersonChatDatabase>()->PersonChatLibrary.GetOr(ChatPersonStyle))
+        for (const auto& chat :
+             Game::Config->Get<MotherBaseFreePersonChatDatabase>()->PersonChatLibrary.GetOr(ChatPersonStyle))
             resident.Guids.push_back(chat.Guid);
         player.MotherBaseFreePersonChatDic.Add(UnitId, resident);
     }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Routine.h"
 #include "framework/audio/AudioEnum.h"
 #include "framework/core/QuorvexMonoBehavior.h"
-#include "engine/core/Routine.h"
 #include "ui/core/WidgetTypes.h"
 
 #include <typeindex>

@@ -16,7 +16,8 @@
 
 namespace Gloamrun {
 
-REGISTER_TYPES(NewRewardDialog, NewItemDialog, NewSkillDialog, NewZombieDialog, NewBuildingDialog, NewUpgradeEffectDialog);
+REGISTER_TYPES(NewRewardDialog, NewItemDialog, NewSkillDialog, NewZombieDialog, NewBuildingDialog,
+               NewUpgradeEffectDialog);
 
 namespace {
 
@@ -40,7 +41,8 @@ Routine AnnounceItem(int itemId, Callback<> onContinue)
 
 void ShowPlayerAnnouncements(Owner owner)
 {
-    PlayerEvents::UpgradeAnnounced.Add(owner, [owner](const UpgradeEffectConfig& line) { StartRoutine(owner, AnnounceUpgrade(&line)); });
+    PlayerEvents::UpgradeAnnounced.Add(
+        owner, [owner](const UpgradeEffectConfig& line) { StartRoutine(owner, AnnounceUpgrade(&line)); });
     PlayerEvents::ItemAnnounced.Add(owner, [owner](const Item& item, Callback<> onContinue) {
         StartRoutine(owner, AnnounceItem(item.Id, std::move(onContinue)));
     });
@@ -53,7 +55,9 @@ void AnnouncementDialog::Announce(const Asset<Sprite>& icon, const std::string& 
     Desc->SetText(desc);
     BindClose(Continue);
     Continue->SetInteractable(false);
-    Tweens::FadeIn(Continue->Object(), ContinueFadeSeconds).Delayed(ContinueDelay).OnEnd(this, [this] { Continue->SetInteractable(true); });
+    Tweens::FadeIn(Continue->Object(), ContinueFadeSeconds).Delayed(ContinueDelay).OnEnd(this, [this] {
+        Continue->SetInteractable(true);
+    });
     DropStamp(*Stamp, Object().At("Dialog"));
 }
 

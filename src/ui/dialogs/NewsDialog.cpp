@@ -20,7 +20,8 @@ constexpr float SoundFadeSeconds = 0.1f;
 void NewsDialog::OnOpen()
 {
     const std::string& confirmKey = m_NewsConfig->ConfirmLabel;
-    Confirm->Object().Require<Label>().SetKey(confirmKey.empty() ? "[NewsDialog.38cf16f2204ffab8a6e0187070558721]" : confirmKey);
+    Confirm->Object().Require<Label>().SetKey(confirmKey.empty() ? "[NewsDialog.38cf16f2204ffab8a6e0187070558721]"
+                                                                 : confirmKey);
     BindClose(Confirm);
     Title->SetKey(m_NewsConfig->Title);
     Content->SetText("");
@@ -28,10 +29,11 @@ void NewsDialog::OnOpen()
     // The typing does not wait for its sound, which may never come.
     m_Typing = Tweens::Type(Type, Localize(m_NewsConfig->Type), TypeSeconds).OnEnd(this, &NewsDialog::TypeContent);
     Game::Audio->PlayUISound(AudioEnum::UISound_InputText, 0, {this, [this](SoundAgentHelper* sound) {
-        m_TypingSound = m_Typing.IsActive() ? sound : nullptr;
-        if (m_TypingSound)
-            m_TypingSound->SetLoop(true);
-    }});
+                                                                   m_TypingSound =
+                                                                       m_Typing.IsActive() ? sound : nullptr;
+                                                                   if (m_TypingSound)
+                                                                       m_TypingSound->SetLoop(true);
+                                                               }});
 
     // Completing the first line starts the second.
     Object().Require<Button>().OnClick.Add(this, [this] {

@@ -117,26 +117,32 @@ void SettingDialog::RefreshLanguage()
 void SettingDialog::OfferNewVersion()
 {
     const BuildConfiguration& build = BuildConfiguration::Instance();
-    NewVersion->Object().At("Label").Require<Label>().SetText(Localize("[SettingDialog.f4aba399483c1b9940f90170c619ac97]", OnlineVersion));
-    Offer(NewVersion, !OnlineVersion.empty() && !build.IsNewOrEqualThan(OnlineVersion), {this, [&build] {
-        TipDialog::Show(TipType::Tip, Localize("[SettingDialog.7eff3179e5ef36a915d3e84855030c4a]", build.VersionCode(), OnlineVersion),
-                        {{Localize("[SettingDialog.32ac152be1911e9360047dcb0898cf70]"), {Game::CenterControl, &CenterControlComponent::GoToUpdate}},
-                         {Localize(CancelKey)}});
-    }});
+    NewVersion->Object().At("Label").Require<Label>().SetText(
+        Localize("[SettingDialog.f4aba399483c1b9940f90170c619ac97]", OnlineVersion));
+    Offer(NewVersion, !OnlineVersion.empty() && !build.IsNewOrEqualThan(OnlineVersion),
+          {this, [&build] {
+               TipDialog::Show(
+                   TipType::Tip,
+                   Localize("[SettingDialog.7eff3179e5ef36a915d3e84855030c4a]", build.VersionCode(), OnlineVersion),
+                   {{Localize("[SettingDialog.32ac152be1911e9360047dcb0898cf70]"),
+                     {Game::CenterControl, &CenterControlComponent::GoToUpdate}},
+                    {Localize(CancelKey)}});
+           }});
 }
 
 void SettingDialog::OfferLevelActions()
 {
     const LevelDataConfig* level = Game::Goal->LevelDataConfig;
     Offer(Observer, true, {this, [this] {
-        Dispose();
-        Game::MainHUD()->Observer->SetActive(true);
-    }});
+                               Dispose();
+                               Game::MainHUD()->Observer->SetActive(true);
+                           }});
     Offer(RestartLevel, level && level->LevelType != LevelType::TimeLimit, {this, [this] {
-        Game::Goal->RestartLevel();
-        Dispose();
-    }});
-    Offer(ExitLevel, UserData::Instance().AnalyzeData.GetBool("HasMotherBase"), {this, &SettingDialog::ConfirmExitLevel});
+                                                                                Game::Goal->RestartLevel();
+                                                                                Dispose();
+                                                                            }});
+    Offer(ExitLevel, UserData::Instance().AnalyzeData.GetBool("HasMotherBase"),
+          {this, &SettingDialog::ConfirmExitLevel});
 }
 
 void SettingDialog::OfferGameActions()
@@ -151,15 +157,18 @@ void SettingDialog::ConfirmExitLevel()
         Game::Goal->BattleFailed(Localize("[SettingDialog.b8c07b4ae75fdf815d34c8048fb4fe2e]"));
         Dispose();
     };
-    TipDialog::Show(TipType::Warning, Localize("[SettingDialog.350ce86470e5c4a258455bc4a3608306]"),
-                    {{Localize("[SettingDialog.38cf16f2204ffab8a6e0187070558721]"), {this, giveUp}}, {Localize(CancelKey)}});
+    TipDialog::Show(
+        TipType::Warning, Localize("[SettingDialog.350ce86470e5c4a258455bc4a3608306]"),
+        {{Localize("[SettingDialog.38cf16f2204ffab8a6e0187070558721]"), {this, giveUp}}, {Localize(CancelKey)}});
 }
 
 void SettingDialog::OnClickBind()
 {
     Tandrel::AccountManager& account = Tandrel::Sdk::Instance().Account();
-    account.OnLoginFailed = {Forever, [](int, const std::string& message) { TipDialog::Show(TipType::Warning, message); }};
-    account.OnLoginSuccess = {Forever, [] { TipDialog::Show(TipType::Tip, Localize("[SettingDialog.BindAccount.Success]")); }};
+    account.OnLoginFailed = {Forever,
+                             [](int, const std::string& message) { TipDialog::Show(TipType::Warning, message); }};
+    account.OnLoginSuccess = {Forever,
+                              [] { TipDialog::Show(TipType::Tip, Localize("[SettingDialog.BindAccount.Success]")); }};
     account.ShowBindAccount();
 }
 
@@ -182,7 +191,9 @@ void LanguageDialog::Init()
 void LanguageDialog::ApplySelection()
 {
     const auto uncover = [] { Game::HUD->Loading->Hide(LoadingStageType::Game); };
-    const auto change = [selection = m_Selection, uncover] { Game::Localization->ChangeLanguage(selection, {Game::HUD, uncover}); };
+    const auto change = [selection = m_Selection, uncover] {
+        Game::Localization->ChangeLanguage(selection, {Game::HUD, uncover});
+    };
     Game::HUD->Loading->Show(LoadingStageType::Game, {Game::HUD, change});
     Dispose();
 }

@@ -37,7 +37,8 @@ Routine ZombieExpFullTipDialog::Celebrate(const UnitDataConfig* unit, int needed
     ExpLabel->SetText("MAX");
     SetShown(Tip, true);
     co_await Tweens::PunchScale(Tip, 0.2f, 0.4f, 0, 0);
-    Tweens::Type(Label, Localize("[ZombieExpFullTipDialog.9dc907b78aaa0b048281412c80165c80]", Localize(unit->Name)), 0.5f);
+    Tweens::Type(Label, Localize("[ZombieExpFullTipDialog.9dc907b78aaa0b048281412c80165c80]", Localize(unit->Name)),
+                 0.5f);
 }
 
 } // namespace Gloamrun

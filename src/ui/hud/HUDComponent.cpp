@@ -2,8 +2,8 @@
 
 #include "engine/widgets/Canvas.h"
 #include "ui/core/Screens.h"
-#include "ui/dialogs/NewsDialog.h"
 #include "ui/dialogs/AnnouncementDialogs.h"
+#include "ui/dialogs/NewsDialog.h"
 #include "ui/hud/Main.h"
 
 namespace Gloamrun {

@@ -6,9 +6,11 @@
 #include "framework/core/BuildConfiguration.h"
 #include "framework/core/MessageComponent.h"
 #include "game/CenterControlComponent.h"
+#include "online/ServerComponent.h"
 #include "player/UserData.h"
 #include "render/scripts/CurrencyDrop.h"
 #include "ui/core/Screens.h"
+#include "ui/dialogs/SettingDialog.h"
 #include "ui/dialogs/TipDialog.h"
 #include "ui/hud/AlertIndicator.h"
 #include "ui/hud/ChapterStoryUI.h"
@@ -85,13 +87,18 @@ void Main::ResetSmartPhoneWindowClickListener()
 void Main::OpenMenu()
 {
     PlayUISound(AudioEnum::UISound_PaperBtn);
-    // TODO(wire): Dialog::OpenDialog<SettingDialog>()
+    Dialog::OpenDialog<SettingDialog>();
 }
 
 void Main::CheckHasNewVersion()
 {
-    // TODO(wire): post "getTheLatestVersionCode" with "marketPlatform", and keep a good answer in
-    // SettingDialog::OnlineVersion. A failure is silent.
+    const auto remember = [](const HttpResponse& answer) {
+        if (!answer.Failed())
+            SettingDialog::OnlineVersion = answer.Body;
+    };
+    const std::string channel = EnumName(BuildConfiguration::Instance().MarketPlatform);
+    Game::Server->Post("getTheLatestVersionCode", {{.Name = "marketPlatform", .Value = channel}})
+        .OnComplete({this, remember});
 }
 
 void Main::GoToLevelMap()

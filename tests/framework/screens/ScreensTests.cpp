@@ -46,6 +46,7 @@ protected:
 
 TEST_F(FrameworkScreens, SplashWaitsForBothItsAnimationAndTheGame)
 {
+    BuildConfiguration::Instance().R18 = false;
     int hides = 0;
     Service<SplashComponent>().AddHideEvent({Forever, [&] { ++hides; }});
     Service<SplashComponent>().HideSplash();
