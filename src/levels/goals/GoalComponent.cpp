@@ -196,7 +196,9 @@ bool GoalComponent::InvokeReward(const GoalReward& reward)
 void GoalComponent::OnUpdate()
 {
     // A level whose map failed to load has no enemies, and must not count as won for that.
-    const auto isRunning = [this] { return LevelDataConfig && CenterControlComponent::IsLevelStart && Game::CenterControl->CurrentMap; };
+    const auto isRunning = [this] {
+        return LevelDataConfig && CenterControlComponent::IsLevelStart && Game::CenterControl->CurrentMap;
+    };
     if (isRunning())
         UpdateGoals(TimeSystem::DeltaTime());
     if (isRunning())

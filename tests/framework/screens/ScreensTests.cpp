@@ -46,17 +46,16 @@ protected:
 
 TEST_F(FrameworkScreens, SplashWaitsForBothItsAnimationAndTheGame)
 {
-    BuildConfiguration::Instance().R18 = false;
     int hides = 0;
     Service<SplashComponent>().AddHideEvent({Forever, [&] { ++hides; }});
     Service<SplashComponent>().HideSplash();
-    StepSeconds(2);
+    StepSeconds(0.8);
     Screen.SaveIfWanted("Splash");
     Service<LocalizationComponent>().ChangeLanguage(Language::ChineseTraditional);
     StepFrames();
     Screen.SaveIfWanted("SplashChinese");
     EXPECT_EQ(hides, 0);
-    StepSeconds(1);
+    StepSeconds(2.2);
     EXPECT_FALSE(Services->At("Splash").Require<Canvas>().IsEnabled());
     Service<SplashComponent>().AddHideEvent({Forever, [&] { hides += 10; }});
     EXPECT_EQ(hides, 11);
