@@ -29,7 +29,7 @@ std::string ChallengeTitle(const std::string& boardName, const char* fallbackKey
 {
     if (const std::optional<int> id = ParseInteger(boardName.substr(0, boardName.find(' ')))) {
         if (const ChallengeLevelData* level = Game::Config->Get<ChallengeLevelDatabase>()->FindLevelDataConfig(*id))
-            return level->Title;
+            return Localize(level->Title);
     }
     Log::Error("The board '{}' names no challenge level.", boardName);
     return Localize(fallbackKey);

@@ -155,14 +155,14 @@ TEST_F(Offline, BoardsRankTheBestOfWhatWasUploadedHere)
     EXPECT_EQ(rename("bob", "Ann"), "1");
 
     auto& challenges = const_cast<ChallengeLevelDatabase&>(Config<ChallengeLevelDatabase>()).Values;
-    challenges = {{.LevelStyle = ChallengeLevelStyle::Normal, .LevelDatas = {{.Title = "Sprint"}}}};
+    challenges = {{.LevelStyle = ChallengeLevelStyle::Normal, .LevelDatas = {{.Title = "[PurchaseSheet.Title]"}}}};
     challenges[0].LevelDatas[0].LevelConfig.Id = 77;
     const std::string timed = Ask<std::vector<TessikComicsSeverData>>("getTessikComics").at(0).LeaderBoardName;
     Game::Server->Synchronize(Calendar::Now());
     const auto boards = Ask<std::vector<LeaderBoardType>>("getLeaderBoardType");
     ASSERT_EQ(boards.size(), 4u);
     EXPECT_TRUE(std::ranges::none_of(boards, &LeaderBoardType::IsExpired));
-    EXPECT_EQ(LeaderBoards::GetLeaderBoardTypeName(boards.back()), "Sprint");
+    EXPECT_EQ(LeaderBoards::GetLeaderBoardTypeName(boards.back()), "Checkout");
 
     Player().AnalyzeData.Enable = true;
     Player().UpgradeTypeTotalLevel[UpgradeType::Physique] = 4;

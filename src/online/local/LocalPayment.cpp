@@ -6,6 +6,7 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "framework/localization/Localize.h"
 #include "framework/utility/Json.h"
 #include "game/Game.h"
 #include "online/local/ConfirmSheet.h"
@@ -66,7 +67,7 @@ void Describe(const Offer& offer, const SceneObject& sheet)
         fmt::format("{}{:.2f}", CurrencySymbol, offer.Cents / 100.0));
     for (const PurchaseConfig& config : Game::Config->Get<WalletDatabase>()->PurchaseConfigs) {
         if (config.Id == offer.Id) {
-            sheet.FindDescendant("Product")->Require<Label>().SetText(config.Name);
+            sheet.FindDescendant("Product")->Require<Label>().SetText(Localize(config.Name));
             sheet.FindDescendant("Picture")->Require<Image>().SetSprite(config.Icon);
         }
     }
