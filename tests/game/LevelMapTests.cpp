@@ -7,6 +7,7 @@
 #include "game/Sign.h"
 #include "game/SpawnQuad.h"
 #include "game/support/GameTest.h"
+#include "levels/dialogs/LevelDialog.h"
 
 namespace {
 
@@ -71,6 +72,31 @@ TEST_F(LevelMap, PointsOutTheFirstTimeLimitedLevelOnce)
 
     RebuildSigns();
     EXPECT_TRUE(Surface().CanControl);
+}
+
+TEST_F(LevelMap, ASignOpensOneBriefingAndFollowsItsTimeLimitedLevel)
+{
+    Player().HasArisingLimitLevel = true;
+    Player().UnlockLevelIds.clear();
+    Level(2).LevelType = LevelType::TimeLimit;
+    Player().UserWorld.ChapterInfos = {{.LimitLevelInfos = {{.Id = 2, .Position = {-9, 2, 0}}}}};
+    RebuildSigns();
+    TapWorld({-9, 2});
+    TapWorld({-9, 2});
+    StepSeconds(1);
+    ASSERT_EQ(SceneObject::FindAllOfType<LevelDialog>().size(), 1u);
+    SceneObject::FindOfType<LevelDialog>()->Hide();
+    StepSeconds(1);
+
+    TapWorld({-9, 2});
+    StepSeconds(1);
+    EXPECT_EQ(Player().LevelMapCameraPos, Vec3(-9, 2, 0));
+    const LevelDialog* briefing = SceneObject::FindOfType<LevelDialog>();
+    ASSERT_TRUE(briefing);
+    Game::CenterControl->SetLevelMapVisible(false);
+    StepFrames();
+    briefing->LevelFailedAction();
+    EXPECT_EQ(Player().UserWorld.ChapterInfos[0].LimitLevelInfos[0].LevelStatus, LevelStatus::Failed);
 }
 
 TEST_F(LevelMap, PansAndZoomsWithinTheChaptersRectangle)

@@ -1,6 +1,7 @@
 #include "battle/core/TimeSystem.h"
 #include "config/levels/LevelDataConfig.h"
 #include "engine/core/Files.h"
+#include "engine/host/Calendar.h"
 #include "engine/host/Host.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/widgets/Button.h"
@@ -11,8 +12,11 @@
 #include "framework/settings/SettingComponent.h"
 #include "game/CenterControlComponent.h"
 #include "game/LandScene.h"
+#include "game/SceneComponent.h"
 #include "game/support/GameTest.h"
 #include "levels/goals/GoalComponent.h"
+#include "meta/ads/AdButtons.h"
+#include "meta/ads/OfflineRewardAdDialog.h"
 #include "online/local/StandIn.h"
 #include "player/progress/Quest.h"
 
@@ -178,6 +182,44 @@ TEST_F(Shell, SpendingIsNoSetbackForAQuestToEarn)
     Player().AddCurrency(CurrencyType::Money, 30);
     Player().Afford(CurrencyType::Money, 20);
     EXPECT_EQ(quest->Count, 30);
+}
+
+TEST_F(Shell, ANightAwayEarnsOneHourDespiteTheNewDaysQuests)
+{
+    SkipToBase();
+    Restart(TimeSpan::FromHours(20));
+    LogIn();
+    const Handle<Dialog> offer = Game::CenterControl->OfflineDialog;
+    ASSERT_TRUE(offer);
+    const double money = Amount(CurrencyType::Money);
+    offer->Object().Require<OfflineRewardAdDialog>().Claim->OnClick();
+    EXPECT_TRUE(StepUntil([&] { return Amount(CurrencyType::Money) == money + 60; }, 10));
+}
+
+TEST_F(Shell, OnlyMoreThanFiveMinutesInTheBackgroundEarnAnything)
+{
+    SkipToBase();
+    for (const int seconds : {300, 301}) {
+        FrameLoop::NotifyBackground(true);
+        Calendar::Advance(TimeSpan::FromSeconds(seconds));
+        FrameLoop::NotifyFocus(true);
+        StepFrames(3);
+        EXPECT_EQ(static_cast<bool>(Game::CenterControl->OfflineDialog), seconds > 300);
+    }
+}
+
+TEST_F(Shell, VideosAreOfferedAfterAMinuteInTheBaseAndOnceInABattle)
+{
+    SkipToBase();
+    StepSeconds(55);
+    EXPECT_FALSE(SceneObject::FindOfType<AdButton>());
+    StepSeconds(6);
+    EXPECT_TRUE(SceneObject::FindOfType<MaterialAdButton>());
+    EXPECT_NEAR(Game::Scene->NextAdShowTime, 240, 0.1);
+
+    SkipToLevel(GoalComponent::FirstLevelId);
+    EXPECT_FALSE(SceneObject::FindOfType<MaterialAdButton>());
+    EXPECT_EQ(SceneObject::FindAllOfType<CombatEnhancementAdButton>().size(), 1u);
 }
 
 TEST_F(Shell, EnergyGrowsOnlyInABattleAndNothingGrowsInAPause)
