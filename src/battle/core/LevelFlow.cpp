@@ -14,6 +14,7 @@
 #include "game/SceneComponent.h"
 #include "game/SpawnQuad.h"
 #include "levels/goals/GoalComponent.h"
+#include "meta/phone/SmartPhoneWindow.h"
 #include "online/AnalyticsEvents.h"
 #include "player/UserData.h"
 #include "ui/hud/Main.h"
@@ -179,7 +180,8 @@ void LevelSystem::LeavePhoneAndStart()
         Game::Scene->OnLeaveMotherBase();
     }
     Game::CenterControl->SetLevelMapVisible(false);
-    // TODO(wire): close the SmartPhoneWindow if it is open.
+    if (Windows::IsActive<SmartPhoneWindow>())
+        Windows::CloseWindows<SmartPhoneWindow>();
 }
 
 } // namespace Gloamrun

@@ -17,6 +17,7 @@ namespace {
 std::string PrivateClipboard;
 std::vector<std::string> Links;
 std::optional<float> BatteryOverride;
+std::optional<int> MemoryOverride;
 
 bool HasWindow()
 {
@@ -89,6 +90,17 @@ float BatteryLevel()
 void OverrideBatteryLevel(std::optional<float> level)
 {
     BatteryOverride = level;
+}
+
+int SystemMemory()
+{
+    constexpr int Plenty = 8192;
+    return MemoryOverride.value_or(HasWindow() ? SDL_GetSystemRAM() : Plenty);
+}
+
+void OverrideSystemMemory(std::optional<int> megabytes)
+{
+    MemoryOverride = megabytes;
 }
 
 NetworkKind Network()

@@ -30,6 +30,10 @@ const std::vector<std::string>& OpenedLinks();
 float BatteryLevel();
 void OverrideBatteryLevel(std::optional<float> level);
 
+// In megabytes. A run without a window has plenty, whatever the machine.
+int SystemMemory();
+void OverrideSystemMemory(std::optional<int> megabytes);
+
 enum class NetworkKind { None, Mobile, Local };
 // How the device is connected, going by its interfaces that are up.
 NetworkKind Network();

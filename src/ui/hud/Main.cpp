@@ -6,6 +6,7 @@
 #include "framework/core/BuildConfiguration.h"
 #include "framework/core/MessageComponent.h"
 #include "game/CenterControlComponent.h"
+#include "meta/phone/SmartPhoneWindow.h"
 #include "online/ServerComponent.h"
 #include "player/UserData.h"
 #include "render/scripts/CurrencyDrop.h"
@@ -80,8 +81,9 @@ void Main::BindButtons()
 
 void Main::ResetSmartPhoneWindowClickListener()
 {
-    SmartPhoneButton->OnClick.Clear();
-    // TODO(wire): add Windows::ToggleWindows<SmartPhoneWindow>, with a callback that redraws the phone's desktop.
+    SmartPhoneButton->OnClick.Set(this, [this] {
+        Windows::ToggleWindows<SmartPhoneWindow>({this, [](SmartPhoneWindow& phone) { phone.RefreshDesktop(); }});
+    });
 }
 
 void Main::OpenMenu()
