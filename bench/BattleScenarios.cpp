@@ -1,7 +1,6 @@
 #include "HeadlessBattle.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/DeathComponents.h"
-#include "battle/core/MapSystem.h"
 #include "battle/core/UnitComponents.h"
 #include "battle/core/UnitFactory.h"
 #include "config/Constant.h"
@@ -18,18 +17,6 @@ template <class Side>
 int CountLiving()
 {
     return BattleWorld().Query<const Side>().template None<Dead>().Count();
-}
-
-// The middle of a random open cell that passes the test.
-template <class Test>
-Vec3 FindSpot(JobRandom& random, const Test& isWanted)
-{
-    const Grid<GridNode>& grid = MapSystem::PathFindingGrid;
-    for (;;) {
-        const Int2 cell{random.NextInt(grid.Width), random.NextInt(grid.Height)};
-        if (grid.GetGridObject(cell).IsWalkable && isWanted(cell))
-            return {grid.GetCellCenter(cell), 0};
-    }
 }
 
 Entity SpawnZombie(Vec3 position)
@@ -56,12 +43,11 @@ void RunTown(const Options& options, Report& report)
     battle.Start(size, [&battle](Int2) { return battle.Random.NextFloat() < WallShare; });
 
     int humansSoFar = 0;
-    const auto anywhere = [&battle] { return FindSpot(battle.Random, [](Int2) { return true; }); };
     const auto topUp = [&] {
         for (int zombies = CountLiving<ZombieData>(); zombies < units / 2; ++zombies)
-            SpawnZombie(anywhere());
+            SpawnZombie(battle.FindSpot());
         for (int humans = CountLiving<HumanData>(); humans < units - units / 2; ++humans) {
-            const Entity human = SpawnHuman(anywhere());
+            const Entity human = SpawnHuman(battle.FindSpot());
             if (humansSoFar++ % HumansPerGun == 0)
                 UnitFactory::EquipWeapon(human, Pistol, BattleWorld().Get<BoneData>(human).LeftHandPos);
         }
@@ -85,9 +71,9 @@ void RunSiege(const Options& options, Report& report)
     battle.Start(Size, [&](Int2 cell) { return ringOf(cell) == WallRing; });
 
     for (int human = 0; human < Humans; ++human)
-        SpawnHuman(FindSpot(battle.Random, [&](Int2 cell) { return ringOf(cell) < WallRing; }));
+        SpawnHuman(battle.FindSpot([&](Int2 cell) { return ringOf(cell) < WallRing; }));
     for (int zombie = 0; zombie < units; ++zombie)
-        SpawnZombie(FindSpot(battle.Random, [&](Int2 cell) { return ringOf(cell) > WallRing; }));
+        SpawnZombie(battle.FindSpot([&](Int2 cell) { return ringOf(cell) > WallRing; }));
     report.Add("units", units);
     battle.Play(report, [] {});
 }

@@ -19,6 +19,7 @@
 #include "framework/utility/Random.h"
 #include "game/CenterControlComponent.h"
 #include "game/Game.h"
+#include "game/ResourceComponent.h"
 #include "levels/goals/GoalComponent.h"
 #include "online/ServerComponent.h"
 #include "player/UserData.h"
@@ -41,6 +42,7 @@ constexpr float FrameSeconds = 1.0f / 30;
 void StartServices()
 {
     Instantiate("Framework/Services");
+    Instantiate("Game/Resource");
     Service<LocalizationComponent>().SetLanguage(Language::English);
     Service<LocalizationComponent>().LoadLanguageDictionary();
     SceneObject& services = SceneObject::Create("Game");
@@ -49,6 +51,7 @@ void StartServices()
     services.Add<GoalComponent>();
     Game::InitBuiltinComponents();
     Game::InitCustomComponents();
+    Game::Resource->Launcher();
 
     Game::Config->LoadLocConfig();
     Game::Config->LoadCommonConfig();
@@ -102,9 +105,9 @@ HeadlessBattle::~HeadlessBattle()
     std::filesystem::remove_all(m_DataFolder, ignored);
 }
 
-void HeadlessBattle::Start(int size, const std::function<bool(Int2)>& isWall)
+void HeadlessBattle::Start(int size, const std::function<bool(Int2)>& isWall, Vec2 lowerLeft)
 {
-    const Grid<GridNode> grid(size, size, 1, {}, [&isWall](const auto&, int x, int y) {
+    const Grid<GridNode> grid(size, size, 1, {lowerLeft, 0}, [&isWall](const auto&, int x, int y) {
         GridNode node(x, y);
         node.IsWalkable = !isWall({x, y});
         node.Cost = node.IsWalkable ? 0 : Constant::BlockCost;
@@ -123,6 +126,22 @@ void HeadlessBattle::Start(int size, const std::function<bool(Int2)>& isWall)
     world.System<ProxyParticleSystem>().Reset();
     world.System<LevelSystem>().ResetBattle(m_Level);
     CenterControlComponent::IsLevelStart = true;
+}
+
+Vec3 HeadlessBattle::FindSpot(const std::function<bool(Int2)>& isWanted)
+{
+    const Grid<GridNode>& grid = MapSystem::PathFindingGrid;
+    for (;;) {
+        const Int2 cell{Random.NextInt(grid.Width), Random.NextInt(grid.Height)};
+        if (grid.GetGridObject(cell).IsWalkable && (!isWanted || isWanted(cell)))
+            return {grid.GetCellCenter(cell), 0};
+    }
+}
+
+void HeadlessBattle::Step(int frames)
+{
+    for (int frame = 0; frame < frames; ++frame)
+        FrameLoop::Step(FrameSeconds);
 }
 
 void HeadlessBattle::Play(Report& report, const std::function<void()>& beforeFrame)

@@ -18,7 +18,11 @@ public:
     ~HeadlessBattle();
 
     // Lays a square map, with walls where `isWall` says, and starts the level on it.
-    void Start(int size, const std::function<bool(Engine::Int2)>& isWall);
+    void Start(int size, const std::function<bool(Engine::Int2)>& isWall, Engine::Vec2 lowerLeft = {});
+    // The middle of a random open cell, which must pass the test if there is one.
+    Engine::Vec3 FindSpot(const std::function<bool(Engine::Int2)>& isWanted = {});
+    // Frames that are not timed.
+    static void Step(int frames);
     // Plays all the frames. `beforeFrame` counts towards each frame's time.
     void Play(Report& report, const std::function<void()>& beforeFrame);
 
