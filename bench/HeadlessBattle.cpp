@@ -49,6 +49,7 @@ void StartServices()
     services.Add<ConfigComponent>();
     services.Add<ServerComponent>();
     services.Add<GoalComponent>();
+    services.Add<CenterControlComponent>();
     Game::InitBuiltinComponents();
     Game::InitCustomComponents();
     Game::Resource->Launcher();
@@ -125,6 +126,7 @@ void HeadlessBattle::Start(int size, const std::function<bool(Int2)>& isWall, Ve
     World& world = BattleWorld();
     world.System<ProxyParticleSystem>().Reset();
     world.System<LevelSystem>().ResetBattle(m_Level);
+    CenterControlComponent::SetGameSystemStatus(true);
     CenterControlComponent::IsLevelStart = true;
 }
 

@@ -90,7 +90,8 @@ float DamageInPause()
     TimeSystem::Pause();
     HeadlessBattle::Step(FramesToLand);
     std::vector<std::pair<Entity, float>> before;
-    world.Query<const HPData>().ForEach([&](Entity unit, const HPData& health) { before.emplace_back(unit, health.Hp.CurrentValue); });
+    world.Query<const HPData>().ForEach(
+        [&](Entity unit, const HPData& health) { before.emplace_back(unit, health.Hp.CurrentValue); });
     HeadlessBattle::Step(PausedFrames);
     TimeSystem::Resume();
 
@@ -109,7 +110,8 @@ void RunMenagerie(const Options& options, Report& report)
     constexpr int FramesBetweenPauses = 17;
 
     HeadlessBattle battle(options);
-    battle.Start(MapSize, [&battle](Int2) { return battle.Random.NextFloat() < WallShare; }, Vec2(-MapSize / 2));
+    battle.Start(
+        MapSize, [&battle](Int2) { return battle.Random.NextFloat() < WallShare; }, Vec2(-MapSize / 2));
     std::vector<Role> roles = CastRoles(options.Units > 0 ? options.Units : DefaultUnits);
     LayTerrain(battle);
     report.Add("units", static_cast<double>(roles.size()));

@@ -104,7 +104,8 @@ TEST_F(FightingZombies, AMoleDashesAmbushesAndRechargesFasterInAFight)
     const MoleData& data = world.Get<MoleData>(mole);
     const Entity victim = Dummy({12, 5});
     Step(3);
-    EXPECT_FLOAT_EQ(world.Get<SpeedData>(mole).BasicValue.CurrentValue, data.MoveRange.RandomValue / data.MoveNeedTimeRange.RandomValue);
+    EXPECT_FLOAT_EQ(world.Get<SpeedData>(mole).BasicValue.CurrentValue,
+                    data.MoveRange.RandomValue / data.MoveNeedTimeRange.RandomValue);
 
     float distanceBeforeJump = 0;
     ASSERT_TRUE(StepUntil([&] {
@@ -290,7 +291,9 @@ TEST_F(FightingZombies, AMudZombieSlowsAttacksAndBlindsOnceWhenItDies)
 TEST_F(FightingZombies, ArmourBreaksLayerByLayerAndGrowsBackInPeace)
 {
     const Entity zombie = SetHp(Spawn(Armored, {5, 5}), 200);
-    world.Add(zombie, ZombieArmorData{.ArmorNumber = 1.5f, .ArmorHpProportion = 0.25f, .WaitRestoreHpTime = 2, .LockHpInterval = 0.5f});
+    world.Add(zombie,
+              ZombieArmorData{
+                  .ArmorNumber = 1.5f, .ArmorHpProportion = 0.25f, .WaitRestoreHpTime = 2, .LockHpInterval = 0.5f});
     Step(3);
     const auto& layers = world.Get<Buffer<ArmorData>>(zombie);
     ASSERT_EQ(layers.size(), 2);

@@ -140,8 +140,10 @@ TEST_F(HelpingZombies, AnEnergyZombieStrollsYieldsFourTimesAndIsGone)
     ASSERT_TRUE(StepUntil([&] { return world.Has<EnergyNucleationWaitingState>(source); }));
     EXPECT_GT(glm::distance(PositionOf(source), {15, 15}), 1);
 
-    const std::pair<float, float> stages[] = {{data.FirstAddWaitTime, data.FirstAddEnergy}, {data.SecondAddWaitTime, data.SecondAddEnergy},
-                                              {data.ThirdAddWaitTime, data.ThirdAddEnergy}, {data.LastAddWaitTime, 2 * data.LastAddEnergy}};
+    const std::pair<float, float> stages[] = {{data.FirstAddWaitTime, data.FirstAddEnergy},
+                                              {data.SecondAddWaitTime, data.SecondAddEnergy},
+                                              {data.ThirdAddWaitTime, data.ThirdAddEnergy},
+                                              {data.LastAddWaitTime, 2 * data.LastAddEnergy}};
     for (const auto& [seconds, energy] : stages) {
         Player().GetCurrency(CurrencyType::Energy).Value = 0;
         ASSERT_TRUE(StepUntil([&] { return live.IsCanCheckProduceTime; }));
@@ -156,7 +158,8 @@ TEST_F(HelpingZombies, AMinerWalksOffSwingsAndLeavesItsFinds)
 {
     const Entity miner = Spawn(Miner, {15, 15});
     MinerData& data = world.Get<MinerData>(miner);
-    data = {.MoveTime = 10, .MinMoveCell = 2, .DigTime = 3, .MatCount = 3, .BioMatWeight = 1, .BioMatRangeCount = {4, 5}};
+    data = {
+        .MoveTime = 10, .MinMoveCell = 2, .DigTime = 3, .MatCount = 3, .BioMatWeight = 1, .BioMatRangeCount = {4, 5}};
     const double before = Purse(CurrencyType::BiologicalMaterial);
     EXPECT_LT(SecondsUntil([&] { return data.BehaviorStatus == MinerBehaviorStatus::Dig; }), 5);
     EXPECT_GT(glm::distance(PositionOf(miner), {15, 15}), 1.5f);
@@ -230,7 +233,8 @@ TEST_F(HelpingZombies, AMotherGivesBirthTowardsANearTargetUntilSheHasNoneLeft)
 TEST_F(HelpingZombies, ACarrierGoesAsFastAsItsCrewIsFullAndStopsAtTheLastPoint)
 {
     const Entity last = world.Create(PositionData{{9.5f, 9.5f, 0}}, ForceTranslationBehaviorData{});
-    const Entity corner = world.Create(PositionData{{9.5f, 5.5f, 0}}, ForceTranslationBehaviorData{.NextBehavior = last});
+    const Entity corner =
+        world.Create(PositionData{{9.5f, 5.5f, 0}}, ForceTranslationBehaviorData{.NextBehavior = last});
     const Entity carrier = Pacify(Spawn(Shambler, {5.5f, 5.5f}));
     world.Add(carrier, TransportCarrier{.Radius = 10, .MaxPushCount = 2, .PathEntity = corner});
     const Value& speed = world.Get<SpeedData>(carrier).BasicValue;

@@ -54,7 +54,8 @@ TEST_F(Terrain, ABlackHolePullsHarderFartherOutAndSparesItsCreator)
     const Entity inside = Dummy({12.4f, 10});
     Dummy({10, 12.6f});
     Step(2);
-    const Entity hole = world.Create(PositionData{{10, 10, 1}}, AttackData{}, BlackHole{creator, 2.5f, 2}, Buffer<BlackHoleDragResultEntity>{});
+    const Entity hole = world.Create(PositionData{{10, 10, 1}}, AttackData{}, BlackHole{creator, 2.5f, 2},
+                                     Buffer<BlackHoleDragResultEntity>{});
     Step();
     const auto& dragged = world.Get<Buffer<BlackHoleDragResultEntity>>(hole);
     ASSERT_EQ(dragged.size(), 1);
@@ -81,7 +82,8 @@ TEST_F(Terrain, AMineWaitsForAVictimAndHitsAllInRangeOnce)
     EXPECT_EQ(Lost(human), 30);
     EXPECT_EQ(Lost(zombie), 30);
     EXPECT_EQ(Lost(creator) + Lost(sapper) + Lost(onTheEdge), 0);
-    EXPECT_EQ(CountParticles(Particle::Boming1) + CountParticles(Particle::Boming2) + CountParticles(Particle::Boming3), 1);
+    EXPECT_EQ(CountParticles(Particle::Boming1) + CountParticles(Particle::Boming2) + CountParticles(Particle::Boming3),
+              1);
 }
 
 } // namespace

@@ -21,7 +21,8 @@ void ExpectPositive(const Place& at)
 
 void ExpectFull(const Place& ability, const char* counter, const char* limit)
 {
-    ability[counter].Expect(NumberAt(ability[counter]) == NumberAt(ability[limit]), fmt::format("must equal {}", limit));
+    ability[counter].Expect(NumberAt(ability[counter]) == NumberAt(ability[limit]),
+                            fmt::format("must equal {}", limit));
 }
 
 void ForEachAbility(ContentCheck& check, std::string_view type, const std::function<void(const Place&)>& visit)
@@ -41,18 +42,21 @@ float LongestAttackInterval(ContentCheck& check)
 
 const ContentRule abilities([](ContentCheck& check) {
     ForEachAbility(check, "MinerLogicVariable", [](const Place& miner) {
-        miner["DigTime"].Expect(NumberAt(miner["DigTime"]) < NumberAt(miner["MoveTime"]), "must be below MoveTime, or the dig never ends");
+        miner["DigTime"].Expect(NumberAt(miner["DigTime"]) < NumberAt(miner["MoveTime"]),
+                                "must be below MoveTime, or the dig never ends");
     });
     ForEachAbility(check, "MoleLogicVariable", [](const Place& mole) {
         ExpectPositive(mole["MoveNeedTimeRange"]["MinValue"]);
         ExpectFull(mole, "CurrentSpecialAtkNumberOfTimes", "SpecialAtkNumberOfTimes");
     });
-    ForEachAbility(check, "BrambleLogicVariable", [](const Place& bramble) { ExpectFull(bramble, "CurrentSurplusNumber", "MostAtkNumber"); });
+    ForEachAbility(check, "BrambleLogicVariable",
+                   [](const Place& bramble) { ExpectFull(bramble, "CurrentSurplusNumber", "MostAtkNumber"); });
     ForEachAbility(check, "EnergyNucleationLogicVariable", [](const Place& source) {
         for (const char* stage : {"FirstAddWaitTime", "SecondAddWaitTime", "ThirdAddWaitTime", "LastAddWaitTime"})
             ExpectPositive(source[stage]);
     });
-    ForEachAbility(check, "ZombieMotherLogicVariable", [](const Place& mother) { ExpectPositive(mother["ZombieNumber"]); });
+    ForEachAbility(check, "ZombieMotherLogicVariable",
+                   [](const Place& mother) { ExpectPositive(mother["ZombieNumber"]); });
     ForEachAbility(check, "MixDataLogicVariable", [](const Place& mix) { ExpectPositive(mix["MixZombieNumber"]); });
     ForEachAbility(check, "EmberLogicVariable", [](const Place& ember) {
         for (const char* field : {"FireBombAtk", "ForceValue"})
@@ -60,7 +64,8 @@ const ContentRule abilities([](ContentCheck& check) {
     });
     ForEachAbility(check, "ZombieMudLogicVariable", [&check](const Place& mud) {
         const Place delay = mud["IncreaseAttackInterval"];
-        delay.Expect(NumberAt(delay) > LongestAttackInterval(check) / 2, "must be above half of every attack interval, or the mud speeds its victim up");
+        delay.Expect(NumberAt(delay) > LongestAttackInterval(check) / 2,
+                     "must be above half of every attack interval, or the mud speeds its victim up");
     });
 });
 
