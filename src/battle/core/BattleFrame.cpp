@@ -43,6 +43,14 @@
 #include "render/sprites/SpriteSheetUvSystem.h"
 #include "render/sprites/SpriteTransformSystem.h"
 #include "render/sprites/SyncUnitStatusSystem.h"
+#include "units/bosses/FemaleSingerSystem.h"
+#include "units/bosses/GuitaristUnitSystem.h"
+#include "units/bosses/HeroSystem.h"
+#include "units/bosses/KnightThugUnitSystem.h"
+#include "units/bosses/MeatballsUnitSystem.h"
+#include "units/bosses/MetalTorrentUnitSystem.h"
+#include "units/bosses/PhantomMysteryUnitSystem.h"
+#include "units/bosses/SilentLadyUnitSystem.h"
 #include "units/specials/BoilingWaterSystem.h"
 #include "units/specials/BrambleSystem.h"
 #include "units/specials/EmberSystem.h"
@@ -123,16 +131,16 @@ void AddMovement(Group group)
     group.Add<MoveSystem>();
 }
 
-void AddBosses([[maybe_unused]] Group group)
+void AddBosses(Group group)
 {
-    // group.Add<HeroSystem>();
-    // group.Add<FemaleSingerSystem>();
-    // group.Add<GuitaristUnitSystem>();
-    // group.Add<MeatballsUnitSystem>();
-    // group.Add<KnightThugUnitSystem>();
-    // group.Add<SilentLadyUnitSystem>();
-    // group.Add<MetalTorrentUnitSystem>();
-    // group.Add<PhantomMysteryUnitSystem>();
+    group.Add<HeroSystem>();
+    group.Add<FemaleSingerSystem>();
+    group.Add<GuitaristUnitSystem>();
+    group.Add<MeatballsUnitSystem>();
+    group.Add<KnightThugUnitSystem>();
+    group.Add<SilentLadyUnitSystem>();
+    group.Add<MetalTorrentUnitSystem>();
+    group.Add<PhantomMysteryUnitSystem>();
 }
 
 void AddBuffs(Group group)

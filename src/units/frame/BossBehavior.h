@@ -2,6 +2,8 @@
 
 #include "units/frame/LogicStatus.h"
 
+#include <stdexcept>
+
 // A boss has a `Behavior`, a `LogicStatus` within it, and the `StatusTime` since it was chosen.
 namespace Gloamrun::Abilities {
 
@@ -30,6 +32,8 @@ void StepBehavior(Boss& boss, const Start& start, const Run& run, const Finish& 
     case LogicStatus::Finish:
         finish();
         break;
+    default:
+        throw std::out_of_range("A boss's LogicStatus is none of Wait, Running and Finish");
     }
 }
 
