@@ -13,6 +13,8 @@
 #include "game/Game.h"
 #include "game/SceneComponent.h"
 #include "game/SpawnQuad.h"
+#include "levels/conversion/Map.h"
+#include "levels/conversion/MapLoader.h"
 #include "levels/goals/GoalComponent.h"
 #include "meta/phone/SmartPhoneWindow.h"
 #include "online/AnalyticsEvents.h"
@@ -39,15 +41,11 @@ void ReportStart(const LevelDataConfig& level, const std::string& sceneType)
         Analytics::EventSceneMap({{scenetype, sceneType}, {sceneid, level.Order}, {sceneresult, "开始"}});
 }
 
-SceneObject* LoadScene(const std::string& /*address*/, bool /*convertsObjects*/)
+void AdoptMap(const SceneObject& scene)
 {
-    // TODO(wire): the map loader.
-    return nullptr;
-}
-
-void AdoptMap(SceneObject& /*scene*/)
-{
-    // TODO(wire): the scene's Map becomes CenterControl's CurrentMap; SpawnQuad::SetMapRect(Size, its centre).
+    Map& map = scene.Require<Map>();
+    Game::CenterControl->CurrentMap = map;
+    SpawnQuad::Instance().SetMapRect(map.Size, {map.Size.Center(), 0});
 }
 
 void AdoptMotherBase(SceneObject& /*scene*/)
@@ -67,7 +65,10 @@ void OpenBattle(const LevelDataConfig& level, const Callback<>& onBeforeStart)
         hud->RefreshSkill();
     onBeforeStart();
     CenterControlComponent::SetLevelStatus(true);
-    // TODO(wire): the map's DisableTileMapRender, DisableTileMapCollider and DisablePolyCollider.
+    if (const Map* map = Game::CenterControl->CurrentMap.Get()) {
+        map->DisableTileMapRender();
+        map->DisablePolyCollider();
+    }
 
     UserData& player = UserData::Instance();
     player.SetCurrencyValue(CurrencyType::Energy, player.GetStatValue(StatType::InitialEnergy));
@@ -92,7 +93,8 @@ void ZoomIn(const LevelDataConfig& level)
     const float wholeMap = std::min(SpawnQuad::HalfWidth, SpawnQuad::HalfHeight);
     Tweens::Value(CurrentLevel::Scope(), wholeMap, level.EnterCameraSize, ZoomSeconds, setSize)
         .OnClock(TweenClock::Manual);
-    // TODO(wire): SpawnQuad::MoveTargetTo(the current map's CameraStartPos), if there is a map.
+    if (const Map* map = Game::CenterControl->CurrentMap.Get())
+        SpawnQuad::Instance().MoveTargetTo(map->CameraStartPos);
 }
 
 } // namespace
@@ -110,7 +112,7 @@ void LevelSystem::StartLevel(const LevelDataConfig& level, StartLevelEvent start
 Routine LevelSystem::LoadLevel(const LevelDataConfig* level, StartLevelEvent startLevelEvent)
 {
     co_await WaitForTurnToLoad();
-    CurrentMap = LoadScene(level->Scene, true);
+    CurrentMap = LoadMap(level->Scene);
     if (CurrentMap)
         AdoptMap(*CurrentMap);
     Game::Goal->OnLevelLoad = startLevelEvent.OnLoadComplete;
@@ -155,7 +157,7 @@ void LevelSystem::EnterMotherBase(Callback<> completeCallBack)
 Routine LevelSystem::LoadMotherBase(Callback<> completeCallBack)
 {
     co_await WaitForTurnToLoad();
-    CurrentMap = LoadScene(MotherBaseScene, false);
+    CurrentMap = LoadMap(MotherBaseScene);
     Game::Scene->OnEnterMotherBase();
     Log::Debug("回到基地");
     if (CurrentMap)

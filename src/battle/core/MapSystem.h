@@ -30,7 +30,6 @@ public:
     static inline Grid<GridNode> WallGrid;
     // The level map's rectangle: vehicles wrap round it and bullets end at it. It is the path-finding grid's until
     // the map says otherwise.
-    // TODO(wire): the level's map object sets its `Size` here, after the grids.
     static inline Box MapSize;
 
 private:

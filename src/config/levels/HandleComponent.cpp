@@ -7,6 +7,7 @@
 #include "config/UnitLogicType.h"
 #include "engine/data/Fields.h"
 #include "engine/entities/World.h"
+#include "levels/conversion/CustomBehavior.h"
 #include "render/particles/DOTSParticleType.h"
 #include "render/particles/SpriteSheetParticleSystem.h"
 #include "render/sprites/SpriteComponents.h"
@@ -15,24 +16,6 @@
 namespace Gloamrun {
 
 namespace {
-
-// Names a behaviour path of the level's map.
-struct CustomBehaviorSceneObject {
-    std::string Key;
-    FIELDS(Key)
-
-    // Null when the map has no such path.
-    Entity FindPathEntity() const
-    {
-        // TODO(wire): the entity of the first loaded CustomBehavior whose object is named Key.
-        return {};
-    }
-
-    void Deploy(Entity /*unit*/, UnitLogicType /*logic*/) const
-    {
-        // TODO(wire): that CustomBehavior's DeployBehavior(unit, logic), if there is one.
-    }
-};
 
 template <class T>
 struct ComponentDataBase : ComponentData {
@@ -58,8 +41,8 @@ struct TransportCarrierComponentData : ComponentDataBase<TransportCarrier> {
 
     void Add(World& world, Entity entity) const override
     {
-        if (const Entity path = CustomBehavior.FindPathEntity())
-            world.Add(entity, Value).PathEntity = path;
+        if (const auto* path = CustomBehavior.Value(); path && path->Entity)
+            world.Add(entity, Value).PathEntity = path->Entity;
     }
 };
 
@@ -89,7 +72,11 @@ struct DeployBehaviorEvaluateComponentData : ComponentData {
     Gloamrun::UnitLogicType UnitLogicType{};
     FIELDS(CustomBehavior, UnitLogicType)
 
-    void Add(World&, Entity entity) const override { CustomBehavior.Deploy(entity, UnitLogicType); }
+    void Add(World& world, Entity entity) const override
+    {
+        if (const auto* path = CustomBehavior.Value())
+            path->DeployBehavior(world, entity, UnitLogicType);
+    }
 };
 
 using AttackEvaluateComponentData = ComponentDataBase<AttackEvaluate>;

@@ -8,6 +8,15 @@
 namespace Engine {
 namespace {
 
+int HighestId(const Json& object)
+{
+    constexpr int64_t Limit = std::numeric_limits<int>::max() / 2;
+    int highest = static_cast<int>(std::clamp<int64_t>(object["Id"].AsInteger(), 0, Limit));
+    for (const Json& child : object["Children"].Items())
+        highest = std::max(highest, HighestId(child));
+    return highest;
+}
+
 // Makes one copy of a template: first all objects and components, then their fields, so that any path can be bound.
 class Builder final : public ObjectResolver {
 public:
@@ -15,6 +24,7 @@ public:
 
     SceneObject& Build(const Json& data, SceneObject* parent)
     {
+        m_LastId = HighestId(data);
         SceneObject& root = MakeObject(data, parent, false);
         ReadFields(root, data);
         for (const std::string& error : m_Reader.Errors())
@@ -24,6 +34,8 @@ public:
 
     Tracked* Resolve(const Json& reference, Accepts accepts) override
     {
+        if (const auto found = m_ObjectsById.find(reference.AsInteger()); found != m_ObjectsById.end())
+            return FindOn(found->second, accepts);
         if (!reference.IsString())
             return nullptr;
         for (std::deque<SceneObject*> open{m_Current}; !open.empty(); open.pop_front()) {
@@ -53,10 +65,13 @@ private:
     SceneObject& MakeObject(const Json& data, SceneObject* parent, bool mayBeActive)
     {
         const std::string& name = data["Name"].AsString();
-        const Reader::Step step(m_Reader, name);
+        const std::string place = PlaceName(name, data["Id"]);
+        const Reader::Step step(m_Reader, place);
         SceneObject& object = SceneObject::Create(name, parent, Property(data, "Active", true) && mayBeActive);
         object.Tag = Property<std::string>(data, "Tag", {});
-        object.PlacedId = Property(data, "Id", ++m_ObjectCount);
+        object.PlacedId = Property(data, "Id", ++m_LastId);
+        if (data["Id"].AsInteger() > 0)
+            m_ObjectsById.emplace(object.PlacedId, &object);
         object.SetLocalPosition(Property(data, "Position", Vec3{}));
         object.SetLocalRotation(Property(data, "Rotation", 0.0f));
         object.SetLocalScale(data["Scale"].IsNumber() ? Vec2(Property(data, "Scale", 1.0f))
@@ -75,7 +90,8 @@ private:
 
     void ReadFields(SceneObject& object, const Json& data)
     {
-        const Reader::Step step(m_Reader, data["Name"].AsString());
+        const std::string place = PlaceName(data["Name"].AsString(), data["Id"]);
+        const Reader::Step step(m_Reader, place);
         m_Current = &object;
         for (const Json::Member& member : data.Members()) {
             if (IsComponentKey(member.Key))
@@ -104,7 +120,9 @@ private:
     std::unordered_map<const Json*, SceneObject*> m_Objects;
     std::vector<Component*> m_Components;
     size_t m_ComponentsRead = 0;
-    int m_ObjectCount = 0;
+    // Only ids that the data gives can be referred to. The other objects are numbered after them.
+    std::unordered_map<int64_t, SceneObject*> m_ObjectsById;
+    int m_LastId = 0;
 };
 
 } // namespace

@@ -143,7 +143,8 @@ private:
         Json::Array added;
         for (const Json& child : children.Items()) {
             const std::string& name = child["Name"].AsString();
-            const Reader::Step step(m_Reader, name.empty() ? std::string_view("(unnamed)") : name);
+            const std::string place = PlaceName(name, child["Id"]);
+            const Reader::Step step(m_Reader, place);
             Json* included = FindChild(object, name);
             Apply(included ? *included : added.emplace_back(), child);
         }
@@ -194,6 +195,13 @@ bool IsComponentKey(std::string_view key)
 std::string_view ComponentTypeName(std::string_view key)
 {
     return key.substr(0, key.find('#'));
+}
+
+std::string PlaceName(std::string_view name, const Json& id)
+{
+    if (name.empty())
+        name = "(unnamed)";
+    return id.IsNull() ? std::string(name) : fmt::format("{} (object {})", name, id.ToText());
 }
 
 Json ExpandTemplate(const Json& authored, Reader& reader)
