@@ -24,7 +24,7 @@
 namespace Gloamrun {
 namespace {
 
-constexpr const char* MotherBaseScene = "1/ValleyBase";
+[[maybe_unused]] constexpr const char* MotherBaseScene = "1/ValleyBase";
 
 constexpr float MusicFadeSeconds = 2;
 // The map's objects have this long to turn into entities and to deploy their units.
@@ -157,7 +157,7 @@ void LevelSystem::EnterMotherBase(Callback<> completeCallBack)
 Routine LevelSystem::LoadMotherBase(Callback<> completeCallBack)
 {
     co_await WaitForTurnToLoad();
-    CurrentMap = LoadMap(MotherBaseScene);
+    // TODO(wire): CurrentMap becomes a copy of the template MotherBaseScene.
     Game::Scene->OnEnterMotherBase();
     Log::Debug("回到基地");
     if (CurrentMap)

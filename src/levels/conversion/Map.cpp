@@ -15,7 +15,7 @@ void Map::OnCreated()
     MapSystem::SetPathFindingGrid(MapData.Grid);
     MapSystem::SetWallGrid(MapData.WallGrid);
     MapSystem::MapSize = Size;
-    // Every map numbers its objects from 1, and leaving the base finishes no battle.
+    // Every map numbers its objects from 1, whichever way the last one was left.
     EntityPool::Instance().Clear();
 }
 

@@ -10,7 +10,7 @@ struct MapData {
     Gloamrun::Grid<GridNode> WallGrid;
 };
 
-// On the root of a level's or the base's scene. It hands its grids to the battle before anything below it converts.
+// On the root of a level's scene. It hands its grids to the battle before anything below it converts.
 class Map final : public MonoSingleton<Map> {
 public:
     // What the camera and the touch surface keep inside.

@@ -1,0 +1,271 @@
+#include "check/ContentCheck.h"
+#include "config/Lookup.h"
+#include "config/levels/ChallengeLevelDatabase.h"
+#include "config/levels/ChapterDatabase.h"
+#include "config/units/StaticUnitDatabase.h"
+#include "config/units/UnitDatabase.h"
+#include "config/units/WeaponDatabase.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TemplateExpansion.h"
+#include "levels/conversion/DeployBuilding.h"
+#include "levels/conversion/DeployUnit.h"
+#include "levels/conversion/DeployUnitArea.h"
+#include "levels/conversion/DeployVehicle.h"
+#include "levels/conversion/Map.h"
+#include "levels/conversion/MapLoader.h"
+#include "levels/conversion/UnitSpawn.h"
+#include "levels/endless/EndLessUnitSpawnObject.h"
+#include "levels/goals/AddToGoal.h"
+
+namespace Gloamrun {
+
+namespace {
+
+// A smaller map cannot hold the camera's view at the start of a battle.
+constexpr float SmallestLevelSide = 30;
+constexpr double LargestEndlessWave = 2000;
+
+// Checks the scripts of one map before any of them has run.
+class MapInspector {
+public:
+    MapInspector(ContentCheck& check, const ContentFile& file, const SceneObject& scene)
+        : m_Check(check), m_File(file), m_Scene(scene), m_Map(scene.Require<Map>())
+    {
+    }
+
+    void InspectObjects()
+    {
+        InspectAll<DeployUnit, DeployUnitArea, DeployBuilding, DeployDoor, DeployStaticUnit, DeployEffect>();
+        InspectAll<DeployVehicle, EightDirAuthoring, CustomBehavior, AddToGoal>();
+        InspectAll<UnitSpawn, UnitSpawnObject, EndLessUnitSpawnObject>();
+        m_Object = &m_Scene;
+        Expect(m_Map.Size.Contains(m_Map.CameraStartPos), "CameraStartPos lies outside the map");
+        for (const Handle<SceneObject>& point : m_Map.PoliceCarPoint)
+            Expect(point && IsWalkable(point->Position()), "a police car point lies on a blocked cell");
+    }
+
+    void InspectFor(const LevelDataConfig& level)
+    {
+        m_Object = &m_Scene;
+        const Vec2 size = m_Map.Size.Size();
+        Expect(std::min(size.x, size.y) >= SmallestLevelSide, "the map of a level is at least 30 x 30");
+        for (const AddToGoal* marker : m_Scene.GetAllInChildren<AddToGoal>()) {
+            m_Object = &marker->Object();
+            const auto holdsIt = [&](const Goal& goal) {
+                return FindBy(goal.SubGoals, &SubGoal::Id, marker->SubGoalId) != nullptr;
+            };
+            Expect(std::ranges::any_of(level.Goals, holdsIt),
+                   fmt::format("level {} has no sub-goal \"{}\"", level.Id, marker->SubGoalId));
+        }
+    }
+
+private:
+    template <class... Scripts>
+    void InspectAll()
+    {
+        const auto inspect = [this](const auto& scripts) {
+            for (const auto* script : scripts) {
+                m_Object = &script->Object();
+                Inspect(*script);
+            }
+        };
+        (inspect(m_Scene.GetAllInChildren<Scripts>()), ...);
+    }
+
+    void Inspect(const DeployUnit& unit)
+    {
+        ExpectUnit(unit.UnitId);
+        Expect(unit.WeaponId == DeployUnit::NoWeapon || m_Check.Get<WeaponDatabase>().FindWeapon(unit.WeaponId),
+               fmt::format("there is no weapon {}", unit.WeaponId));
+        Expect(unit.IgnorePathFinding || IsWalkable(m_Object->Position()), "it stands on a blocked cell");
+        Expect(unit.UnitLogicType == UnitLogicType::None || unit.CustomBehavior, "its logic needs a CustomBehavior");
+    }
+
+    void Inspect(const DeployUnitArea& area) { ExpectGroups(area.UnitDeployController, area.Size); }
+
+    void Inspect(const DeployBuilding& building)
+    {
+        ExpectGroups(building.UnitDeployController, building.Size);
+        for (const Handle<DeployDoor>& door : building.Doors)
+            Expect(static_cast<bool>(door), "one of its doors is missing");
+    }
+
+    void Inspect(const DeployDoor& door)
+    {
+        const Grid<GridNode>& grid = m_Map.MapData.Grid;
+        Expect(IsOnPaths(door.AttackPos()), "no path can lead to its attack point");
+        Expect(!door.ReleasePos.empty(), "it opens no cell");
+        for (const Int2 cell : door.ReleasePos)
+            Expect(IsOnPaths(grid.GetCellCenter(cell)), "it opens a cell that paths still avoid");
+    }
+
+    void Inspect(const DeployStaticUnit& prop)
+    {
+        Expect(prop.FindConfig(m_Check.Get<StaticUnitDatabase>()), fmt::format("there is no prop \"{}\"", prop.Guid()));
+    }
+
+    void Inspect(const DeployEffect& effect)
+    {
+        Expect(ParseEnum<SpriteSheetParticleValue>(effect.EffectName).has_value(), "there is no such particle");
+    }
+
+    void Inspect(const DeployVehicle& vehicle)
+    {
+        ExpectCar(vehicle.AssetGuid);
+        ExpectKinds(vehicle.UnitDeployController);
+    }
+
+    void Inspect(const EightDirAuthoring& views)
+    {
+        for (const auto& guid : {views.UpGuid, views.DownGuid, views.LeftGuid, views.LeftDownGuid, views.RightUpGuid})
+            ExpectCar(guid);
+    }
+
+    // A forced move may cross walls, and so may start or end in one.
+    void Inspect(const CustomBehavior& step)
+    {
+        const auto isForced = [](const CustomBehavior* each) {
+            return each && each->BehaviorType == BehaviorType::ForceTranslation;
+        };
+        Expect(isForced(&step) || isForced(step.LastBehavior.Get()) || IsOnPaths(m_Object->Position()),
+               "no path can lead to this step");
+        Expect(step.ChatBehaviorParam.Content.size() <= ChatBehaviorParam::MostBytes, "its line is too long");
+    }
+
+    void Inspect(const AddToGoal&)
+    {
+        const auto* door = m_Object->Get<DeployDoor>();
+        const bool isArea = m_Object->Get<DeployBuilding>() || m_Object->Get<DeployArea>();
+        Expect(isArea || IsOnPaths(door ? door->AttackPos() : m_Object->Position()), "no path can lead to this target");
+    }
+
+    void Inspect(const UnitSpawn& spawner)
+    {
+        ExpectKinds(spawner.UnitDeployController);
+        Expect(IsWalkable(m_Object->Position()), "it spawns on a blocked cell");
+    }
+
+    void Inspect(const UnitSpawnObject& spawner)
+    {
+        for (const UnitCombinationWare& ware : spawner.UnitCombinationWares)
+            ExpectGroups(ware.UnitDeploy, DeployUnitArea::WaveSize);
+    }
+
+    void Inspect(const EndLessUnitSpawnObject& spawner)
+    {
+        const auto waveCount = std::ssize(spawner.UnitCombinationWares);
+        for (int index = 0; index < waveCount; ++index) {
+            const UnitDeployController& wave = spawner.UnitCombinationWares[index].UnitDeploy;
+            ExpectGroups(wave, DeployUnitArea::WaveSize);
+            const auto rounds = std::max<int64_t>(0, (spawner.MaxWareCount - index + waveCount - 1) / waveCount);
+            double units = 0;
+            for (const UnitDeployConfig& group : wave.UnitDeployConfigs)
+                units += group.Number;
+            const double factorial = std::tgamma(static_cast<double>(rounds + 1));
+            Expect(units == 0 || units * factorial <= LargestEndlessWave,
+                   "MaxWareCount lets a wave grow beyond 2000 units");
+        }
+    }
+
+    void ExpectGroups(const UnitDeployController& controller, Vec2 size)
+    {
+        ExpectKinds(controller);
+        Expect(controller.UnitDeployConfigs.empty() || HasWalkableCell(Box::FromCenter(m_Object->Position(), size)),
+               "its units find no walkable cell");
+    }
+
+    void ExpectKinds(const UnitDeployController& controller)
+    {
+        for (const UnitDeployConfig& group : controller.UnitDeployConfigs)
+            ExpectUnit(group.Id);
+        const std::string& library = controller.WeaponLibrary;
+        Expect(library.empty() || library == "Null" || m_Check.Get<WeaponDatabase>().WeaponLibrary.Find(library),
+               fmt::format("there is no weapon library \"{}\"", library));
+    }
+
+    void ExpectUnit(int id) { Expect(m_Check.Get<UnitDatabase>().FindUnit(id), fmt::format("there is no unit {}", id)); }
+
+    void ExpectCar(const std::string& guid)
+    {
+        Expect(m_Check.Get<StaticUnitDatabase>().FindStaticUnit("Car", guid),
+               fmt::format("there is no car \"{}\"", guid));
+    }
+
+    void Expect(bool condition, std::string_view reason)
+    {
+        if (condition)
+            return;
+        const Vec2 at = m_Object->Position();
+        const std::string place = PlaceName(m_Object->Name, m_Object->PlacedId);
+        const int row = m_Map.MapData.Grid.Height - 1 - m_Map.MapData.Grid.GetXY(at).y;
+        m_Check.Report(m_File.Name, fmt::format("{} at {},{}", place, m_Map.MapData.Grid.GetXY(at).x, row), reason);
+    }
+
+    bool IsWalkable(Vec2 point) const { return m_Map.MapData.Grid.GetGridObjectAt(point).IsWalkable; }
+
+    // Paths also lead through doors.
+    bool IsOnPaths(Vec2 point) const
+    {
+        const Grid<GridNode>& grid = m_Map.MapData.Grid;
+        return grid.IsValidate(point) && grid.GetGridObjectAt(point).Cost < Constant::BlockCost;
+    }
+
+    bool HasWalkableCell(const Box& area) const
+    {
+        const Grid<GridNode>& grid = m_Map.MapData.Grid;
+        return std::ranges::any_of(grid.GridArray, [&](const GridNode& node) {
+            return node.IsWalkable && area.Overlaps(Box::FromCenter(grid.GetCellCenter({node.X, node.Y}), Vec2(1)));
+        });
+    }
+
+    ContentCheck& m_Check;
+    const ContentFile& m_File;
+    const SceneObject& m_Scene;
+    const Map& m_Map;
+    // The one that findings are about.
+    const SceneObject* m_Object = nullptr;
+};
+
+std::vector<Placed<LevelDataConfig>> AllLevels(ContentCheck& check)
+{
+    std::vector<Placed<LevelDataConfig>> levels;
+    const auto [campaign, root] = check.Database<ChapterDatabase>();
+    for (const auto& [chapter, at] : Each(campaign.ChapterConfigs, root["ChapterConfigs"]))
+        std::ranges::copy(Each(chapter.Levels, at["Levels"]), std::back_inserter(levels));
+    const auto [challenges, challengesAt] = check.Database<ChallengeLevelDatabase>();
+    for (const auto& [group, groupAt] : Each(challenges.Values, challengesAt["Values"])) {
+        for (const auto& [challenge, at] : Each(group.LevelDatas, groupAt["LevelDatas"]))
+            levels.push_back({challenge.LevelConfig, at["LevelConfig"]});
+    }
+    return levels;
+}
+
+const ContentRule maps([](ContentCheck& check) {
+    const std::vector<Placed<LevelDataConfig>> levels = AllLevels(check);
+    for (const auto& [level, at] : levels) {
+        const ContentFile* file = ContentFiles::Find(level.Scene, ".json");
+        at["Scene"].Expect(file && file->HasLabel("maps"), "there is no such map");
+    }
+    for (const ContentFile* file : ContentFiles::WithLabels({"maps"}, ".json")) {
+        check.ReportErrorsOf([&] {
+            SceneObject& scene = BuildInactiveMap(file->Address);
+            scene.Destroy();
+            MapInspector inspector(check, *file, scene);
+            inspector.InspectObjects();
+            for (const Placed<LevelDataConfig>& level : levels) {
+                if (level.Value.Scene == file->Address)
+                    inspector.InspectFor(level.Value);
+            }
+        });
+    }
+});
+
+const ContentRule placeableTemplates([](ContentCheck& check) {
+    for (const ContentFile* file : ContentFiles::WithLabels({"objects"}, ".json"))
+        check.ReportErrorsOf([&] { Assets::Require<Template>(file->Address)->InstantiateInactive().Destroy(); });
+});
+
+} // namespace
+
+} // namespace Gloamrun
