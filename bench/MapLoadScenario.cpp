@@ -9,6 +9,8 @@
 #include "engine/scene/SceneObject.h"
 #include "levels/conversion/MapLoader.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 
 namespace Bench {

@@ -2,12 +2,11 @@
 import re
 
 from . import catalogue, scenery
+from .catalogue import HUMAN_TEAM, PLAYER_TEAM
 from .lines import POINT, SIZE, Rect, numbers
 from .plan import Placed, cell_of, merged
 
 FIRST_ZOMBIE_ID = 10000
-PLAYER_TEAM = 0
-HUMAN_TEAM = 1
 STEP = re.compile(POINT.pattern + r"(:.+)?")
 HEADINGS = {"left": [-1, 0], "right": [1, 0], "up": [0, 1], "down": [0, -1]}
 

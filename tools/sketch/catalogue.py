@@ -7,6 +7,9 @@ from typing import NamedTuple
 
 CONTENT = Path(__file__).resolve().parents[2] / "content"
 
+PLAYER_TEAM = 0
+HUMAN_TEAM = 1
+
 WALLS = ("wall_brick", "wall_plaster", "wall_concrete", "wall_prison", "wall_hedge", "wall_sandbags",
          "fence_bars", "fence_iron", "fence_picket", "fence_planks", "fence_chain")
 SEE_THROUGH_WALLS = ("wall_sandbags", "fence_bars", "fence_iron", "fence_picket", "fence_chain")

@@ -1,5 +1,6 @@
 """The commands that lay ground and put up walls, doors and props."""
 from . import catalogue
+from .catalogue import HUMAN_TEAM
 from .lines import Rect
 from .plan import SIDES, Placed, beside, cell_of
 
@@ -125,6 +126,8 @@ def prop(plan, line):
     # Paths must lead to what is to be attacked, and a prop that may be absent must leave no invisible wall.
     blocks = not (line.flag("free") or line.mentions("goal", "chance", "hidden", "parent"))
     fields = {"Scale": [-1, 1]} if line.flag("flip") else {}
+    if team := line.option("team", HUMAN_TEAM if line.mentions("goal") else None):
+        fields["TeamId"] = int(team)
     if z_offset := line.option("z"):
         fields["ZOffset"] = float(z_offset)
     props = [stand(plan, choose(plan, names, point), point, blocks) for point in line.points()]
@@ -194,8 +197,11 @@ def finish(plan):
 
 
 def joined_sides(plan, cell):
-    return {side for side, offset in SIDES.items()
-            if beside(cell, offset) in plan.walls or beside(cell, offset) in plan.doors}
+    """A wall that runs on through the cell grows no stub towards a wall of another kind."""
+    around = {side: beside(cell, offset) for side, offset in SIDES.items()}
+    joined = {side for side, other in around.items() if other in plan.walls or other in plan.doors}
+    alike = {side for side in joined if plan.walls.get(around[side]) in (None, plan.walls.get(cell))}
+    return alike if alike in ({"n", "s"}, {"e", "w"}) else joined
 
 
 def wall_pieces(plan, cell):

@@ -54,7 +54,8 @@ bool HasField(std::string_view typeName, std::string_view field)
     return std::ranges::count(fields.Fields(), field, &FieldList::Field::Name) > 0;
 }
 
-// A door is attacked at its middle, and opens the cells whose middles it covers.
+// A door is attacked at its middle, and opens the cells whose middles it covers. It is the humans', because
+// nobody attacks the team of the props.
 void DescribeDoor(Json& door, const Box& area, const TiledFrame& frame)
 {
     const Int2 first = glm::round(area.Min - frame.Origin);
@@ -64,6 +65,7 @@ void DescribeDoor(Json& door, const Box& area, const TiledFrame& frame)
         for (int x = first.x; x < end.x; ++x)
             cells.push_back(ToJson(Int2(x, y)));
     }
+    SetIfAbsent(door, "TeamId", Constant::HumanTeamId);
     SetIfAbsent(door, "ReleasePos", std::move(cells));
     SetIfAbsent(door, "AttackPosOffSet", ToJson(Vec2(0, area.Size().y / 2)));
 }

@@ -19,6 +19,7 @@
 #include "levels/goals/GoalComponents.h"
 #include "story/LevelEvents.h"
 #include "ui/hud/Main.h"
+#include "levels/conversion/DeployAreaSlice.h"
 
 namespace Gloamrun {
 
@@ -291,7 +292,10 @@ void GoalComponent::RunResult(const RunTimeGoal& goal, const GoalResult& result)
             change->Calculation();
         return;
     case GoalResultType::UnlockArea:
-        // TODO(wire): Unlock() the DeployAreaSlice that the GoalResult::AreaPath of result.Para names, if any.
+        if (const auto* path = std::get_if<GoalResult::AreaPath>(&result.Para)) {
+            if (const DeployAreaSlice* area = path->GetSceneObjectComponent())
+                area->Unlock();
+        }
         return;
     }
     throw std::out_of_range("GoalResultType");

@@ -15,6 +15,7 @@
 #include "engine/host/Seeds.h"
 #include "framework/utility/Random.h"
 #include "game/CenterControlComponent.h"
+#include "game/SpawnQuad.h"
 #include "game/support/FightTest.h"
 #include "game/support/GameTest.h"
 #include "game/support/PresentationTest.h"
@@ -63,7 +64,7 @@ protected:
     MapTest()
     {
         MountTestContent();
-        LoadResources();
+        LoadPresentation();
     }
 
     void Load(const std::string& address = "Test/Yard")
@@ -72,6 +73,8 @@ protected:
             Scene->Destroy();
         Step();
         world.DestroyAll();
+        Seeds::Fix(1);
+        Utility::Random::SetSeed(1);
         Scene = LoadMap(address);
         ASSERT_TRUE(Scene) << address;
         Game::CenterControl->CurrentMap = Scene->Require<Map>();
@@ -95,6 +98,7 @@ protected:
         TestScreen screen(Int2(area.Size()) * ShotPixelsPerCell);
         Camera::Main().Position = area.Center();
         Camera::Main().Size = area.Size().y / 2;
+        Step();
         Picture picture = screen.Capture();
         std::ranges::replace(name, '/', '-');
         picture.SavePng(folder / (name + ".png"));
@@ -151,8 +155,6 @@ TEST_F(MapTest, AMapSavedAgainByTiledGivesTheSameEntities)
         ContentFiles::Mount(folder.Path());
 
         const auto convert = [&](const std::string& map) {
-            Seeds::Fix(1);
-            Utility::Random::SetSeed(1);
             Load(map);
             for (const char* name : {"House", "Sentry", "Wreck", "Van", "Arena"}) {
                 if (Scene->Find(name))
@@ -234,7 +236,7 @@ TEST_F(MapTest, ALateBossRewindsBothClocksToTheStartOfTheMedalsWindow)
 {
     Level.GoldStage = MultiStageGoal{60};
     Level.SliverStage = MultiStageGoal{120};
-    for (const auto [now, rewound] : {std::pair(30.0f, 0.0f), {70, 60}, {130, 130}}) {
+    for (const auto& [now, rewound] : {std::pair(30.0f, 0.0f), {70, 60}, {130, 130}}) {
         Game::Goal->LevelTime = 0;
         Load();
         Game::Goal->LevelTime = LevelSystem::LevelAnalyzeData->TotalTime = now;
@@ -384,7 +386,33 @@ TEST_F(MapTest, TilesPlaceTemplatesAndAShiftedMapKeepsItsCells)
     EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr("maps/Torn.json")));
 }
 
-using MapInGame = GameTest;
+class MapInGame : public GameTest {
+protected:
+    // Taps twice a second beside the first human that is left, from a different side each time.
+    static void PlayUntilDecided()
+    {
+        for (int tap = 0; tap < 600 && !Game::Goal->IsDecided(); ++tap) {
+            if (const Entity human = BattleWorld().Query<>().All<HumanData>().None<Dead>().First()) {
+                const Vec2 aside = Vec2(std::cos(tap), std::sin(tap)) * static_cast<float>(1 + tap % 8);
+                const Vec2 point = Vec2(BattleWorld().Get<PositionData>(human).Value) + aside;
+                SpawnQuad::Instance().SpawnZombie(Camera::Main().WorldToScreen(point));
+            }
+            StepSeconds(0.5);
+        }
+        fmt::print("time {} humans {} left {}\n", Game::Goal->LevelTime, LevelSystem::StartHumanCount, LevelSystem::EnemyCount); //DBG
+    }
+};
+
+TEST_F(MapInGame, ANewPlayerCanWinThePrisonAndTheFirstVillage)
+{
+    SkipToPrison();
+    for (const int id : {GoalComponent::PrisonLevelId, GoalComponent::FirstLevelId}) {
+        ASSERT_TRUE(StepUntil([] { return CenterControlComponent::IsLevelStart && !Game::Goal->IsDecided(); }));
+        ASSERT_EQ(Game::Goal->LevelDataConfig->Id, id);
+        PlayUntilDecided();
+        ASSERT_EQ(LevelSystem::EnemyCount, 0);
+    }
+}
 
 TEST_F(MapInGame, FiftyAttemptsLeaveNothingBehind)
 {
@@ -401,12 +429,17 @@ TEST_F(MapInGame, FiftyAttemptsLeaveNothingBehind)
         return std::pair(components, Assets::HoldCount());
     };
 
-    const auto afterFirst = endAndCount();
-    for (int attempt = 1; attempt < 50; ++attempt) {
+    // The first attempts fill the caches of templates and sounds.
+    constexpr int WarmUps = 2;
+    auto baseline = endAndCount();
+    for (int attempt = 1; attempt <= WarmUps + 50; ++attempt) {
         levels.StartLevel(level, {}, "normal");
         ASSERT_TRUE(StepUntil([] { return CenterControlComponent::IsLevelStart; }));
         ASSERT_GT(LevelSystem::StartHumanCount, 0);
-        ASSERT_EQ(endAndCount(), afterFirst);
+        const auto counts = endAndCount();
+        if (attempt <= WarmUps)
+            baseline = counts;
+        ASSERT_EQ(counts, baseline) << attempt;
     }
 }
 
