@@ -184,7 +184,10 @@ private:
                fmt::format("there is no weapon library \"{}\"", library));
     }
 
-    void ExpectUnit(int id) { Expect(m_Check.Get<UnitDatabase>().FindUnit(id), fmt::format("there is no unit {}", id)); }
+    void ExpectUnit(int id)
+    {
+        Expect(m_Check.Get<UnitDatabase>().FindUnit(id), fmt::format("there is no unit {}", id));
+    }
 
     void ExpectCar(const std::string& guid)
     {

@@ -12,21 +12,18 @@
 #include "config/units/WeaponDatabase.h"
 #include "engine/scene/Binding.h"
 #include "framework/core/Log.h"
+#include "framework/localization/Localize.h"
 #include "game/CenterControlComponent.h"
 #include "game/Game.h"
 #include "levels/conversion/Map.h"
 #include "levels/goals/GoalComponent.h"
+#include "ui/hud/HpBar.h"
 
 namespace Gloamrun {
 
 REGISTER_TYPES(DeployUnit);
 
 namespace {
-
-void ShowHealthBar(Entity /*boss*/, const std::string& /*name*/)
-{
-    // TODO(wire): instantiate "UI/HeroHpHUDItem" under Game::MainHUD()->HeroHpHUDRoot; EntityHpBar::Init(boss, name).
-}
 
 // A boss who arrives late gives the player the whole window of the current medal anew.
 void RollBackRatingClock(const LevelDataConfig& level)
@@ -62,7 +59,8 @@ void DeployUnit::Convert(Entity entity, World& world)
     if (UnitType != UnitType::Other)
         Build(entity, world);
     if (kind->IsBoss) {
-        ShowHealthBar(entity, kind->Name);
+        if (Game::MainHUD())
+            EntityHpBar::Create(entity, Localize(kind->Name));
         if (CenterControlComponent::IsLevelStart && CurrentLevel::Config())
             RollBackRatingClock(*CurrentLevel::Config());
     }

@@ -16,10 +16,10 @@
 #include "framework/localization/Localize.h"
 #include "game/CenterControlComponent.h"
 #include "game/Game.h"
+#include "levels/conversion/DeployAreaSlice.h"
 #include "levels/goals/GoalComponents.h"
 #include "story/LevelEvents.h"
 #include "ui/hud/Main.h"
-#include "levels/conversion/DeployAreaSlice.h"
 
 namespace Gloamrun {
 

@@ -214,7 +214,8 @@ TEST_F(MapTest, WhatCannotBeBuiltIsSkipped)
     EXPECT_EQ(Humans(), 0);
     EXPECT_FALSE(world.Has<LinkWeaponData>(Show("Misarmed")));
     EXPECT_EQ(Humans(), 1);
-    EXPECT_THAT(Errors.Take(), ElementsAre("Walled 位置不可寻路", HasSubstr("no unit 777"), HasSubstr("no weapon 777")));
+    EXPECT_THAT(Errors.Take(),
+                ElementsAre("Walled 位置不可寻路", HasSubstr("no unit 777"), HasSubstr("no weapon 777")));
 }
 
 TEST_F(MapTest, AGroupKeepsToWalkableCellsAndToItsLibrarysLimits)
@@ -399,7 +400,6 @@ protected:
             }
             StepSeconds(0.5);
         }
-        fmt::print("time {} humans {} left {}\n", Game::Goal->LevelTime, LevelSystem::StartHumanCount, LevelSystem::EnemyCount); //DBG
     }
 };
 
@@ -426,20 +426,16 @@ TEST_F(MapInGame, FiftyAttemptsLeaveNothingBehind)
         size_t components = 0;
         for (const SceneObject* root : SceneObject::Roots())
             components += root->GetAllInChildren<Component>().size();
+        Assets::DropUnused();
         return std::pair(components, Assets::HoldCount());
     };
 
-    // The first attempts fill the caches of templates and sounds.
-    constexpr int WarmUps = 2;
-    auto baseline = endAndCount();
-    for (int attempt = 1; attempt <= WarmUps + 50; ++attempt) {
+    const auto afterFirst = endAndCount();
+    for (int attempt = 1; attempt <= 50; ++attempt) {
         levels.StartLevel(level, {}, "normal");
         ASSERT_TRUE(StepUntil([] { return CenterControlComponent::IsLevelStart; }));
         ASSERT_GT(LevelSystem::StartHumanCount, 0);
-        const auto counts = endAndCount();
-        if (attempt <= WarmUps)
-            baseline = counts;
-        ASSERT_EQ(counts, baseline) << attempt;
+        ASSERT_EQ(endAndCount(), afterFirst) << attempt;
     }
 }
 
