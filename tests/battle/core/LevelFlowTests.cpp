@@ -4,6 +4,7 @@
 #include "game/CenterControlComponent.h"
 #include "game/support/FightTest.h"
 #include "game/support/HudTest.h"
+#include "support/TestContent.h"
 
 namespace Gloamrun {
 namespace {
@@ -15,7 +16,8 @@ class LevelFlowTest : public Testing::HudTest {
 protected:
     void StartLevel()
     {
-        // TODO(wire): set Level.Scene to a small map once maps load.
+        Testing::MountTestContent();
+        Level.Scene = "Test/Yard";
         Level.GoldStage = Level.SliverStage = Level.CopperStage = std::nullopt;
         levels.StartLevel(Level, {.OnBeforeStart = {Forever, [this] { ++starts; }}}, "normal");
     }
