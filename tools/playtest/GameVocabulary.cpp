@@ -93,10 +93,17 @@ const Value Tally("tally", [](Words& words) {
     return Number(Player().AnalyzeData.GetInt(key));
 });
 
-const Step SkipTo("skip-to", [](Session& session, Words& words) {
-    const Shortcuts::Waiter wait = [&](const std::function<bool()>& condition, const std::string& whatFor) {
+Shortcuts::Waiter WaiterOf(Session& session)
+{
+    return [&session](const std::function<bool()>& condition, const std::string& whatFor) {
         session.Await([&]() -> Obstacle { return condition() ? Obstacle() : "still waiting for " + whatFor; });
     };
+}
+
+const Step LogIn("log-in", [](Session& session, Words&) { Shortcuts::LogIn(WaiterOf(session)); });
+
+const Step SkipTo("skip-to", [](Session& session, Words& words) {
+    const Shortcuts::Waiter wait = WaiterOf(session);
     if (words.TakeIf("prison")) {
         Shortcuts::ToPrison(wait);
     } else if (words.TakeIf("base")) {
