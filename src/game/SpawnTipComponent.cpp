@@ -15,6 +15,8 @@ constexpr float SecondsBeforeFade = 0.2f;
 constexpr float FadeSeconds = 0.2f;
 // The template is drawn for this camera size; at any other it is scaled to look the same.
 constexpr float TemplateCameraSize = 10;
+// Green decides how bright a colour looks, and the template's pale outline only sets off dark ones.
+constexpr float BrightGreenLevel = 0.5f;
 
 } // namespace
 
@@ -26,6 +28,8 @@ void SpawnTipComponent::Show(Vec2 screenPosition, std::string content, Color col
         tip.Object().SetLocalScale(Camera::Main().Size / TemplateCameraSize);
         tip.SetText(content);
         tip.SetColor(color);
+        if (color.G > BrightGreenLevel)
+            tip.SetOutlineColor(Color::Black());
         Tweens::Fade(tip, 0, FadeSeconds).Delayed(SecondsBeforeFade).OnEnd(tip, [&tip] { tip.Object().Destroy(); });
     };
     MakeAsync<WorldText>("Effect/SpawnTip", Object(), {this, show});

@@ -165,6 +165,8 @@ bool IsOpenGround(Vec2 point)
 // The cell on the screen that takes a deployment and is nearest to an enemy, or else to the middle.
 std::optional<Vec2> FindDropPoint()
 {
+    // Of several enemies, the one that a screenshot shows best.
+    constexpr float MiddleBias = 0.05f;
     std::vector<Vec2> prey;
     for (const QuadrantData& entry : QuadrantSystem::QuadrantNativeMultiHashMap.Entries()) {
         if (entry.IsUnit() && GameUtility::IsAgainst(Constant::PlayerZombieTeamId, entry.TeamId))
@@ -178,7 +180,8 @@ std::optional<Vec2> FindDropPoint()
     for (const GridNode& cell : MapSystem::PathFindingGrid.GridArray) {
         const Vec2 point = MapSystem::PathFindingGrid.GetCellCenter({cell.X, cell.Y});
         for (const Vec2 target : prey) {
-            const float distance = DistanceSquared(point, target);
+            const float distance =
+                DistanceSquared(point, target) + MiddleBias * DistanceSquared(point, Camera::Main().Position);
             if (cell.IsWalkable && distance < bestDistance && IsOpenGround(point)) {
                 best = point;
                 bestDistance = distance;
