@@ -68,7 +68,8 @@ class Plan:
 
     def world(self, point):
         """The middle of a cell in the game's units, which count upwards."""
-        return [point[0] + 0.5, self.area.height - point[1] - 0.5]
+        left, bottom = self.map_fields.get("Origin", (0, 0))
+        return [left + point[0] + 0.5, bottom + self.area.height - point[1] - 0.5]
 
     def add(self, line, objects):
         """Adds objects with the options that every kind takes."""

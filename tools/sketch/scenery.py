@@ -1,7 +1,7 @@
 """The commands that lay ground and put up walls, doors and props."""
 from . import catalogue
 from .catalogue import HUMAN_TEAM
-from .lines import Rect
+from .lines import Rect, numbers
 from .plan import SIDES, Placed, beside, cell_of
 
 LEGEND = {".": ["grass"], ":": ["dirt"], "=": ["street"], "-": ["pavement"], "+": ["plaza"], "~": ["water"],
@@ -20,6 +20,9 @@ def size(plan, line):
     plan.ground = dict.fromkeys(plan.area.cells())
     plan.seed = int(line.option("seed", 1))
     plan.clutter = float(line.option("clutter", 1))
+    if origin := line.option("origin"):
+        column, row = numbers(origin)
+        plan.map_fields["Origin"] = [-column, row + 1 - plan.area.height]
     plan.legend = dict(LEGEND)
     lay(plan, line.word("the ground"), plan.area.cells())
 

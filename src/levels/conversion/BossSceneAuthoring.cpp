@@ -106,6 +106,8 @@ struct SilentSceneAuthoring final : Convertible {
                                               .IsFirstDurableTwentyFive = true,
                                               .IsFirstDurableFifteen = true});
         world.Add(entity, LadyDefenseCover{EntityOf(DefenseCover)});
+        if (const Entity cover = EntityOf(DefenseCover); world.Exists(cover))
+            world.Add<Buffer<RestoreHpEvent>>(cover);
         world.AddAll<Buffer<LadyExistenceNode>, Buffer<LadySceneMaterials>>(entity);
         for (const auto& node : NodeList) {
             if (node) {
