@@ -99,6 +99,8 @@ public:
     OrderedMap<int, int> LevelDifficultyDic;
     // A building stands exactly when it has an entry.
     OrderedMap<MotherBaseBuildingType, int> MotherBaseBuildingLevelDic;
+    // Paid for, and not yet announced as built. The base takes these up again after a restart.
+    std::vector<MotherBaseBuildingType> PendingConstructions;
     bool HasPlayConceptGame = false;
     bool HasArisingLimitLevel = false;
     OrderedMap<int, MotherBaseFreePersonData> MotherBaseFreePersonChatDic;
@@ -125,7 +127,7 @@ public:
            SoulResearchs, CurrentUnLockDrawPerson, AnalyzeData, HasSawOpening, LevelDifficultyDic,
            MotherBaseBuildingLevelDic, HasPlayConceptGame, HasArisingLimitLevel, MotherBaseFreePersonChatDic, Rds,
            AlreadyPurchaseItems, Shipped, CloudSaveTimes, ZombiesSkinDataDic, HumansSkinDataDic, HasTipBaseGuardLevel,
-           MaxLevelOrder, m_PromisedCurrencies)
+           MaxLevelOrder, PendingConstructions, m_PromisedCurrencies)
 
     // A purchase has unlocked an upgrade line.
     Signal<const UpgradeEffectConfig&> OnUnlockUpgrade;

@@ -6,6 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/entities/World.h"
 #include "engine/motion/Tweens.h"
+#include "engine/scene/Template.h"
 #include "engine/widgets/Button.h"
 #include "framework/audio/AudioComponent.h"
 #include "framework/core/Log.h"
@@ -16,6 +17,8 @@
 #include "levels/conversion/Map.h"
 #include "levels/conversion/MapLoader.h"
 #include "levels/goals/GoalComponent.h"
+#include "meta/base/MotherBaseBuilding.h"
+#include "meta/base/MotherBaseController.h"
 #include "meta/phone/SmartPhoneWindow.h"
 #include "online/AnalyticsEvents.h"
 #include "player/UserData.h"
@@ -48,9 +51,12 @@ void AdoptMap(const SceneObject& scene)
     SpawnQuad::Instance().SetMapRect(map.Size, {map.Size.Center(), 0});
 }
 
-void AdoptMotherBase(SceneObject& /*scene*/)
+void AdoptMotherBase(SceneObject& scene)
 {
-    // TODO(wire): the scene's MotherBaseController becomes CenterControl's, and refreshes buildings and free people.
+    MotherBaseController& base = scene.Require<MotherBaseController>();
+    Game::CenterControl->MotherBaseController = base;
+    base.RefreshMotherBase();
+    base.RefreshMotherBaseFreePerson();
 }
 
 void RefreshMissions()
@@ -150,14 +156,14 @@ void LevelSystem::EndLevel(Callback<> complete)
 
 void LevelSystem::EnterMotherBase(Callback<> completeCallBack)
 {
-    // TODO(wire): clear MotherBaseBuilding::MotherBaseBuildings.
+    MotherBaseBuilding::MotherBaseBuildings.clear();
     StartRoutine(CurrentLevel::Scope(), LoadMotherBase(std::move(completeCallBack)));
 }
 
 Routine LevelSystem::LoadMotherBase(Callback<> completeCallBack)
 {
     co_await WaitForTurnToLoad();
-    // TODO(wire): CurrentMap becomes a copy of the template MotherBaseScene.
+    CurrentMap = Instantiate(MotherBaseScene);
     Game::Scene->OnEnterMotherBase();
     Log::Debug("回到基地");
     if (CurrentMap)

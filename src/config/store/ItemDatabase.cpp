@@ -2,6 +2,7 @@
 
 #include "config/GoalReward.h"
 #include "config/Lookup.h"
+#include "meta/base/warehouse/SelectUpgradeBuildingDialog.h"
 
 namespace Gloamrun {
 
@@ -11,9 +12,10 @@ void ExpBottleItemConfig::OnUse(std::optional<int> zombieId, Callback<>) const
         GoalReward::GetGoalReward(*zombieId, Exp).Grant();
 }
 
-void BuildingUpgradeItemConfig::OnUse(std::optional<int>, Callback<> /*onUse*/) const
+void BuildingUpgradeItemConfig::OnUse(std::optional<int>, Callback<> onUse) const
 {
-    // TODO(wire): open SelectUpgradeBuildingDialog and call onUse when it closes.
+    const auto opened = [onUse](SelectUpgradeBuildingDialog& dialog) { dialog.OnDisposeCallback.Add(onUse); };
+    Dialog::OpenDialog<SelectUpgradeBuildingDialog>({Forever, opened});
 }
 
 const ItemConfig* ItemDatabase::FindItemConfig(int id) const

@@ -13,6 +13,7 @@
 #include "framework/core/Log.h"
 #include "framework/utility/Random.h"
 #include "game/Game.h"
+#include "meta/base/MotherBaseController.h"
 #include "player/UserData.h"
 #include "story/Event.h"
 #include "ui/hud/Main.h"
@@ -110,7 +111,8 @@ struct EnableArea : WorldEvent {
     void Apply(UserData& player) const override
     {
         player.EnableArea(MotherBaseAreaSwitchType);
-        // TODO(wire): RefreshMotherBase on Game::CenterControl->MotherBaseController, when there is one.
+        if (MotherBaseController* base = MotherBaseController::Current())
+            base->RefreshMotherBase();
     }
 };
 

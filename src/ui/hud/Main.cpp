@@ -6,6 +6,7 @@
 #include "framework/core/BuildConfiguration.h"
 #include "framework/core/MessageComponent.h"
 #include "game/CenterControlComponent.h"
+#include "meta/base/MotherBaseController.h"
 #include "meta/phone/SmartPhoneWindow.h"
 #include "online/ServerComponent.h"
 #include "player/UserData.h"
@@ -42,7 +43,8 @@ constexpr int BloodBuildingLevelId = 4;
 
 void ClickBloodBuildingLot()
 {
-    // TODO(wire): if the base's blood-building area is switched on, click its first construction lot.
+    if (MotherBaseController* base = MotherBaseController::Current())
+        base->TapLot(MotherBaseAreaSwitchType::BloodBuilding);
 }
 
 } // namespace

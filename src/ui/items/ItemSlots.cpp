@@ -4,6 +4,8 @@
 #include "config/store/ItemDatabase.h"
 #include "config/store/ProductConfig.h"
 #include "framework/utility/Math.h"
+#include "meta/base/market/BlackMarketItemDetailDialog.h"
+#include "meta/base/warehouse/ItemDetailDialog.h"
 #include "player/UserData.h"
 #include "ui/core/Screens.h"
 
@@ -35,7 +37,8 @@ void WarehouseItemSlot::Refresh()
 
 void WarehouseItemSlot::OpenDetails()
 {
-    // TODO(wire): open the item detail dialog with Value, and give it OnUse as that is now.
+    const auto opened = [onUse = OnUse](ItemDetailDialog& dialog) { dialog.OnUse = onUse; };
+    Dialog::OpenDialog<ItemDetailDialog>(Value.Id, {this, opened});
 }
 
 void BlackMarketItemSlot::Refresh()
@@ -54,7 +57,11 @@ void BlackMarketItemSlot::Refresh()
 
 void BlackMarketItemSlot::OpenDetails()
 {
-    // TODO(wire): open the market's item detail dialog with Value; add Refresh and OnBuyAction to its dispose callback.
+    const auto opened = [this](BlackMarketItemDetailDialog& dialog) {
+        dialog.OnDisposeCallback.Add(this, &BlackMarketItemSlot::Refresh);
+        dialog.OnDisposeCallback.Add(OnBuyAction);
+    };
+    Dialog::OpenDialog<BlackMarketItemDetailDialog>(Value, {this, opened});
 }
 
 void ProductItemSlot::Init(const ProductBaseConfig* product, int count)

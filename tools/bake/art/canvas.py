@@ -64,6 +64,12 @@ class Canvas(Grid):
             fleck[fleck != EMPTY if on is None else numpy.isin(fleck, list(on))] = color
         return self
 
+    def noise(self, size):
+        """Smooth values from 0 to 1, in blotches of about that many pixels."""
+        shape = (self.height // size + 2, self.width // size + 2)
+        coarse = numpy.array([self.random.random() for _ in range(shape[0] * shape[1])], numpy.float32).reshape(shape)
+        return numpy.asarray(Image.fromarray(coarse).resize((self.width, self.height), Image.BICUBIC))
+
     def courses(self, x, y, width, height, block, colors):
         """Staggered blocks, such as bricks or roof tiles. The colours are of face, joint and the odd block."""
         face, joint, odd = colors

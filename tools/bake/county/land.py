@@ -2,7 +2,6 @@
 
 import numpy
 from art.canvas import Canvas
-from PIL import Image
 
 PIXELS_PER_UNIT = 17
 LEFT, TOP, WIDTH, HEIGHT = -21, 15, 40, 30
@@ -46,7 +45,7 @@ class County:
         self.taken = self.to_site < 0.9
         self.standing = []
         # The borders between the districts wander.
-        self.east = self.x + (self.noise(60) - 0.5) * 2.5
+        self.east = self.x + (self.canvas.noise(60) - 0.5) * 2.5
 
     def paint(self):
         self.paint_grass()
@@ -64,21 +63,15 @@ class County:
             self.canvas.stand(picture, x, bottom)
         return self.canvas
 
-    def noise(self, size):
-        """Smooth values from 0 to 1, in blotches of about that many pixels."""
-        shape = (self.canvas.height // size + 2, self.canvas.width // size + 2)
-        coarse = numpy.array([self.random.random() for _ in range(shape[0] * shape[1])], numpy.float32).reshape(shape)
-        return numpy.asarray(Image.fromarray(coarse).resize((self.canvas.width, self.canvas.height), Image.BICUBIC))
-
     def paint_grass(self):
         dither = (self.rows + self.columns) % 2 * 0.04
-        height = self.noise(48) * 0.75 + self.noise(11) * 0.25 + dither
+        height = self.canvas.noise(48) * 0.75 + self.canvas.noise(11) * 0.25 + dither
         self.canvas.cells[height < 0.33] = "6"
         self.canvas.cells[(height > 0.55) | (self.to_site + dither * 4 < 1.5)] = "F"
         self.canvas.speckle(2500, "v", on="F").speckle(2500, "F", on="5", size=(2, 1)).speckle(250, "y", on="F")
 
     def paint_city(self):
-        paved = (self.east > CITY_FROM) & (self.y < HILLS_FROM_Y - 1) & (self.noise(40) > 0.24)
+        paved = (self.east > CITY_FROM) & (self.y < HILLS_FROM_Y - 1) & (self.canvas.noise(40) > 0.24)
         across, down = self.columns % STREET_SPACING, self.rows % STREET_SPACING
         street = paved & ((across < 5) | (down < 5))
         self.canvas.cells[paved] = "4"
@@ -93,7 +86,7 @@ class County:
         headland = 2.2 * numpy.exp(-(((self.y - 9.5) / 1.6) ** 2))
         sea = numpy.maximum(self.x - 16.3 - headland, (self.x - 6) * 0.45 - (self.y + 15))
         lakes = [(1 - numpy.hypot((self.x - x) / wide, (self.y - y) / high)) * high for x, y, wide, high in LAKES]
-        depth = numpy.maximum.reduce([river, sea, *lakes]) + (self.noise(14) - 0.5) * 0.35
+        depth = numpy.maximum.reduce([river, sea, *lakes]) + (self.canvas.noise(14) - 0.5) * 0.35
         depth = numpy.minimum(depth, self.to_site - 1.1)
         for least, color in ((-0.2, "8"), (-0.12, "J"), (0, "E"), (0.07, "a"), (0.22, "0"), (0.8, "9")):
             self.canvas.cells[depth > least] = color
@@ -151,7 +144,7 @@ class County:
         return hill.draw(snow, 0, 0).outlined("n").cropped(0, 0, width + 2, height + 1)
 
     def plough_fields(self):
-        farmland = self.noise(70)
+        farmland = self.canvas.noise(70)
         for x, y in self.spots(1500):
             width, height = self.random.randrange(14, 28), self.random.randrange(10, 18)
             if farmland[y, x] > 0.55 and self.east[y, x] < CITY_FROM - 2 and self.claim(x, y, width, height):
@@ -166,7 +159,7 @@ class County:
                 self.place(self.miniatures[self.random.choice(COTTAGES)], x, y)
 
     def build_districts(self):
-        density = self.noise(45)
+        density = self.canvas.noise(45)
         for x, y in self.spots(22000):
             east = self.east[y, x]
             if self.x[y, x] < TOWN_FROM or self.y[y, x] > HILLS_FROM_Y - 1:
@@ -183,7 +176,7 @@ class County:
                 self.place(self.miniatures[self.random.choice(kinds)], x, y, depth=10)
 
     def plant_woods(self):
-        woods, pines = self.noise(42), self.noise(90)
+        woods, pines = self.canvas.noise(42), self.canvas.noise(90)
         for x, y in self.spots(26000):
             is_wooded = woods[y, x] + min(self.to_site[y, x], 4) * 0.14 > 0.85
             if self.canvas.cells[y, x] not in "56F" or not (is_wooded or self.random.random() < 0.03):

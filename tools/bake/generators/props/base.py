@@ -204,7 +204,7 @@ def add_all(bakery, props):
         "site": _building_site,
     }
     for name, build in buildings.items():
-        bakery.add("World", f"base_{name}", grounded(build(props)))
+        bakery.add("World", f"base_{name}", grounded(build(props)), pivot=[0.5, 0])
     bakery.add("World", "base_empty", _empty_lot(props))
     for index in range(3):
         bakery.add("World", f"cloud_{index}", _cloud(index))

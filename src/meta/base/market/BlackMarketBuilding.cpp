@@ -1,0 +1,82 @@
+#include "meta/base/market/BlackMarketBuilding.h"
+
+#include "engine/gfx/SceneSprite.h"
+#include "engine/input/Collider.h"
+#include "engine/motion/Animator.h"
+#include "player/UserData.h"
+#include "ui/core/Screens.h"
+
+namespace Gloamrun {
+
+REGISTER_TYPES(BlackMarketRewardVideo, BlackMarketMessage, BlackMarketBuilding, BlackMarketRefreshAdDialog);
+
+namespace {
+
+// Chances in percent that the next roll brings the trader.
+constexpr int LikelyChance = 75;
+constexpr int CertainChance = 100;
+
+const Analytics::AdOffer VideoOffer{"养成_强制刷出黑市", "养成"};
+
+BlackMarket& Market()
+{
+    return UserData::Instance().UserWorld.BlackMarket;
+}
+
+} // namespace
+
+void BlackMarketRewardVideo::OnCreated()
+{
+    VideoOffer.ButtonShown();
+}
+
+void BlackMarketRewardVideo::OnPointerClick(PointerEvent&)
+{
+    if (MotherBaseBuilding::CanClick)
+        Dialog::OpenDialog<BlackMarketRefreshAdDialog>(BlackMarketBuilding);
+}
+
+void BlackMarketMessage::Refresh()
+{
+    if (Market().IsShow)
+        MarketMessage->Play("Sale");
+    else
+        MarketMessage->Play(Market().NextProbability >= LikelyChance ? "Off" : "Idle");
+}
+
+void BlackMarketBuilding::RefreshState()
+{
+    const BlackMarket& market = Market();
+    const bool isOpen = market.IsShow && !m_IsUnderConstruction;
+    Object().Require<SceneSprite>().SetEnabled(!isOpen);
+    Object().Require<Collider>().SetEnabled(isOpen);
+    HaveShip->SetActive(isOpen);
+    for (const Handle<BlackMarketMessage>& signboard : BlackMarketMessages)
+        signboard->Refresh();
+    SetShown(BlackMarketRewardVideo, !market.IsShow && !market.IsFirstOpen && market.CanShowAd);
+}
+
+void BlackMarketBuilding::SetUnderConstruction(bool isUnderConstruction)
+{
+    MotherBaseBuilding::SetUnderConstruction(isUnderConstruction);
+    m_IsUnderConstruction = isUnderConstruction;
+    RefreshState();
+}
+
+Analytics::AdOffer BlackMarketRefreshAdDialog::Offer() const
+{
+    return VideoOffer;
+}
+
+Callback<> BlackMarketRefreshAdDialog::Reward() const
+{
+    const auto callTrader = [building = m_Building] {
+        Market().NextProbability = CertainChance;
+        UserData::Instance().UserWorld.HandleBlackMarket();
+        if (building)
+            building->RefreshState();
+    };
+    return {Forever, callTrader};
+}
+
+} // namespace Gloamrun
