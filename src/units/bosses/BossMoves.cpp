@@ -53,6 +53,11 @@ void StrikeDead(World& world, Entity unit)
         data->SwitchAnim(UnitAnimType::Dead);
 }
 
+void DressNewEntity(World& world, Entity parent, SpriteSheetParticleValue id, float scale)
+{
+    SpriteSheetParticleSystem::SpawnParticle(world.Commands(), {.Id = id, .Scale = Vec3(scale), .Parent = parent});
+}
+
 void ShowTurnedParticle(World& world, const CreateParticleEvent& request, float radians)
 {
     SpawnParticleWith(world, request, RotationData::FromRadians(radians));

@@ -27,6 +27,8 @@ void Hit(World& world, Entity target, Entity attacker, Vec3 attackerPosition, fl
 // Kills whatever the health, and leaves the dead as they are.
 void StrikeDead(World& world, Entity unit);
 
+// For a parent that is yet to be made at the end of the frame, which a queued particle would take for lost.
+void DressNewEntity(World& world, Entity parent, SpriteSheetParticleValue id, float scale = 1);
 // Turned counter-clockwise.
 void ShowTurnedParticle(World& world, const CreateParticleEvent& request, float radians);
 // The turn that makes a particle's up axis point along the direction.

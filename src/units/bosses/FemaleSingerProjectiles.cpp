@@ -104,7 +104,7 @@ void FemaleSingerSystem::CreateFireStar(World& world, float atk, Vec3 position, 
     world.Commands().Add(star, ProjectileBox);
     world.Commands().Add(star, FireStar{.AttackEntity = target, .Atk = atk});
     StartHoming(world, star);
-    ShowParticle(world, {.Id = Particle::IdolFireStar, .Parent = star});
+    DressNewEntity(world, star, Particle::IdolFireStar);
 }
 
 void FemaleSingerSystem::ThrowMicrophone(World& world, Entity singer)
@@ -115,7 +115,7 @@ void FemaleSingerSystem::ThrowMicrophone(World& world, Entity singer)
                                            .AttackTarget = world.Get<AttackAction>(singer).Target,
                                            .CreatorPos = position,
                                            .Atk = MicrophoneAtk});
-    ShowParticle(world, {.Id = Particle::IdolMike, .Scale = Vec3(MicrophoneScale), .Parent = mic});
+    DressNewEntity(world, mic, Particle::IdolMike, MicrophoneScale);
 }
 
 void FemaleSingerSystem::FlyFireStars(World& world)

@@ -92,7 +92,7 @@ void SendBarrier(World& world, Entity lady, Vec3 position)
         world.Commands().Create(BarrierProjectionData{node->NodeEntity, target->Value}, PositionData{position},
                                 WorldTransform::At(position), ScaleData{}, SpeedData(BarrierSpeed, position));
     StartRamming(world, barrier, {.Creator = lady, .Time = BarrierSprintSeconds, .FixValue = TripleSpeed});
-    ShowParticle(world, {.Id = Particle::Armor, .Scale = Vec3(BarrierSpriteScale), .Parent = barrier});
+    DressNewEntity(world, barrier, Particle::Armor, BarrierSpriteScale);
 }
 
 void MoveBarriers(World& world)

@@ -62,7 +62,10 @@ TEST_F(SingerTest, MicrophoneHurtsOnItsWayAndComesBack)
     const Entity mic = world.Query<MicBoomerang>().First();
     ASSERT_TRUE(StepUntil([&] { return world.Get<MicBoomerang>(mic).CanRecovery; }));
     EXPECT_NEAR(glm::distance(PositionOf(mic), Middle), 1.5f * 5, 0.4f);
+    EXPECT_EQ(CountParticles(Particle::IdolMike), 1);
     EXPECT_TRUE(StepUntil([&] { return !world.Exists(mic); }, 3 * FramesPerSecond));
+    Step();
+    EXPECT_EQ(CountParticles(Particle::IdolMike), 0);
     EXPECT_GT(Lost(zombie), 0);
     EXPECT_EQ(std::fmod(Lost(zombie), 5.0f), 0);
 }
@@ -104,7 +107,7 @@ TEST_F(SingerTest, PropsJoinInAtLowHealthUntilTheSkillEnds)
     ExpectQuietPause(deafened);
     FinishSkill();
     Step(2);
-    EXPECT_EQ(Count<HeroHelpAttack>(), 0);
+    EXPECT_EQ(Count<HeroHelpAttack>() + CountParticles(Particle::IdolFireStar), 0);
     EXPECT_NEAR(Lost(deafened), 4 * 10, 2);
     EXPECT_NEAR(Lost(scorched), 4 * 20 + 3 * 40, 4);
 }

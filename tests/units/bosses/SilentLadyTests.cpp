@@ -105,6 +105,7 @@ TEST_F(SilentLadyTest, BarrierRunsZombiesOverAndShieldsANodeForFiveSeconds)
     Hurt(node, 10);
     Step();
     EXPECT_EQ(Lost(node), 10);
+    EXPECT_EQ(CountParticles(Particle::Armor), 0);
     EXPECT_TRUE(world.Get<TeamId>(node).IsSame(Constant::HumanTeamId));
 }
 
