@@ -1,3 +1,4 @@
+#include "battle/ai/Evaluators.h"
 #include "battle/combat/BulletComponents.h"
 #include "battle/combat/WeaponComponents.h"
 #include "battle/core/MapSystem.h"
@@ -69,6 +70,17 @@ TEST_F(KnightTest, WhenAngryReloadsFasterChargesAndLightsHisOilAtElevenPatches)
     EXPECT_GE(listed, 11);
     EXPECT_GE((Count<OilTerrain, FireTerrain>()), listed);
     EXPECT_EQ(ListedPatches(), 0u);
+}
+
+TEST_F(KnightTest, OnAScriptedPathChargesForTenSeconds)
+{
+    AwaitBehavior(Behavior::ThrowOil);
+    world.Add<BehaviorEvaluate>(knight);
+    ChooseBehavior(State(), Behavior::BrutalCharge);
+    Step(10 * FramesPerSecond);
+    EXPECT_TRUE(world.Has<VehicleData>(knight));
+    Step(6);
+    EXPECT_FALSE(world.Has<VehicleData>(knight));
 }
 
 class MetalTorrentTest : public BossTest {

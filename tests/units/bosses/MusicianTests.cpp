@@ -60,6 +60,8 @@ TEST_F(SingerTest, MicrophoneHurtsOnItsWayAndComesBack)
     Start(Behavior::MicBoomerang);
     Step(2);
     const Entity mic = world.Query<MicBoomerang>().First();
+    ASSERT_TRUE(StepUntil([&] { return Lost(zombie) > 0; }));
+    ExpectQuietPause(zombie);
     ASSERT_TRUE(StepUntil([&] { return world.Get<MicBoomerang>(mic).CanRecovery; }));
     EXPECT_NEAR(glm::distance(PositionOf(mic), Middle), 1.5f * 5, 0.4f);
     EXPECT_EQ(CountParticles(Particle::IdolMike), 1);
@@ -79,6 +81,8 @@ TEST_F(SingerTest, SixthSkillIsTheFinaleAndEarnsAHeal)
     ASSERT_TRUE(StepUntil([&] { return State().Behavior == Behavior::FinalesFunkeln; }, 70 * FramesPerSecond));
     EXPECT_EQ(State().SkillReleaseTime, 5);
     const float before = Hp(target);
+    Step(5);
+    ExpectQuietPause(target);
     FinishSkill();
     Step(2);
     EXPECT_NEAR(before - Hp(target), 5 * 50, 5);
