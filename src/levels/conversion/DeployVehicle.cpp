@@ -14,6 +14,7 @@
 #include "framework/core/Log.h"
 #include "game/Game.h"
 #include "levels/conversion/DeployStaticUnit.h"
+#include "render/sprites/AnimationComponents.h"
 #include "render/sprites/SpriteComponents.h"
 #include "units/specials/TransportCarrier.h"
 
@@ -129,6 +130,8 @@ void TransportCarrierAuthoring::Convert(Entity entity, World& world)
         return;
     world.Add(entity, TransportCarrier{Radius, MaxPushCount, EntityConverter::PrimaryEntity(CustomBehavior.Get())});
     world.Add<DirectionData>(entity);
+    // Only a unit follows the path, and that unit's figure must not replace the picture of the car.
+    world.Add<DisableAnimation>(entity);
 }
 
 } // namespace Gloamrun
