@@ -21,6 +21,7 @@
 #include "game/Game.h"
 #include "game/SpawnQuad.h"
 #include "levels/goals/GoalComponent.h"
+#include "meta/base/MotherBaseController.h"
 #include "player/UserData.h"
 
 namespace Playtest {
@@ -121,6 +122,9 @@ const Step Give("give", [](Session&, Words& words) {
         Player().UnlockZombie(TakeInt(words));
     } else if (words.TakeIf("skill")) {
         Player().UnlockSkill(TakeInt(words));
+    } else if (words.TakeIf("fragments")) {
+        const auto person = TakeName<DrawIdeaPerson>(words);
+        Player().AddSoulFragments(person, TakeInt(words));
     } else if (words.TakeIf("item")) {
         Player().ClaimItem(TakeInt(words), 1);
     } else {
@@ -138,6 +142,32 @@ const Step MarkWon("mark-won", [](Session&, Words& words) {
             Fail("there is no level {}", levelId);
         Player().CompleteLevel(*level, CompleteLevelDetail::GoldStage, 1);
     }
+});
+
+const Value BuildingLevel("building-level", [](Words& words) {
+    const auto building = TakeName<MotherBaseBuildingType>(words);
+    return Number(Player().MotherBaseBuildingLevelDic.GetOr(building));
+});
+const Value Fragments("fragments", [](Words& words) {
+    const auto person = TakeName<DrawIdeaPerson>(words);
+    return Number(Player().DrawIdeaFragments.GetOr(person));
+});
+
+// Opens every area of the base, with these buildings standing and the drawing game's guide seen.
+const Step OpenBase("open-base", [](Session&, Words& words) {
+    while (!words.IsEmpty())
+        Player().ConstructionComplete(TakeName<MotherBaseBuildingType>(words));
+    for (const auto area : EnumValues<MotherBaseAreaSwitchType>())
+        Player().EnableArea(area);
+    Player().HasPlayConceptGame = true;
+    if (MotherBaseController* base = MotherBaseController::Current())
+        base->RefreshMotherBase();
+});
+
+// What a won level does to the base, which shows it when it is next entered.
+const Step PassDay("pass-day", [](Session&, Words&) {
+    Player().UserWorld.ModifyDateTime(TimeSpan::FromDays(1));
+    Player().UserWorld.HandleBlackMarket();
 });
 
 const Step UseLanguage("use-language", [](Session& session, Words& words) {

@@ -27,6 +27,14 @@ void TapTarget(Session& session, Words& words)
     Tap(session, Target(words).Reach(session));
 }
 
+// The second tap lands on whatever is there by then.
+void DoubleTapTarget(Session& session, Words& words)
+{
+    const Vec2 point = Target(words).Reach(session);
+    Tap(session, point);
+    Tap(session, point);
+}
+
 void HoldTarget(Session& session, Words& words)
 {
     const Vec2 point = Target(words).Reach(session);
@@ -85,6 +93,7 @@ void LetMonkeyPlay(Session& session, Words& words)
 }
 
 const Step Steps[] = {
+    {"double-tap", DoubleTapTarget},
     {"tap", TapTarget},
     {"hold", HoldTarget},
     {"drag", DragTarget<Release::AtRest>},
