@@ -94,14 +94,23 @@ TEST_F(BaseRules, SoulsOpenInOrderAndAnAwardTakesExactlyItsPoints)
     EXPECT_EQ(SoulResearch::AddPoint(DrawIdeaPerson::Girl, 0), Awarded);
     EXPECT_EQ(SoulResearch::AddPoint(DrawIdeaPerson::Girl, 0), Refused);
     EXPECT_EQ(SoulResearch::GetFragments(DrawIdeaPerson::Girl), 1);
-    EXPECT_TRUE(Player().HasUnlockZombie(get<int>(SoulResearch::FindConfig(DrawIdeaPerson::Girl)->SoulAwards[0].Award.Para)));
+    EXPECT_TRUE(
+        Player().HasUnlockZombie(get<int>(SoulResearch::FindConfig(DrawIdeaPerson::Girl)->SoulAwards[0].Award.Para)));
 }
 
 TEST_F(BaseRules, RapidTapsBreakTheMachineWhichThenPullsLess)
 {
     ConceptGame game({.PlayerAttack = 4, .EnemyAttack = 0, .Durable = 40});
-    for (const auto& [gap, durable] : {std::pair{0.f, 39}, {.4f, 37}, {.4f, 35}, {.4f, 29}, {.4f, 23}, {.4f, 13},
-                                       {.5f, 12}, {.4f, 10}, {.4f, 8}, {.4f, 2}}) {
+    for (const auto& [gap, durable] : {std::pair{0.f, 39},
+                                       {.4f, 37},
+                                       {.4f, 35},
+                                       {.4f, 29},
+                                       {.4f, 23},
+                                       {.4f, 13},
+                                       {.5f, 12},
+                                       {.4f, 10},
+                                       {.4f, 8},
+                                       {.4f, 2}}) {
         Idle(game, gap);
         game.Tap();
         EXPECT_EQ(game.Durable(), durable);
@@ -207,7 +216,8 @@ TEST_F(BaseScreens, ALevelUpShowPresentsEachNewSkinAndCloses)
 TEST_F(BaseScene, AResidentSpendsAChatAndOffersNoOtherThatDay)
 {
     SkipToBase();
-    Player().MotherBaseFreePersonChatDic[60] = {60, {2, 5, 0}, 1, ChatPersonStyle::Girl, false, {"GirlLight", "GirlBrave"}};
+    Player().MotherBaseFreePersonChatDic[60] = {
+        60, {2, 5, 0}, 1, ChatPersonStyle::Girl, false, {"GirlLight", "GirlBrave"}};
     const auto placeResident = []() -> MotherBaseFreePerson& {
         MotherBaseController::Current()->RefreshMotherBaseFreePerson();
         StepFrames(1);

@@ -170,6 +170,17 @@ const Step PassDay("pass-day", [](Session&, Words&) {
     Player().UserWorld.HandleBlackMarket();
 });
 
+// Fixes the trader's first offer, whatever he has rolled: an item, its stock and its undiscounted price in Money.
+const Step FirstOffer("first-offer", [](Session&, Words& words) {
+    auto offer = std::make_shared<MarketGeneralItem>();
+    offer->ItemId = TakeInt(words);
+    offer->BuyLimit = TakeInt(words);
+    offer->Price = TakeInt(words);
+    offer->CostCurrencyType = CurrencyType::Money;
+    Player().UserWorld.BlackMarket.Supplies.at(0) = offer;
+    Player().UserWorld.BlackMarket.Discount = 0.75f;
+});
+
 const Step UseLanguage("use-language", [](Session& session, Words& words) {
     const Tracked scope;
     bool isDone = false;

@@ -22,10 +22,11 @@ struct CostLook {
     Color Text;
     Color Shadow;
     const char* IconSuffix;
+    const char* Button;
 };
 
-constexpr CostLook Affordable{Color::FromBytes(66, 79, 81), Color::FromBytes(43, 54, 52), "Normal"};
-constexpr CostLook TooDear{Color::FromBytes(43, 46, 51), Color::FromBytes(29, 32, 32), "Disable"};
+constexpr CostLook Affordable{Color::FromBytes(66, 79, 81), Color::FromBytes(43, 54, 52), "Normal", "Ui/button_gold"};
+constexpr CostLook TooDear{Color::FromBytes(43, 46, 51), Color::FromBytes(29, 32, 32), "Disable", "Ui/button_disabled"};
 
 const char* GetIconPrefix(CurrencyType currency)
 {
@@ -122,6 +123,7 @@ void UpgradeItem::RefreshCanAfford()
         return;
     const CostLook& look = canAfford ? Affordable : TooDear;
     UpgradeButton->SetInteractable(canAfford);
+    UpgradeButton->Object().Require<Image>().LoadSprite(look.Button);
     UpgradeCostText->SetColor(look.Text);
     UpgradeCostText->SetShadowColor(look.Shadow);
     UpgradeCostIcon->LoadSprite(fmt::format("Icons/{}{}", GetIconPrefix(Value->CostCurrencyType), look.IconSuffix));

@@ -9,13 +9,13 @@ from PIL import Image
 from art.canvas import Canvas
 
 PIXELS_PER_UNIT = 17
-LEFT, TOP, WIDTH, HEIGHT = -26, 21.5, 60, 43.4
+LEFT, TOP, WIDTH, HEIGHT = -26, 22.3, 60, 43.4
 HORIZON = 15.6
 SQUARE = (0.3, 0)
-CLEARINGS = ((0.3, 10.5), (-6.8, 9), (7.4, 9), (-6.3, 1.2), (6.9, 1.2), (-6.6, -6.4), (7.2, -6.4), (0.3, -10.2))
+CLEARINGS = ((0.3, 9), (-7, 7.9), (7.6, 7.9), (-6.3, 1.2), (6.9, 1.2), (-6.6, -6.4), (7.2, -6.4), (0.3, -10.2))
 PATHS = (
-    ((0.3, 10.5), (0.6, 6.5), (0.3, 2), (0.1, -4), (0.3, -10)),
-    ((-6.8, 8.6), (-3.5, 7.7), (0.5, 7.4), (4, 7.7), (7.4, 8.6)),
+    ((0.3, 9), (0.6, 6.5), (0.3, 2), (0.1, -4), (0.3, -10)),
+    ((-7, 7.6), (-3.5, 6.8), (0.5, 6.5), (4, 6.8), (7.6, 7.6)),
     ((-26, 2), (-19, 0.4), (-12, -0.4), (-6.3, 0.4), (0.3, -0.4), (6.9, 0.4), (13, -0.6), (20, 0.8), (34, -1)),
     ((-6.6, -6.8), (-4, -8.2), (0.3, -9.6), (4.6, -8.2), (7.2, -6.8)),
     ((-16.5, 0), (-16.5, 4)),
@@ -24,7 +24,7 @@ PATHS = (
 GRAVEYARD = (-21, 3.6, 9, 6)
 PUMPKIN_FIELD = (17.5, 3.2, 8, 5)
 PIER = (-0.9, -16, 2.4, 6)
-LAMPS = ((-2.2, 2.2), (2.8, 2.2), (-2.4, -3), (3, -3), (-1.2, 8.4), (1.9, 8.4), (-14.8, 1), (16.6, 1.2), (1.3, -15.6))
+LAMPS = ((-2.2, 2.2), (2.8, 2.2), (-2.4, -3), (3, -3), (-1.4, 7.2), (2, 7.2), (-14.8, 1), (16.6, 1.2), (1.3, -15.6))
 PROPS = (
     ("base_lighthouse", 24, -11.5),
     ("statue", -16.5, 7),
@@ -91,7 +91,8 @@ class Valley:
 
     def paint_sky(self):
         is_sky = self.y > HORIZON
-        band = ((TOP - self.y) / (TOP - HORIZON - 1) * (len(SKY) - 1) + self.dither * 0.3 + self.ragged * 0.2).astype(int)
+        descent = (TOP - self.y) / (TOP - HORIZON - 1)
+        band = (descent * (len(SKY) - 1) + self.dither * 0.3 + self.ragged * 0.2).astype(int)
         self.canvas.cells[is_sky] = numpy.array(list(SKY))[band.clip(0, len(SKY) - 1)][is_sky]
         self.canvas.speckle(1500, "w", on="np").disc(*to_pixels(6, 17.4), 24, "y").disc(*to_pixels(6, 17.4), 20, "w")
         for color, rise, size in (("p", 2.2, 60), ("K", 0.8, 40)):
@@ -111,7 +112,8 @@ class Valley:
             for x, y in CLEARINGS:
                 layer.oval(*to_pixels(x, y + 0.8), 36 + width, 4 + width, color)
             shift = (self.ragged * 7).astype(int)
-            trodden = layer.cells[(self.rows + shift).clip(0, layer.height - 1), (self.columns + shift) % layer.width] != "."
+            rows, columns = (self.rows + shift).clip(0, layer.height - 1), (self.columns + shift) % layer.width
+            trodden = layer.cells[rows, columns] != "."
             self.canvas.cells[trodden] = color
             self.taken |= trodden | numpy.roll(trodden, 22, axis=0)
         self.canvas.speckle(14000, "7", on="8", size=(3, 1)).speckle(3500, "J", on="8", size=(2, 1))
@@ -136,7 +138,9 @@ class Valley:
             self.standing.append(("fence_iron", left + step + 0.5, bottom))
             for row in (1.7, 3.9) if step % 2 else ():
                 self.canvas.oval(*to_pixels(left + step + 0.5, bottom + row - 0.3), 7, 5, "7")
-                self.standing.append((self.random.choice(("gravestone", "grave_cross")), left + step + 0.5, bottom + row))
+                self.standing.append(
+                    (self.random.choice(("gravestone", "grave_cross")), left + step + 0.5, bottom + row)
+                )
 
     def plough_field(self):
         left, bottom, width, height = PUMPKIN_FIELD
@@ -161,7 +165,9 @@ class Valley:
         self.canvas.speckle(700, "p", on="9", size=(9, 1)).speckle(260, "i", on="09", size=(4, 1))
         self.taken |= depth > -0.9
         for x, y in ((-5, -12.4), (-6, -13), (-4.4, -13.4), (-11, -11.6), (-12.2, -12.4), (12.5, -12), (-19, -12)):
-            self.canvas.oval(*to_pixels(x, y), 6, 3, "F").oval(*to_pixels(x, y + 0.05), 5, 2, "v").put(*to_pixels(x, y), "i")
+            self.canvas.oval(*to_pixels(x, y), 6, 3, "F").oval(*to_pixels(x, y + 0.05), 5, 2, "v").put(
+                *to_pixels(x, y), "i"
+            )
         self.lay_planks(*PIER, is_along_x=False)
         self.lay_planks(11.9, -1.2, 3.4, 1.6, is_along_x=True)
 
@@ -187,7 +193,16 @@ class Valley:
             if y > 12 or pines[row, column] > 0.6:
                 kinds = ("tree_pine",) * 5 + ("tree_pine_small", "tree_teal", "tree_dead")
             else:
-                kinds = ("tree_oak", "tree_teal", "tree_autumn", "tree_small", "tree_oak", "tree_blossom", "bush", "rock")
+                kinds = (
+                    "tree_oak",
+                    "tree_teal",
+                    "tree_autumn",
+                    "tree_small",
+                    "tree_oak",
+                    "tree_blossom",
+                    "bush",
+                    "rock",
+                )
             self.standing.append((self.random.choice(kinds), x, y))
             self.taken[max(row - 15, 0) : row + 15, max(column - 22, 0) : column + 22] = True
 

@@ -29,7 +29,9 @@ def _machine(wear):
     if wear:
         machine.line([(30, 22), (26, 30), (31, 37), (27, 46)], "k").speckle(60 * wear, "b", on="g", size=(2, 1))
     if wear == 2:
-        machine.line([(15, 2), (19, 9), (16, 14)], "w").ball(32, 16, 4, "Ggd").ball(37, 9, 5, "Ggd").ball(5, 17, 3, "yoR")
+        machine.line([(15, 2), (19, 9), (16, 14)], "w").ball(32, 16, 4, "Ggd").ball(37, 9, 5, "Ggd").ball(
+            5, 17, 3, "yoR"
+        )
     return machine.outlined()
 
 
