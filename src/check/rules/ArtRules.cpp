@@ -58,7 +58,10 @@ const ContentRule meleeMotions([](ContentCheck& check) {
 
 const ContentRule particles([](ContentCheck& check) {
     const auto [particles, root] = check.Database<DOTSParticleDatabase>();
-    ExpectAtLeast(EnumValues<SpriteSheetParticleValue>().size(), root["SpriteSheetParticle"]);
+    root["SpriteSheetParticle"].Expect(particles.SpriteSheetParticle.size() ==
+                                           EnumValues<SpriteSheetParticleValue>().size(),
+                                       fmt::format("must hold exactly the {} particles that the code names",
+                                                   EnumValues<SpriteSheetParticleValue>().size()));
     int position = 0;
     for (const auto& [particle, at] : Each(particles.SpriteSheetParticle, root["SpriteSheetParticle"])) {
         at["Id"].Expect(particle.Id == position++, "must be the position in the list");
