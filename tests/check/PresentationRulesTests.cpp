@@ -98,6 +98,13 @@ const Fault Faults[] = {
                         [](Json& data) { data.Edit("SpriteSheetParticle").EditItems().pop_back(); });
      },
      "SpriteSheetParticle: must hold exactly the 72 particles"},
+    {"config/Common/AnimationDatabase.json",
+     [] {
+         return Changed("Common/AnimationDatabase", [](Json& data) {
+             data.Edit("SpearAttackAnimationData").Edit("Rotation").EditItems()[0] = Json::Array{0, 0, 90};
+         });
+     },
+     "SpearAttackAnimationData.Rotation: must be in radians"},
     {"audio/Sound_GunShot.wav", [] { return Wav([](int index) { return static_cast<int16_t>(index % 7 - 3); }); },
      "Sound_GunShot: the sound is silent"},
     {"audio/Sound_Punch1.wav",

@@ -19,6 +19,13 @@ void CheckTrack(const TransformAnimationData& track, const Place& at)
     at.Expect(!track.Position.empty() && track.Rotation.size() == track.Position.size() &&
                   track.Scale.size() == track.Position.size(),
               "needs three equally long lists of samples");
+    // A turn of more than a full circle in one frame is an angle given in degrees.
+    at["Rotation"].Expect(
+        std::ranges::all_of(track.Rotation,
+                            [](Vec3 angles) { return glm::all(glm::lessThan(glm::abs(angles), Vec3(2 * Pi))); }),
+        "must be in radians");
+    at["Scale"].Expect(std::ranges::all_of(track.Scale, [](Vec3 scale) { return scale == Vec3(1); }),
+                       "must be 1, or the sprite would change its size");
 }
 
 void CheckAnimation(const SpriteSheetAnimation& animation, const Place& at)
