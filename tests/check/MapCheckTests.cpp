@@ -37,6 +37,16 @@ const BrokenContent Cases[] = {
     Broken(Object("CustomBehavior", "", 5), "X (object 7) at 0,0: no path can lead to this step"),
     Broken(Object("AddToGoal", "", 5), "X (object 7) at 0,0: no path can lead to this target"),
     Broken(Object("UnitSpawn", "", 5), "X (object 7) at 0,0: it spawns on a blocked cell"),
+    Broken("", "cell at 0,0: paths lead through this closed cell, but no door opens it", "[2, 0]"),
+    Broken(Object("DeployUnit", R"({"name": "TeamId", "value": 4})"), "X (object 7) at 1,0: there is no team 4"),
+    Broken(Object("DeployUnit", R"({"name": "UnitLogicType", "value": "Stand"})"),
+           "X (object 7) at 1,0: its logic needs a CustomBehavior"),
+    Broken(Object("EndLessUnitSpawnObject", R"({"name": "MaxWareCount", "value": 3})"),
+           "X (object 7) at 1,0: it has waves to send but none to pick"),
+    Broken(Object("DeployUnit", R"({"name": "UnitId", "value": 50})"),
+           "X (object 7) at 1,0: the singer needs a HeroHelpAuthoring"),
+    Broken(Object("DeployUnit", R"({"name": "UnitId", "value": 53})"),
+           "X (object 7) at 1,0: the silent lady needs a SilentSceneAuthoring"),
 };
 
 INSTANTIATE_TEST_SUITE_P(Maps, BrokenContentTest, testing::ValuesIn(Cases));

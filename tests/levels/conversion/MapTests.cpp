@@ -238,9 +238,16 @@ TEST_F(MapTest, AGroupKeepsToWalkableCellsAndToItsLibrarysLimits)
 
 TEST_F(MapTest, ALateBossRewindsBothClocksToTheStartOfTheMedalsWindow)
 {
-    Level.GoldStage = MultiStageGoal{60};
-    Level.SliverStage = MultiStageGoal{120};
-    for (const auto& [now, rewound] : {std::pair(30.0f, 0.0f), {70, 60}, {130, 130}}) {
+    // A stage of 0 s is missing, and is passed over.
+    const struct {
+        float Gold, Silver, Copper, Now, Rewound;
+    } cases[] = {
+        {60, 120, 0, 30, 0}, {60, 120, 0, 70, 60}, {60, 120, 0, 130, 130}, {60, 0, 120, 70, 60}, {0, 60, 120, 30, 30}};
+    const auto stage = [](float time) { return time > 0 ? std::optional(MultiStageGoal{time}) : std::nullopt; };
+    for (const auto& [gold, silver, copper, now, rewound] : cases) {
+        Level.GoldStage = stage(gold);
+        Level.SliverStage = stage(silver);
+        Level.CopperStage = stage(copper);
         Game::Goal->LevelTime = 0;
         Load();
         Game::Goal->LevelTime = LevelSystem::LevelAnalyzeData->TotalTime = now;
