@@ -20,6 +20,18 @@ std::string Object(const std::string& type, const std::string& property = "", in
                        property);
 }
 
+// A door over a cell that sight cannot pass.
+BrokenContent DoorInAWall()
+{
+    return {"maps/Bad.json", R"({"orientation": "orthogonal", "width": 2, "height": 1, "tilewidth": 10,
+        "tileheight": 10, "tilesets": [{"firstgid": 1, "source": "Ground.json"}],
+        "layers": [{"type": "tilelayer", "name": "Paths", "data": [1, 2]},
+                   {"type": "tilelayer", "name": "Walls", "data": [0, 4]},
+                   {"type": "objectgroup", "objects": [{"id": 7, "name": "X", "type": "DeployDoor", "x": 10, "y": 0,
+                                                        "width": 10, "height": 10}]}]})",
+            "maps/Bad.json: X (object 7) at 1,0: it opens a cell that still blocks sight"};
+}
+
 const BrokenContent Cases[] = {
     Broken("", "Paths: expected 2 x 1 cells", "[1]"),
     Broken("", "Paths: the tile at 1, 0 is flipped or unknown", "[1, 2147483649]"),
@@ -38,6 +50,7 @@ const BrokenContent Cases[] = {
     Broken(Object("AddToGoal", "", 5), "X (object 7) at 0,0: no path can lead to this target"),
     Broken(Object("UnitSpawn", "", 5), "X (object 7) at 0,0: it spawns on a blocked cell"),
     Broken("", "cell at 0,0: paths lead through this closed cell, but no door opens it", "[2, 0]"),
+    DoorInAWall(),
     Broken(Object("DeployUnit", R"({"name": "TeamId", "value": 4})"), "X (object 7) at 1,0: there is no team 4"),
     Broken(Object("DeployUnit", R"({"name": "UnitLogicType", "value": "Stand"})"),
            "X (object 7) at 1,0: its logic needs a CustomBehavior"),

@@ -163,8 +163,10 @@ private:
         const Grid<GridNode>& grid = m_Map.MapData.Grid;
         Expect(IsOnPaths(door.AttackPos()), "no path can lead to its attack point");
         Expect(!door.ReleasePos.empty(), "it opens no cell");
-        for (const Int2 cell : door.ReleasePos)
+        for (const Int2 cell : door.ReleasePos) {
             Expect(IsOnPaths(grid.GetCellCenter(cell)), "it opens a cell that paths still avoid");
+            Expect(m_Map.MapData.WallGrid.GetGridObject(cell).IsWalkable, "it opens a cell that still blocks sight");
+        }
     }
 
     void Inspect(const DeployStaticUnit& prop)
