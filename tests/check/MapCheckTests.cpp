@@ -51,6 +51,11 @@ const BrokenContent Cases[] = {
     Broken(Object("UnitSpawn", "", 5), "X (object 7) at 0,0: it spawns on a blocked cell"),
     Broken("", "cell at 0,0: paths lead through this closed cell, but no door opens it", "[2, 0]"),
     DoorInAWall(),
+    Broken(Object("DeployArea", R"({"name": "Scripts", "value": "{\"TargetEscapeGoalAreaAuthoring\": {\"Target\": 7, )"
+                                R"(\"NeedDestroy\": false}, \"GoalAreaAuthoring\": {\"Expression\": \"Equal\"}}"})"),
+           "X (object 7) at 1,0: a target that stays is counted every frame"),
+    Broken(Object("DeployArea", R"({"name": "Scripts", "value": "{\"EscapeGoalAreaAuthoring\": {\"TeamId\": 9}}"})"),
+           "X (object 7) at 1,0: there is no team 9"),
     Broken(Object("DeployUnit", R"({"name": "TeamId", "value": 4})"), "X (object 7) at 1,0: there is no team 4"),
     Broken(Object("DeployUnit", R"({"name": "UnitLogicType", "value": "Stand"})"),
            "X (object 7) at 1,0: its logic needs a CustomBehavior"),

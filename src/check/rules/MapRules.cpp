@@ -10,6 +10,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateExpansion.h"
 #include "levels/conversion/BossSceneAuthoring.h"
+#include "levels/conversion/ComponentAuthoring.h"
 #include "levels/conversion/DeployBuilding.h"
 #include "levels/conversion/DeployUnit.h"
 #include "levels/conversion/DeployUnitArea.h"
@@ -48,6 +49,8 @@ public:
         InspectAll<DeployUnit, DeployUnitArea, DeployBuilding, DeployDoor, DeployStaticUnit, DeployEffect>();
         InspectAll<DeployVehicle, EightDirAuthoring, CustomBehavior, AddToGoal>();
         InspectAll<UnitSpawn, UnitSpawnObject, EndLessUnitSpawnObject>();
+        InspectAll<TargetEscapeGoalAreaAuthoring, ComponentAuthoring<EscapeGoalArea>,
+                   ComponentAuthoring<HasUnitGoalArea>>();
         m_Object = &m_Scene;
         InspectDoorCells();
         Expect(m_Map.Size.Contains(m_Map.CameraStartPos), "CameraStartPos lies outside the map");
@@ -209,6 +212,22 @@ private:
         const auto* door = m_Object->Get<DeployDoor>();
         const bool isArea = m_Object->Get<DeployBuilding>() || m_Object->Get<DeployArea>();
         Expect(isArea || IsOnPaths(door ? door->AttackPos() : m_Object->Position()), "no path can lead to this target");
+    }
+
+    // A target that is not taken away counts once a frame for as long as it stays, so only "at least" can hold.
+    void Inspect(const TargetEscapeGoalAreaAuthoring& rule)
+    {
+        Expect(static_cast<bool>(rule.Target), "it waits for no target");
+        const auto* area = m_Object->Get<GoalAreaAuthoring>();
+        Expect(rule.NeedDestroy || !area || area->Value.Expression == Expression::GreaterOrEqual ||
+                   area->Value.Expression == Expression::Greater,
+               "a target that stays is counted every frame: compare with GreaterOrEqual");
+    }
+
+    template <class Rule>
+    void Inspect(const ComponentAuthoring<Rule>& rule)
+    {
+        ExpectTeam(rule.Value.TeamId);
     }
 
     void Inspect(const UnitSpawn& spawner)
