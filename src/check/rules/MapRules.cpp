@@ -20,6 +20,7 @@
 #include "levels/conversion/UnitSpawn.h"
 #include "levels/endless/EndLessUnitSpawnObject.h"
 #include "levels/goals/AddToGoal.h"
+#include "render/scripts/GhostCoreLogic.h"
 
 #include <set>
 
@@ -33,6 +34,8 @@ constexpr float SmallestLevelSide = 30;
 constexpr float SmallestCameraSize = 7;
 constexpr int LastTeamId = Constant::Human2TeamId;
 constexpr double LargestEndlessWave = 2000;
+// The goal value that the ghost core raises, once a goal's result has created it.
+constexpr const char* FusionValueKey = "Fusion value";
 
 constexpr auto IsSet = [](const auto& handle) { return static_cast<bool>(handle); };
 
@@ -68,6 +71,18 @@ public:
                    (level.EnterCameraSize >= SmallestCameraSize && level.EnterCameraSize <= largestCamera),
                fmt::format("level {} zooms in to a camera size that the map cannot hold (from 7 to {})", level.Id,
                            largestCamera));
+        if (!m_Scene.GetAllInChildren<GhostCoreLogic>().empty()) {
+            const auto setsFusion = [&](const std::string& goalId) {
+                const Goal* goal = FindBy(level.Goals, &Goal::Id, goalId);
+                return goal && std::ranges::any_of(goal->SuccessfulResult, [](const GoalResult& result) {
+                           const auto* change = std::get_if<ControlGoalValue>(&result.Para);
+                           return change && change->Key == FusionValueKey;
+                       });
+            };
+            Expect(std::ranges::any_of(level.DefaultGoal, setsFusion),
+                   fmt::format("level {} needs a starting goal whose ControlGoalValue creates \"{}\" for the core",
+                               level.Id, FusionValueKey));
+        }
         for (const AddToGoal* marker : m_Scene.GetAllInChildren<AddToGoal>()) {
             m_Object = &marker->Object();
             const auto holdsIt = [&](const Goal& goal) {
