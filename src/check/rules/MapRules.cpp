@@ -66,6 +66,7 @@ public:
         m_Object = &m_Scene;
         const Vec2 size = m_Map.Size.Size();
         Expect(std::min(size.x, size.y) >= SmallestLevelSide, "the map of a level is at least 30 x 30");
+        Expect(!m_Map.PoliceCarPoint.empty(), "the police have no PoliceCarPoint to come to when the alarm is raised");
         const float largestCamera = std::min(size.x, size.y) / 2 - 1;
         Expect(!level.UseAutoScaleScreenInEnter ||
                    (level.EnterCameraSize >= SmallestCameraSize && level.EnterCameraSize <= largestCamera),
