@@ -294,6 +294,8 @@ TEST_F(MapTest, AVehicleDrivesItsPathAndSetsDownOnlyThoseWhoAreToLeave)
     ASSERT_TRUE(StepUntil([&] { return PositionOf(car).x < 11.5f; }));
     EXPECT_EQ(Humans(), 0);
     van.AddPassengerToEntity(Townsperson, 3);
+    van.AddPassengerToEntity(777, 2);
+    EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr("Van (object")));
     Step(5);
     EXPECT_EQ(Humans(), 3);
     EXPECT_EQ(world.Get<Buffer<Passenger>>(car).size(), 2u);
