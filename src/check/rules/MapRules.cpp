@@ -50,13 +50,26 @@ public:
         m_Object = &m_Scene;
         const Vec2 size = m_Map.Size.Size();
         Expect(std::min(size.x, size.y) >= SmallestLevelSide, "the map of a level is at least 30 x 30");
+        std::set<std::string> boundSubGoals;
         for (const AddToGoal* marker : m_Scene.GetAllInChildren<AddToGoal>()) {
+            boundSubGoals.insert(marker->SubGoalId);
             m_Object = &marker->Object();
             const auto holdsIt = [&](const Goal& goal) {
                 return FindBy(goal.SubGoals, &SubGoal::Id, marker->SubGoalId) != nullptr;
             };
             Expect(std::ranges::any_of(level.Goals, holdsIt),
                    fmt::format("level {} has no sub-goal \"{}\"", level.Id, marker->SubGoalId));
+        }
+        // These hold as soon as none of their entities is left, so with none bound they hold from the start.
+        m_Object = &m_Scene;
+        for (const Goal& goal : level.Goals) {
+            for (const SubGoal& subGoal : goal.SubGoals) {
+                const bool needsEntities =
+                    subGoal.GoalType == GoalType::KillTarget || subGoal.GoalType == GoalType::Collect ||
+                    subGoal.GoalType == GoalType::Protect || subGoal.GoalType == GoalType::AreaGoal;
+                Expect(!needsEntities || boundSubGoals.contains(subGoal.Id),
+                       fmt::format("level {}: nothing is bound to the sub-goal \"{}\"", level.Id, subGoal.Id));
+            }
         }
     }
 
