@@ -34,6 +34,8 @@ const BrokenContent Cases[] = {
     Extra("ItemDatabase", R"({"ItemConfigs": [{"Icon": "Icons/nothing"}]})", "ItemConfigs[0].Icon: "),
     Extra("ItemDatabase", R"({"ItemConfigs": [{"Prefab": "Props/Nothing"}]})", "ItemConfigs[0].Prefab: no asset"),
     Extra("ItemDatabase", R"({"ItemConfigs": [{"Id": 50}]})", "ItemConfigs[0].Id: 50 is used twice"),
+    Extra("ItemDatabase", R"({"ItemConfigs": [{"Prefab": "Props/CurrencyDropIcon"}]})",
+          "ItemConfigs[0].Prefab: a pick-up needs Props"),
     Extra("ItemDatabase", R"({"ItemConfigs": [{"Name": "Hat"}]})", "ItemConfigs[0].Name: must be a localization key"),
     Extra("StoreDatabase", R"({"GiftPackProdcuts": [{"GoalRewards": [{"Type": "UnlockZombie", "Para": 1}]}]})",
           "GiftPackProdcuts[0].GoalRewards[0].Para: there is no zombie 1"),

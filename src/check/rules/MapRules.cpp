@@ -2,6 +2,7 @@
 #include "config/Lookup.h"
 #include "config/levels/ChallengeLevelDatabase.h"
 #include "config/levels/ChapterDatabase.h"
+#include "config/store/ItemDatabase.h"
 #include "config/units/StaticUnitDatabase.h"
 #include "config/units/UnitDatabase.h"
 #include "config/units/WeaponDatabase.h"
@@ -93,6 +94,7 @@ private:
                fmt::format("there is no weapon {}", unit.WeaponId));
         Expect(unit.IgnorePathFinding || IsWalkable(m_Object->Position()), "it stands on a blocked cell");
         Expect(unit.UnitLogicType == UnitLogicType::None || unit.CustomBehavior, "its logic needs a CustomBehavior");
+        ExpectDrops(unit);
     }
 
     void Inspect(const DeployUnitArea& area) { ExpectGroups(area.UnitDeployController, area.Size); }
@@ -190,11 +192,23 @@ private:
 
     void ExpectKinds(const UnitDeployController& controller)
     {
-        for (const UnitDeployConfig& group : controller.UnitDeployConfigs)
+        for (const UnitDeployConfig& group : controller.UnitDeployConfigs) {
             ExpectUnit(group.Id);
+            ExpectDrops(group);
+        }
         const std::string& library = controller.WeaponLibrary;
         Expect(library.empty() || library == "Null" || m_Check.Get<WeaponDatabase>().WeaponLibrary.Find(library),
                fmt::format("there is no weapon library \"{}\"", library));
+    }
+
+    // A dropped item lies on the map as its own pick-up.
+    void ExpectDrops(const DestroyRewards& rewards)
+    {
+        for (const auto& [drop] : rewards.DestroyRewardItemList) {
+            const ItemConfig* item = m_Check.Get<ItemDatabase>().FindItemConfig(drop.Id);
+            Expect(item, fmt::format("there is no item {}", drop.Id));
+            Expect(!item || item->Prefab, fmt::format("item {} has no Prefab to drop", drop.Id));
+        }
     }
 
     void ExpectUnit(int id)
