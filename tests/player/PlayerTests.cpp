@@ -109,7 +109,8 @@ TEST_F(PlayerRules, TheFirstBuildsSaveStillLoads)
 
 TEST_F(PlayerRules, ASaveWhosePlayerIdIsAPathIsRefused)
 {
-    for (const std::string id : {"", "..", "../other", "a/b"}) {
+    using namespace std::string_literals;
+    for (const std::string& id : {""s, "."s, ".."s, "../other"s, "a/b"s, "a\\b"s, "a\0b"s}) {
         Player().PlayerId = id;
         ASSERT_TRUE(UserDataFile::Save("crafted", Player()));
         EXPECT_FALSE(UserDataFile::Load("crafted")) << id;
