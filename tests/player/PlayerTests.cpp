@@ -307,9 +307,13 @@ TEST_F(PlayerRules, DailyRulesWaitForNetworkTimeAndTurnAtMidnight)
         return wasReset;
     };
 
+    world.Wallet.LastDay = 7;
     EXPECT_FALSE(isNewDay());
     Game::Server->Synchronize({2030, 12, 30, 23, 59});
     EXPECT_TRUE(isNewDay());
+    // A week of claims ends the beginner's rewards for good.
+    EXPECT_EQ(world.Wallet.LastDay, 0);
+    EXPECT_TRUE(world.Wallet.HasCompleteBeginnerAttendance);
     for (const auto& [hours, expected] : {std::pair{0.01, false}, {0.01, true}, {23, false}, {1, true}, {-48, false}}) {
         Calendar::Advance(TimeSpan::FromHours(hours));
         EXPECT_EQ(isNewDay(), expected) << Game::Server->NetworkTime().ToString();
