@@ -44,6 +44,11 @@ const BrokenContent Cases[] = {
            "Bad.X (object 7).DeployUnit.CustomBehavior: 8 names no object"),
     Broken(Object("DeployUnit", R"({"name": "UnitId", "value": 777})"), "X (object 7) at 1,0: there is no unit 777"),
     Broken(Object("DeployStaticUnit"), "X (object 7) at 1,0: there is no prop"),
+    Broken(
+        Object(
+            "DeployUnit",
+            R"({"name": "Scripts", "value": "{\"DeployUnit\": {\"DestroyRewardItemList\": [{\"Value\": {\"Id\": 777}}]}}"})"),
+        "X (object 7) at 1,0: there is no item 777"),
     Broken(Object("DeployUnit", "", 5), "X (object 7) at 0,0: it stands on a blocked cell"),
     Broken(Object("DeployDoor", "", 5), "X (object 7) at 0,0: no path can lead to its attack point"),
     Broken(Object("CustomBehavior", "", 5), "X (object 7) at 0,0: no path can lead to this step"),

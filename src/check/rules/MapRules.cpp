@@ -2,6 +2,7 @@
 #include "config/Lookup.h"
 #include "config/levels/ChallengeLevelDatabase.h"
 #include "config/levels/ChapterDatabase.h"
+#include "config/store/ItemDatabase.h"
 #include "config/units/StaticUnitDatabase.h"
 #include "config/units/UnitDatabase.h"
 #include "config/units/WeaponDatabase.h"
@@ -84,13 +85,26 @@ public:
                    fmt::format("level {} needs a starting goal whose ControlGoalValue creates \"{}\" for the core",
                                level.Id, FusionValueKey));
         }
+        std::set<std::string> boundSubGoals;
         for (const AddToGoal* marker : m_Scene.GetAllInChildren<AddToGoal>()) {
+            boundSubGoals.insert(marker->SubGoalId);
             m_Object = &marker->Object();
             const auto holdsIt = [&](const Goal& goal) {
                 return FindBy(goal.SubGoals, &SubGoal::Id, marker->SubGoalId) != nullptr;
             };
             Expect(std::ranges::any_of(level.Goals, holdsIt),
                    fmt::format("level {} has no sub-goal \"{}\"", level.Id, marker->SubGoalId));
+        }
+        // These hold as soon as none of their entities is left, so with none bound they hold from the start.
+        m_Object = &m_Scene;
+        for (const Goal& goal : level.Goals) {
+            for (const SubGoal& subGoal : goal.SubGoals) {
+                const bool needsEntities =
+                    subGoal.GoalType == GoalType::KillTarget || subGoal.GoalType == GoalType::Collect ||
+                    subGoal.GoalType == GoalType::Protect || subGoal.GoalType == GoalType::AreaGoal;
+                Expect(!needsEntities || boundSubGoals.contains(subGoal.Id),
+                       fmt::format("level {}: nothing is bound to the sub-goal \"{}\"", level.Id, subGoal.Id));
+            }
         }
     }
 
@@ -116,6 +130,7 @@ private:
                fmt::format("there is no weapon {}", unit.WeaponId));
         Expect(unit.IgnorePathFinding || IsWalkable(m_Object->Position()), "it stands on a blocked cell");
         ExpectPath(unit.UnitLogicType, unit.CustomBehavior.Get());
+        ExpectDrops(unit);
     }
 
     // A boss who plays on a stage of her own learns of it from scripts beside her.
@@ -291,10 +306,21 @@ private:
         for (const UnitDeployConfig& group : controller.UnitDeployConfigs) {
             ExpectUnit(group.Id);
             ExpectTeam(group.TeamId);
+            ExpectDrops(group);
         }
         const std::string& library = controller.WeaponLibrary;
         Expect(library.empty() || library == "Null" || m_Check.Get<WeaponDatabase>().WeaponLibrary.Find(library),
                fmt::format("there is no weapon library \"{}\"", library));
+    }
+
+    // A dropped item lies on the map as its own pick-up.
+    void ExpectDrops(const DestroyRewards& rewards)
+    {
+        for (const auto& [drop] : rewards.DestroyRewardItemList) {
+            const ItemConfig* item = m_Check.Get<ItemDatabase>().FindItemConfig(drop.Id);
+            Expect(item, fmt::format("there is no item {}", drop.Id));
+            Expect(!item || item->Prefab, fmt::format("item {} has no Prefab to drop", drop.Id));
+        }
     }
 
     void ExpectUnit(int id)
