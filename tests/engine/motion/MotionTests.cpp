@@ -110,6 +110,16 @@ TEST_F(MotionTest, OverlappingPunchesAndShakesComeBackToRest)
     EXPECT_EQ(Object->LocalRotation(), 0);
 }
 
+TEST_F(MotionTest, AJumpHopsInArcsAndLandsOnItsTarget)
+{
+    Tweens::JumpLocal(Object, {10, 0}, 5, 2, 1);
+    const std::pair<int, Vec2> path[] = {{2, {2, 4.8f}}, {3, {5, 0}}, {2, {7, 4.8f}}, {5, {10, 0}}};
+    for (const auto& [tenths, place] : path) {
+        RunTenths(tenths);
+        EXPECT_NEAR(glm::distance(Vec2(Object->LocalPosition()), place), 0, 1e-4) << place.x;
+    }
+}
+
 TEST_F(MotionTest, KillingByObjectStopsItsPlacementTweensAndLeavesThoseOfItsImage)
 {
     const Handle<Image> image = Object->Add<Image>();
