@@ -61,6 +61,17 @@ class Greeter : public Component, public HoverTarget, public ClickTarget {
     }
 };
 
+// Carries its object under the finger, and lets touches through to what lies below while it does.
+class Carried : public Component, public DragTarget {
+    void OnBeginDrag(PointerEvent&) override { Object().Require<WidgetGroup>().BlocksRaycasts = false; }
+    void OnDrag(PointerEvent& event) override { Object().SetPosition(Camera::Main().ScreenToWorld(event.Position)); }
+    void OnEndDrag(PointerEvent&) override
+    {
+        Hear("put down");
+        Object().Require<WidgetGroup>().BlocksRaycasts = true;
+    }
+};
+
 struct NumberCell : ListCellOf<int> {
     int Number = 0;
     float Position = 0;
@@ -87,7 +98,7 @@ struct NumberList : ListOf<int> {
     }
 };
 
-REGISTER_TYPES(PointerSpy, Greeter, NumberCell, NumberList);
+REGISTER_TYPES(PointerSpy, Greeter, Carried, NumberCell, NumberList);
 
 using PointerEvents = WidgetTest;
 using Controls = WidgetTest;
@@ -122,6 +133,15 @@ TEST_F(PointerEvents, GoToEveryHandlerThatTheTargetHadBeforeTheyWereTold)
     EXPECT_THAT(Heard(), ElementsAre("enter", "Root down", "Root up", "greeter", "Root click", "exit"));
     Tap("Root");
     EXPECT_THAT(Heard(), testing::IsSupersetOf({"greeter", "Root click", "latecomer"}));
+}
+
+TEST_F(PointerEvents, WhatIsCarriedIsDroppedOnWhatLiesUnderIt)
+{
+    Show(R"({"Children": [{"Name": "Slot", "Rect": "right 300 300", "Image": {}, "PointerSpy": {}},
+        {"Name": "Handle", "Rect": "left 200 200", "Image": {}, "WidgetGroup": {}, "Carried": {}}]})");
+    Drag(CenterOf("Handle"), CenterOf("Slot"));
+    EXPECT_THAT(Heard(), ElementsAre("Slot takes Handle", "put down"));
+    EXPECT_GT(CenterOf("Handle").x, 540);
 }
 
 TEST_F(PointerEvents, ReachTheNearestColliderUnlessAWidgetCoversIt)
