@@ -37,7 +37,13 @@ protected:
 
 TEST_F(MotionTest, ATweenStartsFromTheValueAtTheEndOfItsDelayAndLandsOnTime)
 {
-    Tweens::Scale(Object, 1, 0.6f).Eased(Ease::InQuart).Delayed(0.2f).OnStart(Note("start")).OnEnd(Note("end"));
+    int steps = 0;
+    Tweens::Scale(Object, 1, 0.6f)
+        .Eased(Ease::InQuart)
+        .Delayed(0.2f)
+        .OnStart(Note("start"))
+        .OnStep(Forever, [&] { ++steps; })
+        .OnEnd(Note("end"));
     RunTenths(1);
     Object->SetLocalScale(17);
     EXPECT_THAT(Notes, ElementsAre());
@@ -46,6 +52,7 @@ TEST_F(MotionTest, ATweenStartsFromTheValueAtTheEndOfItsDelayAndLandsOnTime)
     RunTenths(3);
     EXPECT_EQ(Object->LocalScale(), Vec2(1));
     EXPECT_THAT(Notes, ElementsAre("start", "end"));
+    EXPECT_EQ(steps, 7); // From the end of the delay, where it shows its start, to its end.
 }
 
 TEST_F(MotionTest, EachWayOfEndingRunsTheRightCallbacks)
