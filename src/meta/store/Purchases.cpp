@@ -105,10 +105,19 @@ void HandleOrder(const Order& order)
         UnsavedOrders().insert(order.order_id);
 }
 
+void Toast(const std::string& text)
+{
+    if (Game::Toast)
+        Game::Toast->MakeText(text);
+}
+
 void LogPayment(const char* callback, const std::string& productId, const std::string& orderId,
                 const std::string& error, int errorCode)
 {
-    Log::Error("{} {} {} {} {}", callback, productId, orderId, error, errorCode);
+    if (errorCode == 0)
+        Log::Info("{} {} {} {} {}", callback, productId, orderId, error, errorCode);
+    else
+        Log::Error("{} {} {} {} {}", callback, productId, orderId, error, errorCode);
     LoadDropshippingOrders();
 }
 
@@ -157,10 +166,9 @@ void LoadDropshippingOrders()
 void HandleOrders(const std::vector<Order>& orders, const std::string& errorMessage, int errorCode)
 {
     if (!errorMessage.empty())
-        return Game::Toast->MakeText(
-            fmt::format("获取待发货的订单失败errorMessage:{}errorCode{}", errorMessage, errorCode));
+        return Toast(fmt::format("获取待发货的订单失败errorMessage:{}errorCode{}", errorMessage, errorCode));
     if (orders.empty())
-        return Game::Toast->MakeText("无待发货的订单");
+        return Toast("无待发货的订单");
     for (const Order& order : orders)
         HandleOrder(order);
 }
@@ -168,7 +176,10 @@ void HandleOrders(const std::vector<Order>& orders, const std::string& errorMess
 void UpdateOrderState(const Order& order)
 {
     const auto logged = [](bool result, const std::string& error, int errorCode) {
-        Log::Error("{} {} {}", result, error, errorCode);
+        if (result)
+            Log::Info("{} {} {}", result, error, errorCode);
+        else
+            Log::Error("{} {} {}", result, error, errorCode);
     };
     Payment().UpdateOrderState(Utility::Json::ToJson(order), Tandrel::PaymentManager::Delivered, {Forever, logged});
 }

@@ -1,0 +1,231 @@
+// The wallet and the store: real-money orders, the day's offers, the exchange and attendance.
+
+#include "config/store/StoreDatabase.h"
+#include "config/store/WalletDatabase.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/widgets/Button.h"
+#include "framework/utility/Json.h"
+#include "meta/store/Purchases.h"
+#include "meta/store/StoreShelves.h"
+#include "online/OnlineTest.h"
+#include "online/PluginHost.h"
+#include "online/TandrelGameInit.h"
+#include "online/local/LocalPlugins.h"
+#include "online/local/StandIn.h"
+
+#include <filesystem>
+
+using namespace Testing;
+using Tandrel::Sdk;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+struct CountingPlugins : LocalPlugins {
+    int Revenues = 0;
+    Json Invoke(const std::string& plugin, const std::string& method, const Json::Array& arguments) override
+    {
+        Revenues += method == "sendEvent" && !arguments.empty() && arguments[0] == Json("af_purchase");
+        return LocalPlugins::Invoke(plugin, method, arguments);
+    }
+};
+
+// Where the game stops on the way from the payment to the confirmed delivery.
+enum class Stop { BeforeFetch, AtAFailedSave, AfterAFailedSave, BeforeConfirmation, AfterConfirmation };
+
+class PaidOrder : public OnlineTest, public testing::WithParamInterface<Stop> {
+protected:
+    void Start()
+    {
+        PluginHost::Install(Plugins);
+        TandrelGameInit::Init();
+        StepFrames(5);
+        Sdk::Instance().Account().LoginSilently();
+        StepFrames(4);
+        ASSERT_TRUE(TandrelGameInit::Products);
+    }
+
+    void Pay(const std::string& productId)
+    {
+        const ProductInfo* info = Purchases::FindProduct(productId);
+        ASSERT_TRUE(info);
+        Sdk::Instance().Payment().Purchase(Utility::Json::ToJson(std::any_cast<Tandrel::Product>(info->UserData)));
+        StepFrames(2);
+        SceneObject* confirm = SceneObject::FindAnywhere("Confirm");
+        ASSERT_TRUE(confirm);
+        confirm->Require<Button>().Press();
+        StepFrames(2);
+    }
+
+    static void Fetch()
+    {
+        Purchases::LoadDropshippingOrders();
+        StepFrames(4);
+    }
+
+    // As a kill does: what is not on disk is gone.
+    void StopTheGame()
+    {
+        Restart();
+        UserData::Install(UserDataFile::Load("ann"));
+        Start();
+    }
+
+    static size_t Undelivered()
+    {
+        size_t count = 99;
+        Sdk::Instance().Payment().LoadDropshippingOrders(
+            {Forever, [&](const auto& orders, auto&&...) { count = orders.size(); }});
+        StepFrames(2);
+        return count;
+    }
+
+    static double Diamonds() { return Player().GetCurrency(CurrencyType::Diamond).Value; }
+
+    // A folder in the save's place makes every save fail.
+    void BreakTheDisk()
+    {
+        m_Saved = Files::Read(SavePath());
+        std::filesystem::remove(SavePath());
+        std::filesystem::create_directory(SavePath());
+    }
+    void MendTheDisk()
+    {
+        std::filesystem::remove(SavePath());
+        Files::WriteAtomically(SavePath(), m_Saved);
+    }
+
+    std::shared_ptr<CountingPlugins> Plugins = std::make_shared<CountingPlugins>();
+
+private:
+    std::string m_Saved;
+};
+
+TEST_P(PaidOrder, IsDeliveredExactlyOnceWhereverTheGameStops)
+{
+    Start();
+    Pay("murkfolly.quorvex.buy1");
+    ASSERT_EQ(Undelivered(), 1u);
+    switch (GetParam()) {
+    case Stop::BeforeFetch:
+        StopTheGame();
+        break;
+    case Stop::AtAFailedSave:
+    case Stop::AfterAFailedSave:
+        BreakTheDisk();
+        Fetch();
+        EXPECT_EQ(Diamonds(), 120);
+        EXPECT_EQ(Undelivered(), 1u) << "confirmed without a save";
+        MendTheDisk();
+        if (GetParam() == Stop::AtAFailedSave) {
+            StopTheGame();
+        } else {
+            Fetch();
+            EXPECT_EQ(Undelivered(), 0u) << "the next fetch saves and confirms";
+            StopTheGame();
+        }
+        break;
+    case Stop::BeforeConfirmation:
+        Purchases::Delivered.Add(Forever, [](auto&&) { StandIns::SetFault(StandIn::Payment, Fault::Stall); });
+        Fetch();
+        Purchases::Delivered.Clear();
+        StandIns::SetFault(StandIn::Payment, Fault::None);
+        StopTheGame();
+        break;
+    case Stop::AfterConfirmation:
+        Fetch();
+        StopTheGame();
+        break;
+    }
+    Fetch();
+    Fetch();
+    EXPECT_EQ(Undelivered(), 0u);
+    EXPECT_EQ(Diamonds(), 120) << "the first pack counts twice, and only once";
+    EXPECT_THAT(Player().AlreadyPurchaseItems, ElementsAre("murkfolly.quorvex.buy1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, PaidOrder,
+                         testing::Values(Stop::BeforeFetch, Stop::AtAFailedSave, Stop::AfterAFailedSave,
+                                         Stop::BeforeConfirmation, Stop::AfterConfirmation));
+
+class Wallet : public PaidOrder {};
+
+TEST_F(Wallet, DiamondPacksDoubleOnlyAtFirstAndRevenueIsCountedPerDelivery)
+{
+    Start();
+    std::vector<size_t> shown;
+    Purchases::Delivered.Add(Forever, [&](const Purchases::ProductList& list) { shown.push_back(list.size()); });
+    for (int time = 0; time < 2; ++time) {
+        Pay("murkfolly.quorvex.buy1");
+        Fetch();
+        Fetch();
+    }
+    EXPECT_EQ(Diamonds(), 180);
+    EXPECT_THAT(shown, ElementsAre(2u, 1u));
+    EXPECT_EQ(Plugins->Revenues, 2) << "a confirmation again is no new revenue";
+
+    Pay("murkfolly.quorvex.buy7");
+    Fetch();
+    EXPECT_TRUE(Player().Rds);
+    EXPECT_EQ(Plugins->Revenues, 3);
+}
+
+TEST_F(Wallet, AnOrderForAnUnknownProductStaysOpenAndGrantsNothing)
+{
+    Start();
+    auto& configs = const_cast<WalletDatabase&>(*Game::Config->Get<WalletDatabase>()).PurchaseConfigs;
+    std::erase_if(configs, [](const PurchaseConfig& config) { return config.Id == "murkfolly.quorvex.buy2"; });
+    Pay("murkfolly.quorvex.buy2");
+    Fetch();
+    Fetch();
+    EXPECT_EQ(Errors.Take().size(), 2u);
+    EXPECT_EQ(Undelivered(), 1u);
+    EXPECT_TRUE(Player().Shipped.empty());
+    EXPECT_EQ(Diamonds(), 0);
+    EXPECT_EQ(Plugins->Revenues, 0);
+}
+
+TEST_F(Wallet, TheExchangeChargesOnlyWhatCanBePaid)
+{
+    const GeneralProductConfig& offer = Game::Config->Get<WalletDatabase>()->ExchangeCoins.at(0);
+    const CurrencyType paid = offer.Cost.Type;
+    Player().AddCurrency(paid, static_cast<double>(offer.Cost.Count) - 1);
+    EXPECT_FALSE(StoreShelves::Exchange(offer));
+    EXPECT_EQ(Player().GetCurrency(paid).Value, static_cast<double>(offer.Cost.Count) - 1);
+    Player().AddCurrency(paid, 1);
+    EXPECT_TRUE(StoreShelves::Exchange(offer));
+    EXPECT_EQ(Player().GetCurrency(paid).Value, 0);
+}
+
+TEST_F(Wallet, TheDaysReducedSuppliesCostThreeQuartersAndStayAllDay)
+{
+    auto& store = const_cast<StoreDatabase&>(*Game::Config->Get<StoreDatabase>());
+    ASSERT_GE(store.SuppliesProdcuts.size(), 3u);
+    store.SuppliesProdcuts[0].Cost.Count = 100;
+    store.SuppliesProdcuts[1].Cost.Count = 5;
+    StoreShelves::CheckDailySurprise();
+    const auto first = StoreShelves::DailySurprises();
+    StoreShelves::CheckDailySurprise();
+    const auto again = StoreShelves::DailySurprises();
+    ASSERT_EQ(first.size(), 4u);
+    ASSERT_EQ(again.size(), 4u);
+    for (size_t index = 0; index < first.size(); ++index)
+        EXPECT_EQ(first[index]->Guid, again[index]->Guid);
+    for (size_t index = 1; index < first.size(); ++index) {
+        const ProductBaseConfig& reduced = *first[index];
+        EXPECT_EQ(reduced.BuyLimit, 1);
+        const auto& configured =
+            *std::ranges::find(store.SuppliesProdcuts, reduced.Guid.substr(6), &ProductBaseConfig::Guid);
+        if (configured.Cost.Count == 100)
+            EXPECT_EQ(reduced.Cost.Count, 75);
+        if (configured.Cost.Count == 5)
+            EXPECT_EQ(reduced.Cost.Count, 4);
+        EXPECT_NE(StoreShelves::StockKey(reduced), StoreShelves::StockKey(configured));
+    }
+    EXPECT_EQ(store.SuppliesProdcuts[0].Cost.Count, 100) << "the configuration stays as it is";
+    EXPECT_EQ(StoreShelves::Grouped(1234567), "1,234,567");
+    EXPECT_EQ(StoreShelves::Grouped(12), "12");
+}
+
+} // namespace
