@@ -115,6 +115,7 @@ TEST_P(PaidOrder, IsDeliveredExactlyOnceWhereverTheGameStops)
     case Stop::AfterAFailedSave:
         BreakTheDisk();
         Fetch();
+        EXPECT_EQ(Errors.Take().size(), 1u);
         EXPECT_EQ(Diamonds(), 120);
         EXPECT_EQ(Undelivered(), 1u) << "confirmed without a save";
         MendTheDisk();
