@@ -230,3 +230,40 @@ TEST_F(Wallet, TheDaysReducedSuppliesCostThreeQuartersAndStayAllDay)
 }
 
 } // namespace
+
+namespace {
+
+class Attendance : public PlayerTest {
+protected:
+    static Gloamrun::Wallet& Calendar() { return Player().UserWorld.Wallet; }
+    static void Day(int day) { Game::Server->Synchronize(DateTime{2031, 3, 1}.AddDays(day)); }
+};
+
+TEST_F(Attendance, OneClaimADayNeverLosesADayAndTheLoopFollowsTheFirstWeek)
+{
+    EXPECT_FALSE(Calendar().IsClaimable(1)) << "no network time, no claim";
+    const auto& rewards = Calendar().CurrentRewards();
+    ASSERT_EQ(rewards.size(), 7u);
+    int day = 0;
+    for (int claim = 1; claim <= 7; ++claim) {
+        Day(day += claim == 4 ? 3 : 1);
+        Calendar().UpdateData();
+        EXPECT_TRUE(Calendar().CanClaimAttendanceReward);
+        EXPECT_FALSE(Calendar().IsClaimable(claim + 1));
+        EXPECT_TRUE(Calendar().ClaimAttendance(claim, Calendar().CurrentRewards()[claim - 1]));
+        EXPECT_FALSE(Calendar().ClaimAttendance(claim + 1, rewards[0])) << "twice a day";
+        EXPECT_FALSE(Calendar().CanClaimAttendanceReward);
+    }
+    EXPECT_EQ(Calendar().LastDay, 7);
+    EXPECT_FALSE(Calendar().HasCompleteBeginnerAttendance);
+    Day(++day);
+    Calendar().UpdateData();
+    EXPECT_EQ(Calendar().LastDay, 0);
+    EXPECT_TRUE(Calendar().HasCompleteBeginnerAttendance);
+    EXPECT_EQ(&Calendar().CurrentRewards(), &Config<WalletDatabase>().LoopAttendanceRewardConfigs);
+    const double diamonds = Player().GetCurrency(CurrencyType::Diamond).Value;
+    EXPECT_GT(diamonds, 0) << "the first week pays diamonds";
+    EXPECT_TRUE(Calendar().ClaimAttendance(1, Calendar().CurrentRewards()[0]));
+}
+
+} // namespace
