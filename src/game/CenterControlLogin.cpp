@@ -229,10 +229,11 @@ Routine CenterControlComponent::HandleAttendance()
     if (IsInLevel || !wallet.CanClaimAttendanceReward)
         co_return;
     const auto pressAttendance = [](WalletPanel& wallet) { wallet.Attendance->Press(); };
-    Windows::OpenWindowsAsync<Gloamrun::SmartPhoneWindow>({this, [this, pressAttendance](Gloamrun::SmartPhoneWindow& phone) {
-                                                     phone.RefreshDesktop();
-                                                     phone.ShowApplicationPanel<WalletPanel>({this, pressAttendance});
-                                                 }});
+    Windows::OpenWindowsAsync<Gloamrun::SmartPhoneWindow>(
+        {this, [this, pressAttendance](Gloamrun::SmartPhoneWindow& phone) {
+             phone.RefreshDesktop();
+             phone.ShowApplicationPanel<WalletPanel>({this, pressAttendance});
+         }});
 }
 
 } // namespace Gloamrun

@@ -43,10 +43,10 @@ double Diamonds()
     return Player().GetCurrency(CurrencyType::Diamond).Value;
 }
 
-void SetNativeSprite(Handle<Image> image, const Asset<Sprite>& sprite)
+// Icons come from atlases of different scales, so the template's frame sizes them.
+void ShowIcon(Handle<Image> image, const Asset<Sprite>& sprite)
 {
     image->SetSprite(sprite);
-    image->SetNativeSize();
 }
 
 bool IsBoughtBefore(const std::string& productId)
@@ -90,7 +90,7 @@ void PurchaseItem::OnInit()
 
 void PurchaseItem::Refresh()
 {
-    SetNativeSprite(Icon, Value.Icon);
+    ShowIcon(Icon, Value.Icon);
     Name->SetText(Localize(Value.Name));
     if (const std::optional<int64_t> price = ParseInteger<int64_t>(Value.Price)) {
         Price->SetText(fmt::format("{:.2f}", static_cast<float>(static_cast<double>(*price) / MillionthsPerUnit)));
@@ -157,7 +157,7 @@ void PurchasePanel::Dispose()
 
 void ExchangeItem::Refresh()
 {
-    SetNativeSprite(Icon, Value->Icon);
+    ShowIcon(Icon, Value->Icon);
     Name->SetText(Localize(Value->Name));
     Cost->SetText(std::to_string(Value->Cost.Count));
     ShowCurrencyIcon(CostIcon, Value->Cost.Type);
@@ -192,7 +192,7 @@ void AttendanceDayItem::UpdateData(const AttendanceRewardConfig* config, int day
 {
     Value = config;
     m_Day = day;
-    SetNativeSprite(Icon, config->Icon);
+    ShowIcon(Icon, config->Icon);
     Icon->Object().SetLocalScale({config->IconScale, config->IconScale});
     Name->SetText(Localize(config->Name));
     Desc->SetText(Localize(config->Desc));
