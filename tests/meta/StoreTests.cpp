@@ -267,3 +267,78 @@ TEST_F(Attendance, OneClaimADayNeverLosesADayAndTheLoopFollowsTheFirstWeek)
 }
 
 } // namespace
+
+namespace {
+
+class ComicsSchedule : public PlayerTest {
+protected:
+    static void TenOClock() { Game::Server->Synchronize(DateTime{2031, 3, 10, 10}); }
+
+    static TessikComics& Comics() { return Player().UserWorld.TessikComics; }
+    static std::string Record(const std::string& id, const std::string& type, const std::string& end)
+    {
+        return fmt::format(R"({{"LevelID":"{}","ComicsType":"{}","LeaderBoardName":"{} {}","StartTime":"2031-03-01",)"
+                           R"("EndTime":"{}"}})",
+                           id, type, id, type, end);
+    }
+    static std::string Best(int id) { return Comics().ChallengeLevelDic.Find(id)->ChallengeProgress.Progress; }
+};
+
+TEST_F(ComicsSchedule, DaysLeftCountTheLastDayAndBadRecordsAreSkippedBeforeTheListIsTouched)
+{
+    TenOClock();
+    for (const auto& [end, days] : std::vector<std::pair<std::string, int>>{
+             {"2031-03-10", 1}, {"2031-03-11", 1}, {"2031-03-12", 2}, {"2031-03-09", 0}, {"31.03.2031", 0}})
+        EXPECT_EQ(TessikComics::GetContinueDayForStringEndTime(end), days) << end;
+
+    ASSERT_TRUE(Comics().ApplySchedule("[" + Record("1", "Normal", "2031-03-12") + "," +
+                                       Record("2", "EndLess", "2031-03-20") + "]"));
+    EXPECT_EQ(Best(1), "999999999");
+    EXPECT_EQ(Best(2), "0");
+    Comics().ChallengeLevelDic.Find(1)->ChallengeProgress.Progress = "41000";
+
+    for (const std::string& hostile :
+         {std::string("<html>"), std::string(R"({"LevelID":1})"),
+          "[" + Record("x1", "Normal", "2031-03-12") + "," + Record("1", "Normal", "2031-03-12") + "," +
+              Record("1", "EndLess", "2031-03-12") + "," + Record("2", "EndLess", "tomorrow") + "]"}) {
+        Comics().ApplySchedule(hostile);
+        EXPECT_EQ(Best(1), "41000") << hostile;
+        ASSERT_TRUE(Comics().ChallengeLevelDic.Contains(2)) << hostile;
+    }
+}
+
+TEST_F(ComicsSchedule, AnEndedLevelKeepsTheOthersBestButANewLevelStartsAllAfresh)
+{
+    TenOClock();
+    ASSERT_TRUE(Comics().ApplySchedule("[" + Record("1", "Normal", "2031-03-09") + "," +
+                                       Record("2", "EndLess", "2031-03-20") + "]"));
+    Comics().ChallengeLevelDic.Find(2)->ChallengeProgress.Progress = "17";
+    for (int showing = 0; showing < 3; ++showing) {
+        Comics().ApplySchedule("[" + Record("1", "Normal", "2031-03-09") + "," + Record("2", "EndLess", "2031-03-20") +
+                               "]");
+        EXPECT_EQ(Best(2), "17");
+        EXPECT_EQ(Comics().GetContinueDayForLevelID(1), 0);
+    }
+    Comics().ApplySchedule("[" + Record("2", "EndLess", "2031-03-20") + "," + Record("3", "Normal", "2031-03-20") +
+                           "]");
+    EXPECT_EQ(Best(2), "0");
+    EXPECT_EQ(Best(3), "999999999");
+}
+
+TEST_F(ComicsSchedule, NothingIsAppliedBeforeNetworkTimeAndEachStylePaysOnceADay)
+{
+    ASSERT_FALSE(Game::Server->HasSynchronizeWebTime());
+    EXPECT_FALSE(Comics().ApplySchedule("[" + Record("1", "Normal", "2031-03-12") + "]"));
+    EXPECT_TRUE(Comics().ChallengeLevelDic.empty());
+
+    EXPECT_FALSE(TessikComics::ClaimDailyReward(ChallengeLevelStyle::Normal));
+    TessikComics::OnChallengeStarted(ChallengeLevelStyle::Normal);
+    TessikComics::OnChallengeStarted(ChallengeLevelStyle::EndLess);
+    TessikComics::OnChallengeStarted(ChallengeLevelStyle::EndLess);
+    EXPECT_EQ(Comics().NotificationCount(), 2);
+    EXPECT_TRUE(TessikComics::ClaimDailyReward(ChallengeLevelStyle::Normal));
+    EXPECT_FALSE(TessikComics::ClaimDailyReward(ChallengeLevelStyle::Normal));
+    EXPECT_EQ(Comics().NotificationCount(), 1);
+}
+
+} // namespace
