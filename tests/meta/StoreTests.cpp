@@ -5,8 +5,10 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/widgets/Button.h"
 #include "framework/utility/Json.h"
+#include "meta/phone/LeaderBoardPanel.h"
 #include "meta/store/Purchases.h"
 #include "meta/store/StoreShelves.h"
+#include "online/LeaderBoards.h"
 #include "online/OnlineTest.h"
 #include "online/PluginHost.h"
 #include "online/TandrelGameInit.h"
@@ -339,6 +341,37 @@ TEST_F(ComicsSchedule, NothingIsAppliedBeforeNetworkTimeAndEachStylePaysOnceADay
     EXPECT_TRUE(TessikComics::ClaimDailyReward(ChallengeLevelStyle::Normal));
     EXPECT_FALSE(TessikComics::ClaimDailyReward(ChallengeLevelStyle::Normal));
     EXPECT_EQ(Comics().NotificationCount(), 1);
+}
+
+} // namespace
+
+namespace {
+
+class Boards : public PlayerTest {};
+
+TEST_F(Boards, HostileAnswersGiveNoRowsAndHugeHonourIsNoNumber)
+{
+    for (const char* answer : {"", "<b>oops</b>", R"({"Name":1})", R"([{"Name":["x"]}])"}) {
+        EXPECT_THAT(LeaderBoardAnswers::ReadBoards(answer), IsEmpty()) << answer;
+        EXPECT_THAT(LeaderBoardAnswers::ReadRanks(answer), IsEmpty()) << answer;
+    }
+    Game::Server->Synchronize(DateTime{2031, 3, 10, 10});
+    const auto boards = LeaderBoardAnswers::ReadBoards(
+        R"([{"Name":"A","Type":"Upgrade","StartTime":"2031-03-01","EndTime":"2031-03-09"},)"
+        R"({"Name":"B","Type":"Upgrade","StartTime":"-1","EndTime":"-1"},)"
+        R"({"Name":"C","Type":"Upgrade","StartTime":"yesterday","EndTime":"-1"}])");
+    ASSERT_EQ(boards.size(), 3u);
+    EXPECT_EQ(boards[0].Name + boards[1].Name + boards[2].Name, "BCA") << "a bad date counts as expired";
+
+    const auto ranks = LeaderBoardAnswers::ReadRanks(
+        R"([{"PlayerId":"ann","Name":"<color=red>Ann</color>","Title":"{bad","Score":"99999999999999"},)"
+        R"({"PlayerId":"bob","Name":"Bob","Title":"null","Score":"25"},{"PlayerId":"ann","Name":"Ann","Score":"3"}])");
+    ASSERT_EQ(ranks.size(), 3u);
+    EXPECT_EQ(LeaderBoardAnswers::FindOwnRank(ranks, "ann"), 2);
+    EXPECT_EQ(LeaderBoardAnswers::FindOwnRank(ranks, "eve"), -1);
+    EXPECT_EQ(LeaderBoards::GetLeaderBoardRankScore("HonorLevel", ranks[0].Score), "");
+    EXPECT_EQ(LeaderBoards::GetLeaderBoardRankScore("HonorLevel", ranks[1].Score), "Honour Lv.2");
+    EXPECT_EQ(LeaderBoardAnswers::LocalEntry(boards[0]).Score, "No score yet");
 }
 
 } // namespace
