@@ -6,6 +6,7 @@
 #include "engine/widgets/Button.h"
 #include "framework/utility/Json.h"
 #include "meta/phone/LeaderBoardPanel.h"
+#include "meta/progress/AchievementPanel.h"
 #include "meta/store/Purchases.h"
 #include "meta/store/StoreShelves.h"
 #include "online/LeaderBoards.h"
@@ -372,6 +373,29 @@ TEST_F(Boards, HostileAnswersGiveNoRowsAndHugeHonourIsNoNumber)
     EXPECT_EQ(LeaderBoards::GetLeaderBoardRankScore("HonorLevel", ranks[0].Score), "");
     EXPECT_EQ(LeaderBoards::GetLeaderBoardRankScore("HonorLevel", ranks[1].Score), "Honour Lv.2");
     EXPECT_EQ(LeaderBoardAnswers::LocalEntry(boards[0]).Score, "No score yet");
+}
+
+} // namespace
+
+namespace {
+
+class Memorials : public PlayerTest {};
+
+TEST_F(Memorials, CompleteOnesComeFirstAndClaimedOnesLast)
+{
+    Achievement::Achievements achievements;
+    int index = 0;
+    for (const AchievementStatus status : {AchievementStatus::Claim, AchievementStatus::NotComplete,
+                                           AchievementStatus::Complete, AchievementStatus::NotComplete}) {
+        auto achievement = std::make_shared<KeyAchievement>();
+        achievement->Guid = std::to_string(index++);
+        achievement->Status = status;
+        achievements[achievement->Guid] = achievement;
+    }
+    std::string order;
+    for (const auto& achievement : SortedForClaiming(achievements))
+        order += achievement->Guid;
+    EXPECT_EQ(order, "2130");
 }
 
 } // namespace
