@@ -12,11 +12,10 @@ public:
     static constexpr float StartSpeed = 0.03f;
 
     Handle<ScrollView> ScrollRect;
-    FIELDS(ScrollRect)
-
     float OpenTime = 0;
     // In normalized positions per second.
     float Speed = 0;
+    FIELDS(ScrollRect, OpenTime, Speed)
 
     void Show() override;
 

@@ -91,15 +91,8 @@ void LeaderBoardContentPanel::ShowRanks(const LeaderBoardType& board, const std:
 {
     Log::Info(answer);
     const std::vector<LeaderBoardItemData> ranks = LeaderBoardAnswers::ReadRanks(answer);
-    for (size_t rank = 0; rank < ranks.size(); ++rank) {
-        const int build = m_Build;
-        InstantiateAsync(LeaderBoardSubItem.Address, &ScrollRect->Content->Object(),
-                         {this, [this, build](SceneObject* row) {
-                              if (row && build != m_Build)
-                                  row->Destroy();
-                              // TODO(wire): LeaderBoardSubItem.UpdateData(ranks[rank], {rank, board}).
-                          }});
-    }
+    // TODO(wire): for each rank r, a LeaderBoardSubItem row made from "Item/LeaderBoardSubItem" under the list,
+    // UpdateData(ranks[r], {r, board}), dropped when m_Build has moved on by the time it is made.
     const int own = LeaderBoardAnswers::FindOwnRank(ranks, UserData::Instance().PlayerId);
     const LeaderBoardItemData self = own >= 0 ? ranks[static_cast<size_t>(own)] : LeaderBoardAnswers::LocalEntry(board);
     // TODO(wire): Self's LeaderBoardSubItem.UpdateData(self, {own, board}), its button interactable when own >= 0.
@@ -139,17 +132,11 @@ void LeaderBoardPanel::ShowBoards(const std::string& answer)
     Log::Info(answer);
     ScrollRect->Content->Object().DestroyChildren();
     const std::vector<LeaderBoardType> boards = LeaderBoardAnswers::ReadBoards(answer);
-    for (size_t index = 0; index < boards.size(); ++index) {
-        const LeaderBoardType& board = boards[index];
+    for (const LeaderBoardType& board : boards) {
         Log::Info("{} {} {} {}", board.Name, board.Type, board.StartTime, board.EndTime);
-        const int build = m_Build;
-        InstantiateAsync(LeaderBoardItem.Address, &ScrollRect->Content->Object(),
-                         {this, [this, build](SceneObject* row) {
-                              if (row && build != m_Build)
-                                  row->Destroy();
-                              // TODO(wire): LeaderBoardItem.Init(board, {index, LeaderBoardContentPanel}); a tap
-                              // opens LeaderBoardContentPanel->Init(board).
-                          }});
+        // TODO(wire): a LeaderBoardItem row made from "Item/LeaderBoardItem" under the list, Init(board, {index,
+        // LeaderBoardContentPanel}), dropped when m_Build has moved on by the time it is made; its tap opens
+        // LeaderBoardContentPanel->Init(board).
     }
 }
 

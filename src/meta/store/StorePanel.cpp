@@ -41,7 +41,8 @@ void OpenBuyProduct(std::shared_ptr<const ProductBaseConfig> product, SceneObjec
 void DailySurpriseItem::OnInit()
 {
     ShowIcon(Icon, Value->Icon);
-    Info->SetText(Localize(Value->Addition));
+    // A reduced supply's line is made here, in rich text, and is no key.
+    Info->SetText(Value->Addition.starts_with('[') ? Localize(Value->Addition) : Value->Addition);
     BindButton(Button, AudioEnum::UISound_TapPhone, {this, [this] {
                                                          OpenBuyProduct(Value, Object(), {this, [this] { Refresh(); }});
                                                      }});
