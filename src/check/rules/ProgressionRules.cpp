@@ -7,6 +7,10 @@
 #include "config/base/SoulFragmentDatabase.h"
 #include "config/skills/CharacterSkillDatabase.h"
 #include "config/skills/CharacterSkillPara.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/ContentFiles.h"
+#include "engine/scene/Template.h"
+#include "units/skills/SkillLogic.h"
 
 namespace Gloamrun {
 
@@ -87,13 +91,25 @@ const ContentRule skills([](ContentCheck& check) {
         const bool givesEnergy = skill.Id == EnergySkillId;
         at["IsPromptUse"].Expect(skill.IsPromptUse == givesEnergy, "is for the energy skill alone");
         ExpectAtLeast(skill.MaxLevel, at["SkillUpgradeConfigs"]);
+        SceneObject* skillObject = nullptr;
+        if (at["SkillLogicReference"].Expect(ContentFiles::Find(skill.SkillLogicReference.Address, ".json"),
+                                             "must name the skill object that a cast brings in"))
+            check.ReportErrorsOf([&] {
+                skillObject = &Assets::Require<Template>(skill.SkillLogicReference.Address)->InstantiateInactive();
+            });
+        const SkillLogicBase* logic = skillObject ? skillObject->Get<SkillLogicBase>() : nullptr;
+        at["SkillLogicReference"].Expect(!skillObject || logic, "the skill object needs its skill's script");
         int level = 0;
         for (const auto& [entry, entryAt] : Each(skill.SkillUpgradeConfigs, at["SkillUpgradeConfigs"])) {
             entryAt["Level"].Expect(entry.Level == ++level, "the levels must count up from 1");
             entryAt["Para"].Expect(entry.Para &&
                                        (dynamic_cast<AddEnergyPara*>(entry.Para.get()) != nullptr) == givesEnergy,
                                    "must be set, to AddEnergyPara for the energy skill alone");
+            if (entry.Para && logic)
+                entryAt["Para"].Expect(logic->Accepts(*entry.Para), "is of another kind than the skill object takes");
         }
+        if (skillObject)
+            skillObject->Destroy();
     }
     ExpectSkill(check, TutorialSkillId, root["Configs"]);
     ExpectSkill(check, EnergySkillId, root["Configs"]);

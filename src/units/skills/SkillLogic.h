@@ -23,6 +23,9 @@ public:
     void OnDrag(PointerEvent& event) override;
     void OnScroll(PointerEvent& event) override;
 
+    // Whether the skill can act on these numbers.
+    virtual bool Accepts(const CharacterSkillPara& para) const = 0;
+
     // The effect has happened, and taps are ignored from then on.
     bool HasActed() const { return m_HasActed; }
     // Starts the button's cool-down and counts the cast, once.
@@ -52,6 +55,7 @@ class SkillLogic : public SkillLogicBase {
 public:
     // Null when the level entry holds the numbers of another skill.
     const T* Para() const { return dynamic_cast<const T*>(SkillPara.get()); }
+    bool Accepts(const CharacterSkillPara& para) const override { return dynamic_cast<const T*>(&para) != nullptr; }
 };
 
 } // namespace Gloamrun
