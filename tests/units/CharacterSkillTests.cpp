@@ -18,7 +18,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Rect.h"
 #include "game/CenterControlComponent.h"
+#include "game/support/GameTest.h"
 #include "game/support/HudTest.h"
 #include "game/support/TestMap.h"
 #include "levels/goals/GoalComponent.h"
@@ -387,6 +389,80 @@ TEST_F(SkillCast, SharingBloodByTouchEvensOutTheHordeAroundTheTap)
     EXPECT_EQ(Lost(weak), 400);
     StepSeconds(1.5);
     ExpectSpent(Entry(ShareBlood).ColdDown - 1.5f);
+}
+
+} // namespace
+
+namespace {
+
+// A real level of the campaign, left in the middle of a cast.
+class SkillInLevel : public GameTest {
+protected:
+    SkillInLevel() { SkipToLevel(GoalComponent::FirstLevelId); }
+
+    static void TapButton()
+    {
+        Rect::RebuildAllLayouts();
+        const Vec2 pixel = Game::MainHUD()->SkillA->Button->Object().Require<Rect>().ScreenBounds().Center();
+        Input::FeedTouchDown(0, pixel);
+        StepFrames();
+        Input::FeedTouchUp(0, pixel);
+        StepFrames(3);
+    }
+
+    // The walkable cell nearest to the middle of the view.
+    static Vec2 OpenGround(Vec2 offset = {})
+    {
+        const auto& grid = MapSystem::PathFindingGrid;
+        const Int2 middle = grid.GetXY(Camera::Main().Position + offset);
+        for (int ring = 0; ring < 10; ++ring) {
+            for (int dx = -ring; dx <= ring; ++dx) {
+                for (int dy = -ring; dy <= ring; ++dy) {
+                    const Int2 cell = middle + Int2(dx, dy);
+                    if (grid.Contains(cell) && grid.GetGridObject(cell).IsWalkable)
+                        return grid.GetCellCenter(cell);
+                }
+            }
+        }
+        return Camera::Main().Position;
+    }
+};
+
+TEST_F(SkillInLevel, TheLevelsEndCutsEveryCastShortAndLeavesTheButtonFree)
+{
+    const LevelDataConfig& level = *Game::Goal->LevelDataConfig;
+    auto& levels = BattleWorld().System<LevelSystem>();
+    for (const SkillId id : {Thunder, Delivery, Rally, Fanatic, ShareBlood}) {
+        SCOPED_TRACE(id);
+        if (!CenterControlComponent::IsLevelStart) {
+            levels.StartLevel(level, {}, "normal");
+            ASSERT_TRUE(StepUntil([] { return CenterControlComponent::IsLevelStart; }));
+        }
+        Player().CharacterSkills[id] = {id, 1};
+        Player().EquipCharacterSkill = {.SkillA = id, .SkillB = -1};
+        Game::MainHUD()->RefreshSkill();
+        StepSeconds(1.2);
+        const Vec2 here = OpenGround();
+        const Entity zombie = UnitFactory::SpawnUnitEntity(Constant::PlayerZombieTeamId, Shambler, {here, 0});
+        StepFrames(2);
+        TapButton();
+        ASSERT_TRUE(Game::MainHUD()->SkillA->SkillLogic());
+        TapWorld(here);
+        if (id == Rally)
+            TapWorld(OpenGround({-3, 2}));
+        if (id == Delivery)
+            EXPECT_TRUE(BattleWorld().Has<Dizziness>(zombie));
+
+        Game::Goal->EndLevel();
+        StepSeconds(3);
+        CharacterSkillButton& button = *Game::MainHUD()->SkillA;
+        EXPECT_FALSE(button.IsOn());
+        EXPECT_FALSE(button.SkillLogic());
+        EXPECT_EQ(BattleWorld().Query<>().All<Dizziness>().Count(), 0);
+        EXPECT_FALSE(SceneObject::FindAnywhere("Flag"));
+        StepSeconds(6);
+        EXPECT_TRUE(button.Button->IsInteractable());
+    }
 }
 
 } // namespace
