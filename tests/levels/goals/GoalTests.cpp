@@ -49,6 +49,9 @@ protected:
         level.Merge(Json::Parse("{" + fields + "}"));
         for (Json& goal : level.Edit("Goals").EditItems())
             goal.Set("Name", "[Level.KillAll]").Set("NeedHide", true);
+        // The game never changes a level's record, so screens of the last attempt that are still opening may keep
+        // pointing at its goals: keep them alive.
+        m_RetiredGoals.push_back(std::move(m_Level->Goals));
         *m_Level = FromJson<LevelDataConfig>(level, "level");
         const std::vector<std::string> startingGoals = std::exchange(m_Level->DefaultGoal, {});
         SceneObject::FindAnywhere("DialogRoot")->DestroyChildren();
@@ -96,6 +99,7 @@ protected:
     }
 
     LevelDataConfig* m_Level = nullptr;
+    std::vector<std::vector<Goal>> m_RetiredGoals;
 };
 
 TEST_F(Goals, EveryKindOfSubGoalWinsOrLosesOnlyOnceItHolds)
