@@ -41,6 +41,9 @@ struct Tracer : Component {
     void OnLateUpdate() override { Trace(Mark + ".late"); }
     void OnDisabled() override { Trace(Mark + ".disabled"); }
     void OnDestroyed() override { Trace(Mark + ".destroyed"); }
+    void OnFocus(bool hasFocus) override { Trace(Mark + (hasFocus ? ".focus" : ".blur")); }
+    void OnBackground(bool isInBackground) override { Trace(Mark + (isInBackground ? ".away" : ".back")); }
+    void OnQuit() override { Trace(Mark + ".quit"); }
 };
 
 struct Wiring : Component {
@@ -74,6 +77,21 @@ TEST_F(Scene, HooksRunInAuthoredOrderAndWaitForActivation)
     root.Destroy();
     StepFrames();
     EXPECT_EQ(TakeTrace(), "a.disabled b.disabled c.disabled a.destroyed b.destroyed c.destroyed d.destroyed");
+}
+
+TEST_F(Scene, OnlyRunningComponentsHearOfFocusBackgroundAndQuitting)
+{
+    Make(R"({"Tracer": "a", "Children": [{"Tracer": "b"}, {"Tracer": {"Mark": "c", "Enabled": false}}]})");
+    StepFrames();
+    TakeTrace();
+    FrameLoop::NotifyFocus(false);
+    FrameLoop::NotifyBackground(true);
+    EXPECT_EQ(TakeTrace(), "a.blur b.blur a.away b.away");
+    FrameLoop::ShutDown();
+    const std::string trace = TakeTrace();
+    EXPECT_THAT(trace, testing::StartsWith("a.quit b.quit a.disabled"));
+    EXPECT_THAT(trace, testing::EndsWith("c.destroyed"));
+    EXPECT_TRUE(SceneObject::Roots().empty());
 }
 
 Routine TraceAfter(Wait wait, std::string mark)
