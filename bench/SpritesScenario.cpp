@@ -65,7 +65,9 @@ void RunSprites(const Options& options, Report& report)
     }
     if (options.Profile)
         fmt::print(stderr, "{}", world.ProfileReport(options.Frames));
-    report.Add("visible", static_cast<double>(world.System<SpriteSheetRenderSystem>().Visible().size()));
+    const auto& sprites = world.System<SpriteSheetRenderSystem>();
+    report.Add("visible", static_cast<double>(sprites.VisibleCount()));
+    report.Add("instanced_draws", static_cast<double>(sprites.Draws().size()));
     report.Add("draw_calls", static_cast<double>(Renderer::Compose().Calls().size()));
     report.Add("batching_ms", batching.Median());
     report.Add("frame_ms", frames.Median());

@@ -210,7 +210,8 @@ TEST_F(SpriteDrawing, AHitFlashesWhiteAndFadesInBattleTime)
     EXPECT_EQ(PixelAt({4.5f, 5}), Red);
 }
 
-TEST_F(SpriteDrawing, ACrowdIsCulledSortedAndDrawnInOneCall)
+// The renderer joins the instanced draws into one call of its own.
+TEST_F(SpriteDrawing, ACrowdIsCulledSortedAndDrawnInSlices)
 {
     JobRandom random(1);
     for (int count = 0; count < 2500; ++count)
@@ -218,8 +219,13 @@ TEST_F(SpriteDrawing, ACrowdIsCulledSortedAndDrawnInOneCall)
     for (const Vec2 outside : {Vec2{5, 10.1f}, Vec2{5, -2.1f}, Vec2{-1.1f, 5}, Vec2{11.1f, 5}})
         AddSprite(outside);
     StepFrames();
-    const auto& visible = world.System<SpriteSheetRenderSystem>().Visible();
-    EXPECT_EQ(visible.size(), 2500);
+    std::vector<size_t> sizes;
+    std::vector<QuadInstance> visible;
+    for (const std::span<const QuadInstance> draw : world.System<SpriteSheetRenderSystem>().Draws()) {
+        sizes.push_back(draw.size());
+        visible.insert(visible.end(), draw.begin(), draw.end());
+    }
+    EXPECT_THAT(sizes, ElementsAre(1022, 1022, 456));
     EXPECT_TRUE(std::ranges::is_sorted(visible, std::greater(), &QuadInstance::Z));
     EXPECT_EQ(TestScreen::DrawCalls(), 1);
 

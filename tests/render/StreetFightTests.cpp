@@ -70,7 +70,7 @@ private:
 TEST_F(StreetFight, IsSeenAndHeardAndTakesAFewDraws)
 {
     Step(5);
-    EXPECT_GT(world.System<SpriteSheetRenderSystem>().Visible().size(), 200);
+    EXPECT_GT(world.System<SpriteSheetRenderSystem>().VisibleCount(), 200);
     screen.SaveIfWanted("street-start");
 
     Step(90);

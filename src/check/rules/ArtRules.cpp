@@ -19,6 +19,13 @@ void CheckTrack(const TransformAnimationData& track, const Place& at)
     at.Expect(!track.Position.empty() && track.Rotation.size() == track.Position.size() &&
                   track.Scale.size() == track.Position.size(),
               "needs three equally long lists of samples");
+    // A turn of more than a full circle in one frame is an angle given in degrees.
+    at["Rotation"].Expect(
+        std::ranges::all_of(track.Rotation,
+                            [](Vec3 angles) { return glm::all(glm::lessThan(glm::abs(angles), Vec3(2 * Pi))); }),
+        "must be in radians");
+    at["Scale"].Expect(std::ranges::all_of(track.Scale, [](Vec3 scale) { return scale == Vec3(1); }),
+                       "must be 1, or the sprite would change its size");
 }
 
 void CheckAnimation(const SpriteSheetAnimation& animation, const Place& at)
@@ -58,7 +65,10 @@ const ContentRule meleeMotions([](ContentCheck& check) {
 
 const ContentRule particles([](ContentCheck& check) {
     const auto [particles, root] = check.Database<DOTSParticleDatabase>();
-    ExpectAtLeast(EnumValues<SpriteSheetParticleValue>().size(), root["SpriteSheetParticle"]);
+    root["SpriteSheetParticle"].Expect(particles.SpriteSheetParticle.size() ==
+                                           EnumValues<SpriteSheetParticleValue>().size(),
+                                       fmt::format("must hold exactly the {} particles that the code names",
+                                                   EnumValues<SpriteSheetParticleValue>().size()));
     int position = 0;
     for (const auto& [particle, at] : Each(particles.SpriteSheetParticle, root["SpriteSheetParticle"])) {
         at["Id"].Expect(particle.Id == position++, "must be the position in the list");
@@ -90,9 +100,11 @@ const ContentRule staticUnits([](ContentCheck& check) {
     }
 });
 
-const ContentRule bonesAndEmojis([](ContentCheck& check) {
+const ContentRule variables([](ContentCheck& check) {
     const Place root = check.Database<VariableDatabase>().At;
-    ExpectFields(root, {"IdleEmojis", "AfraidEmojis"});
+    ExpectFields(root, {"IdleEmojis", "AfraidEmojis", "NarratorSayDialog", "MenuDialog"});
+    // The story opens its speech dialogs without testing for them.
+    ExpectFields(root["SayDialogs"], {"Right", "Left"});
     for (const BoneType shape : EnumValues<BoneType>())
         ExpectFields(root["BoneDataConfigs"][EnumName(shape)], {"HeadPos"});
 });

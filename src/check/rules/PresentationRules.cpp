@@ -2,7 +2,11 @@
 #include "config/sprites/DOTSParticleDatabase.h"
 #include "config/sprites/SpriteSheetDatabase.h"
 #include "config/units/StaticUnitDatabase.h"
+#include "config/units/UnitSkinDatabase.h"
 #include "config/units/WeaponDatabase.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/ContentFiles.h"
+#include "engine/gfx/Atlas.h"
 #include "engine/gfx/Sprite.h"
 #include "render/particles/SpriteSheetParticleValue.h"
 
@@ -12,6 +16,11 @@ namespace {
 
 // What fits into the largest bubble, in pixels.
 constexpr Vec2 LargestEmoji{42, 9};
+// Bullets, bubbles and tiles are sized to match.
+constexpr float PixelsPerUnit = 17;
+constexpr std::string_view TileAtlas = "Tiles";
+// Idle, Move, Attack and Dead; a door's rest and hit.
+constexpr size_t UnitAnimations = 4, DoorAnimations = 2;
 
 // The entity world is drawn with one texture, so a sprite from another atlas would show something else.
 void ExpectInAtlas(ContentCheck& check, const Asset<Sprite>& sprite, const Place& at)
@@ -45,6 +54,82 @@ const ContentRule oneAtlas([](ContentCheck& check) {
     for (const auto& [name, group] : props.GetFolderConfig()) {
         for (const auto& [prop, at] : Each(*group, propsAt[name + "UnitDataConfigs"]))
             ExpectInAtlas(check, prop.Sprite, at["Sprite"]);
+    }
+});
+
+// Each quad stands on its bottom centre, so a frame of another size than its neighbours makes the figure jump.
+void CheckFrames(const SpriteSheetAnimator& animator, size_t leastAnimations, const Place& at)
+{
+    at.Expect(animator.Animations.size() >= leastAnimations,
+              fmt::format("the animator \"{}\" needs {} animations", animator.Name, leastAnimations));
+    for (const SpriteSheetAnimation& animation : animator.Animations) {
+        const std::string subject = fmt::format("{} {}", animator.Name, animation.AnimationName);
+        if (!animation.SpriteAnimationData || animation.SpriteAnimationData->Sprites.empty()) {
+            at.Report(subject + ": the animation has no frames");
+            continue;
+        }
+        const auto& frames = animation.SpriteAnimationData->Sprites;
+        for (const Asset<Sprite>& frame : frames) {
+            if (!frame) {
+                at.Report(subject + ": a frame is missing");
+            } else if (frame->PixelSize() != frames.front()->PixelSize()) {
+                at.Report(subject + ": the frames must be of one size");
+                break;
+            }
+        }
+    }
+}
+
+const ContentRule animatedFigures([](ContentCheck& check) {
+    const auto [sheet, root] = check.Database<SpriteSheetDatabase>();
+    const auto& animators = sheet.SpriteSheetAnimators;
+    const bool hasAtlasSprite = !animators.empty() && !animators[0].Animations.empty() &&
+                                animators[0].Animations[0].SpriteAnimationData &&
+                                !animators[0].Animations[0].SpriteAnimationData->Sprites.empty() &&
+                                animators[0].Animations[0].SpriteAnimationData->Sprites[0];
+    root["SpriteSheetAnimators"].Expect(hasAtlasSprite, "the first frame of the first animator gives the atlas");
+
+    const auto [skins, skinsAt] = check.Database<UnitSkinDatabase>();
+    for (const auto& list : {Each(skins.HumanUnitSkinDataConfigs, skinsAt["HumanUnitSkinDataConfigs"]),
+                             Each(skins.ZombieUnitSkinDataConfigs, skinsAt["ZombieUnitSkinDataConfigs"])}) {
+        for (const auto& [kind, kindAt] : list) {
+            for (const auto& [skin, skinAt] : Each(kind.UnitSkinSpriteConfigs, kindAt["UnitSkinSpriteConfigs"])) {
+                for (const auto& [name, at] : Each(skin.SpriteSheetAnimator, skinAt["SpriteSheetAnimator"])) {
+                    if (const SpriteSheetAnimator* animator = sheet.FindAnimator(name))
+                        CheckFrames(*animator, UnitAnimations, at);
+                }
+            }
+        }
+    }
+    const auto [props, propsAt] = check.Database<StaticUnitDatabase>();
+    for (const auto& [door, at] : Each(props.DoorUnitDataConfigs, propsAt["DoorUnitDataConfigs"])) {
+        if (const SpriteSheetAnimator* animator = sheet.FindAnimator(door.SpriteSheetAnimator))
+            CheckFrames(*animator, DoorAnimations, at["SpriteSheetAnimator"]);
+    }
+});
+
+// The battle is drawn at one scale, with nearest filtering, so that its pixels line up; its ground is of whole cells.
+const ContentRule pixelScale([](ContentCheck& check) {
+    const std::string& battleAtlas = check.Get<SpriteSheetDatabase>().SpriteAtlas;
+    for (const std::string& atlas : {battleAtlas, std::string(TileAtlas)}) {
+        const ContentFile* file = ContentFiles::Find(atlas, ".atlas");
+        if (!file) {
+            check.Report("art", atlas, "there is no such atlas");
+            continue;
+        }
+        check.ReportErrorsOf([&] {
+            const Json description = file->ReadJson();
+            if (description["PixelsPerUnit"].AsNumber() != PixelsPerUnit)
+                check.Report(file->Name, "PixelsPerUnit", fmt::format("must be {}", PixelsPerUnit));
+            if (description["Smooth"].AsBool())
+                check.Report(file->Name, "Smooth", "pixel art must be drawn with nearest filtering");
+            if (atlas != TileAtlas)
+                return;
+            for (const auto& [name, sprite] : Assets::Require<Atlas>(atlas)->Sprites()) {
+                if (sprite->PixelSize() != Vec2(PixelsPerUnit))
+                    check.Report(file->Name, name, "a tile must fill one cell");
+            }
+        });
     }
 });
 

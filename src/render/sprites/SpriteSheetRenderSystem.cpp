@@ -27,7 +27,6 @@ bool IsInView(Vec2 position, const Mat4& matrix, const Box& view)
 void SpriteSheetRenderSystem::Update(World& world)
 {
     // TODO(wire): CameraControl::RefreshCameraRect()
-    m_Quads.Effect = Game::Resource ? Game::Resource->UnitMaterial : nullptr;
     Cull(world, Camera::Main().View());
     SortBands();
     JoinBands();
@@ -75,11 +74,33 @@ void SpriteSheetRenderSystem::SortBands()
 
 void SpriteSheetRenderSystem::JoinBands()
 {
-    m_Quads.Instances.clear();
+    m_VisibleCount = 0;
+    for (const std::vector<SortKey>& band : m_Bands)
+        m_VisibleCount += band.size();
+    const size_t drawCount = (m_VisibleCount + SliceCount - 1) / SliceCount;
+    while (m_Slices.size() < drawCount)
+        m_Slices.emplace_back();
+    const auto material = Game::Resource ? Game::Resource->UnitMaterial : nullptr;
+    for (InstancedQuads& slice : m_Slices) {
+        slice.Effect = material;
+        slice.Instances.clear();
+    }
+
+    size_t drawn = 0;
     for (const std::vector<SortKey>& band : m_Bands) {
         for (const SortKey key : band)
-            m_Quads.Instances.push_back(m_Sprites[key.Index]);
+            m_Slices[drawn++ / SliceCount].Instances.push_back(m_Sprites[key.Index]);
     }
+}
+
+std::vector<std::span<const QuadInstance>> SpriteSheetRenderSystem::Draws() const
+{
+    std::vector<std::span<const QuadInstance>> draws;
+    for (const InstancedQuads& slice : m_Slices) {
+        if (!slice.Instances.empty())
+            draws.emplace_back(slice.Instances);
+    }
+    return draws;
 }
 
 } // namespace Gloamrun

@@ -5,15 +5,21 @@
 #include "game/Gloamrun.h"
 
 #include <array>
+#include <deque>
+#include <span>
 #include <vector>
 
 namespace Gloamrun {
 
-// Hands the sprites that the camera sees to the renderer, from back to front. The view is cut into horizontal bands,
-// which are sorted side by side and need no merging.
+// Hands the sprites that the camera sees to the renderer, from back to front, in instanced draws of at most
+// `SliceCount` sprites each. The view is cut into horizontal bands, which are sorted side by side and need no merging.
 class SpriteSheetRenderSystem final : public EntitySystem {
 public:
-    const std::vector<QuadInstance>& Visible() const { return m_Quads.Instances; }
+    static constexpr int SliceCount = 1022;
+
+    // The last frame's draws, in the order in which they are drawn.
+    std::vector<std::span<const QuadInstance>> Draws() const;
+    size_t VisibleCount() const { return m_VisibleCount; }
 
 private:
     static constexpr int ScreenSliceCount = 4;
@@ -33,7 +39,9 @@ private:
     std::vector<QuadInstance> m_Sprites;
     std::vector<uint8_t> m_BandOfSprite;
     std::array<std::vector<SortKey>, ScreenSliceCount> m_Bands;
-    InstancedQuads m_Quads;
+    // Those past the frame's count are empty. They are kept, and never moved, for later frames.
+    std::deque<InstancedQuads> m_Slices;
+    size_t m_VisibleCount = 0;
 };
 
 } // namespace Gloamrun

@@ -122,7 +122,9 @@ def _particles(motif):
         Particle("MissionTarget_Base", (33, 17), 8, 0.08, [(paint.ground_ring, "wy")], FOREVER),
         Particle("MissionTarget_Front", (13, 18), 8, 0.09, [(paint.bob, motif["mission_mark"], 4)], FOREVER),
         Particle("HeroDyingThunder", (41, 110), 10, 0.07, [(paint.thunderbolt,)]),
-        Particle("WitchSmoke", (122, 61), 10, 0.08, [(paint.ground_ring, "iR"), (paint.motes, "iRr", 36, 3)], 1.5, 0.8),
+        Particle(
+            "WitchSmoke", (122, 61), 10, 0.08, [(paint.ground_ring, "iR"), (paint.mist, "iRr"), (paint.motes, "iR", 18, 2)], 1.5, 0.8
+        ),
         Particle("FriendMark", (19, 10), 6, 0.12, [(paint.ground_ring, "wx")], FOREVER),
         Particle("Armor", (21, 22), 8, 0.1, [(paint.bubble,), (paint.flip, motif["shield_badge"])], FOREVER, 0.85),
         Particle("BrambleAtk", (21, 22), 6, 0.06, [(paint.thorns,)]),

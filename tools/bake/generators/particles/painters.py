@@ -210,6 +210,18 @@ def ground_ring(canvas, progress, ramp):
         canvas.disc(*_polar(x, y, (progress / 2 + turn) * TURN, x - 1, 0.46), 1.3, ramp[0])
 
 
+def mist(canvas, progress, ramp):
+    """Flat wisps that drift up from all over a ring on the ground and thin out; nearer ones over farther ones."""
+    x, y = canvas.width / 2, canvas.height - canvas.width / 4
+    wisps = []
+    for (angle, length), (age, side) in zip(_spokes(canvas, 22), _phases(canvas, progress, 22)):
+        px, py = _polar(x, y, angle, (x - 8) * length, 0.46)
+        wisps.append((py, px + 4 * side * age, py - age * canvas.height * 0.18, canvas.width * 0.07 * math.sin(math.pi * age)))
+    for _, px, py, width in sorted(wisps):
+        if width >= 1.5:
+            canvas.oval(px, py + 1, width, width * 0.45, ramp[-1]).oval(px - 1, py, width * 0.8, width * 0.35, ramp[0])
+
+
 def shock_ring(canvas, progress):
     x, y = canvas.width / 2, canvas.height / 2
     canvas.ring(x, y, x, y, "P", 3 - 2 * progress).ring(x, y, x - 1, y - 1, "i")
