@@ -68,7 +68,11 @@ protected:
         Camera::Main().Size = 12;
         TimeSystem::DefaultTimeSpeed = 1;
     }
-    ~SkillCast() override { TimeSystem::DefaultTimeSpeed = m_TimeSpeed; }
+    ~SkillCast() override
+    {
+        TimeSystem::DefaultTimeSpeed = m_TimeSpeed;
+        Camera::Main() = m_Camera;
+    }
 
     template <class... Components>
     int Count()
@@ -137,6 +141,7 @@ protected:
 
 private:
     float m_TimeSpeed = TimeSystem::DefaultTimeSpeed;
+    Camera m_Camera = Camera::Main();
 };
 
 // Skill A's button is off, and cools down for the seconds given before it can be used again.
