@@ -10,6 +10,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentFiles.h"
 #include "engine/scene/Template.h"
+#include "framework/localization/LocalizationXml.h"
 #include "units/skills/SkillLogic.h"
 
 namespace Gloamrun {
@@ -81,6 +82,26 @@ const ContentRule upgrades([](ContentCheck& check) {
                 "needs an Ability and a Physique line that are open from the start");
 });
 
+// The English text of a key, or nothing.
+std::string EnglishText(const std::string& key)
+{
+    for (const ContentFile* file : ContentFiles::WithLabels({"Localization", EnumName(Language::English)}, ".xml")) {
+        LocalizationXml dictionary(Language::English);
+        dictionary.ParseLocalizationXml(file->ReadAll());
+        if (const LocalizationXml::Value* found = dictionary.KeyValue.Find(key))
+            return found->Content;
+    }
+    return {};
+}
+
+int CountPlaceholders(const std::string& text)
+{
+    int count = 0;
+    for (size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1))
+        ++count;
+    return count;
+}
+
 const ContentRule skills([](ContentCheck& check) {
     const auto [skills, root] = check.Database<CharacterSkillDatabase>();
     UniqueValues ids;
@@ -90,6 +111,9 @@ const ContentRule skills([](ContentCheck& check) {
         ExpectUpgradeCurrency(skill.CostCurrencyType, at["CostCurrencyType"]);
         const bool givesEnergy = skill.Id == EnergySkillId;
         at["IsPromptUse"].Expect(skill.IsPromptUse == givesEnergy, "is for the energy skill alone");
+        // Below the top level only the energy skill has values to compare; any other placeholder fails to format.
+        at["Label"].Expect(CountPlaceholders(EnglishText(skill.Label)) == (givesEnergy ? 1 : 0),
+                           givesEnergy ? "needs exactly one placeholder" : "must have no placeholder");
         ExpectAtLeast(skill.MaxLevel, at["SkillUpgradeConfigs"]);
         SceneObject* skillObject = nullptr;
         if (at["SkillLogicReference"].Expect(ContentFiles::Find(skill.SkillLogicReference.Address, ".json"),
