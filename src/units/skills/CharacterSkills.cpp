@@ -147,8 +147,10 @@ void ThunderAreaSkill::OnPointerClick(PointerEvent& event)
     CallAfter(AreaDelaySeconds, {this, &ThunderAreaSkill::ShowArea});
 }
 
+// The bolt has struck by then, and leaves the charged ground.
 void ThunderAreaSkill::ShowArea()
 {
+    ThunderSparking->SetActive(false);
     ThunderArea->SetLocalScale(Vec2(static_cast<float>(Para()->Radius) / ThunderAreaRadiusAtScaleOne));
     ThunderArea->SetActive(true);
     CallAfter(AreaShownSeconds, {this, &ThunderAreaSkill::Finish});
