@@ -399,3 +399,25 @@ TEST_F(Memorials, CompleteOnesComeFirstAndClaimedOnesLast)
 }
 
 } // namespace
+
+namespace {
+
+class Feed : public PlayerTest {};
+
+TEST_F(Feed, ALikeCountsForTheQuestsAndTakingItBackLeavesTheFeed)
+{
+    SocialNetwork& feed = Player().UserWorld.SocialNetwork;
+    ASSERT_FALSE(feed.HomeBlogList.empty());
+    const int post = feed.HomeBlogList.back();
+    const int64_t likes = feed.BlogDic.Find(post)->LikeCount;
+    EXPECT_TRUE(feed.ToggleLike(post));
+    EXPECT_EQ(feed.HomeBlogList.back(), post) << "a post in the feed stays where it is";
+    EXPECT_FALSE(feed.ToggleLike(post));
+    EXPECT_EQ(std::ranges::count(feed.HomeBlogList, post), 0);
+    EXPECT_TRUE(feed.ToggleLike(post));
+    EXPECT_EQ(feed.HomeBlogList.front(), post);
+    EXPECT_EQ(feed.BlogDic.Find(post)->LikeCount, likes + 1);
+    EXPECT_FALSE(feed.ToggleLike(-5));
+}
+
+} // namespace
