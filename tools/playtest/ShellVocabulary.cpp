@@ -80,6 +80,9 @@ const Step UseServices("use-services", [](Session&, Words& words) {
     Files::WriteAtomically((DataFolder::Path() / "Services.json").string(), words.Take());
 });
 
+// Lets the game run on untouched, for what shows only for a while.
+const Step Idle("idle", [](Session& session, Words& words) { session.StepSeconds(words.TakeNumber()); });
+
 const Value SetAsideSaves("set-aside-saves", [](Words&) -> Reading {
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(Game::Save->DirPath()))
