@@ -27,15 +27,19 @@ void UserTitle::Random()
 
 std::string UserTitle::GetValue() const
 {
-    const UserDatabase& users = *Game::Config->Get<UserDatabase>();
+    const UserDatabase* users = Game::Config->Get<UserDatabase>();
     const std::string gap = Game::Localization->GetLanguage() == Language::English ? " " : "";
-    try {
-        return Localize(users.FirstName.at(FirstNameIndex)) + gap + Localize(users.SecondName.at(SecondNameIndex)) +
-               gap + Localize(users.ThirdName.at(ThirdNameIndex));
-    } catch (const std::out_of_range&) {
+    const auto word = [](const std::vector<std::string>& words, int index) {
+        return index >= 0 && index < std::ssize(words) ? &words[index] : nullptr;
+    };
+    const std::string* first = users ? word(users->FirstName, FirstNameIndex) : nullptr;
+    const std::string* second = users ? word(users->SecondName, SecondNameIndex) : nullptr;
+    const std::string* third = users ? word(users->ThirdName, ThirdNameIndex) : nullptr;
+    if (!first || !second || !third) {
         Log::Error("There is no title with the words {}, {} and {}", FirstNameIndex, SecondNameIndex, ThirdNameIndex);
         return "";
     }
+    return Localize(*first) + gap + Localize(*second) + gap + Localize(*third);
 }
 
 } // namespace Gloamrun

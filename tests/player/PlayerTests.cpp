@@ -1,13 +1,16 @@
 #include "config/UpgradeDatabase.h"
 #include "config/VariableDatabase.h"
+#include "config/base/MotherBaseBuildingDatabase.h"
 #include "config/levels/ChapterDatabase.h"
 #include "config/phone/AchievementDatabase.h"
 #include "config/phone/PictorialBookDatabase.h"
 #include "config/store/ItemDatabase.h"
 #include "config/store/MarketDatabase.h"
+#include "config/units/UnitSkinDatabase.h"
 #include "engine/assets/ContentFiles.h"
 #include "engine/core/Files.h"
 #include "engine/host/Calendar.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "framework/save/SaveComponent.h"
 #include "game/support/PlayerTest.h"
 #include "online/ServerComponent.h"
@@ -109,7 +112,8 @@ TEST_F(PlayerRules, TheFirstBuildsSaveStillLoads)
 
 TEST_F(PlayerRules, ASaveWhosePlayerIdIsAPathIsRefused)
 {
-    for (const std::string id : {"", "..", "../other", "a/b"}) {
+    using namespace std::string_literals;
+    for (const std::string& id : {""s, "."s, ".."s, "../other"s, "a/b"s, "a\\b"s, "a\0b"s}) {
         Player().PlayerId = id;
         ASSERT_TRUE(UserDataFile::Save("crafted", Player()));
         EXPECT_FALSE(UserDataFile::Load("crafted")) << id;
@@ -186,6 +190,86 @@ TEST_F(PlayerRules, AMedalOnlyEverImprovesAndNoMedalRanksLast)
     }
 }
 
+TEST_F(PlayerRules, ItemsMergeIntoTheFirstStackAndAUniqueOneIsMarkedUsed)
+{
+    UserData& player = Player();
+    player.ClaimItem(7, 2);
+    player.ClaimItem(7, 2);
+    EXPECT_EQ(player.Item.size(), 1u);
+    const struct {
+        int Count;
+        bool Result;
+        int Left;
+    } uses[] = {{5, true, 4}, {4, true, 0}, {1, false, 0}};
+    for (const auto& use : uses) {
+        EXPECT_EQ(player.UseItem(7, use.Count), use.Result) << use.Count;
+        EXPECT_EQ(player.GetItemCount(7), use.Left) << use.Count;
+    }
+    EXPECT_TRUE(player.Item.empty());
+
+    player.Item.push_back(std::make_shared<UniqueItem>(9, 1));
+    EXPECT_TRUE(player.UseItem(9, 1));
+    EXPECT_FALSE(player.CanUse(9));
+    EXPECT_TRUE(player.HasItem(9));
+}
+
+TEST_F(PlayerRules, SkinsComeWithTheConfigurationAndTheKindsLevel)
+{
+    using enum SkinGetStyle;
+    auto& kinds = Edit<UnitSkinDatabase>().ZombieUnitSkinDataConfigs;
+    kinds = {{.UnitId = 10000,
+              .UnitSkinSpriteConfigs = {{.SKinId = 5, .SkinGetStyle = InitGet},
+                                        {.SKinId = 7, .SkinGetStyle = UnLockGet, .UnLockLevel = 2}}}};
+    UserData& player = Testing::MakeNewPlayer();
+    EXPECT_EQ(player.GetZombieSkinData(10000)->UsingSkinId, 5);
+
+    // A later build gives the kind another free skin, and brings in a new kind.
+    kinds[0].UnitSkinSpriteConfigs.push_back({.SKinId = 3, .SkinGetStyle = InitGet});
+    kinds.push_back({.UnitId = 10001, .UnitSkinSpriteConfigs = {{.SKinId = 1, .SkinGetStyle = ShopGet}}});
+    player.IncrementalUpdateSkinData();
+    EXPECT_THAT(player.GetZombieSkinData(10000)->UnLockSkinList, ElementsAre(5, 3));
+    EXPECT_EQ(player.GetZombieSkinData(10000)->UsingSkinId, 5);
+    EXPECT_EQ(player.GetZombieSkinData(10001)->UsingSkinId, -1);
+
+    EXPECT_TRUE(player.CheckZombieHasSkinCanUnLock(10000).empty());
+    player.UpgradeZombie(10000);
+    player.UpgradeZombie(10000);
+    EXPECT_THAT(player.CheckZombieHasSkinCanUnLock(10000), ElementsAre(7));
+    EXPECT_THAT(player.GetZombieSkinData(10000)->UnLockSkinList, ElementsAre(3, 5, 7));
+}
+
+TEST_F(PlayerRules, ABuildingRisesOneLevelAndUnlocksThatLevelsLines)
+{
+    MotherBaseBuildingConfig& blood = Edit<MotherBaseBuildingDatabase>().Tables[MotherBaseBuildingType::Blood];
+    blood.UpgradeConfigs = {{.Level = 2, .UpgradeItem = {0}}, {.Level = 3, .UpgradeItem = {1}}};
+    UserData& player = Player();
+    player.UnlockUpgradeList.clear();
+    player.UpgradeBuilding(MotherBaseBuildingType::Blood);
+    EXPECT_FALSE(player.IsBuildingConstructionComplete(MotherBaseBuildingType::Blood));
+
+    player.ConstructionComplete(MotherBaseBuildingType::Blood);
+    player.UpgradeBuilding(MotherBaseBuildingType::Blood);
+    EXPECT_EQ(player.MotherBaseBuildingLevelDic.At(MotherBaseBuildingType::Blood), 2);
+    EXPECT_THAT(player.UnlockUpgradeList, ElementsAre(0));
+    player.UpgradeBuilding(MotherBaseBuildingType::Blood);
+    player.UpgradeBuilding(MotherBaseBuildingType::Blood);
+    EXPECT_EQ(player.MotherBaseBuildingLevelDic.At(MotherBaseBuildingType::Blood), 3);
+    EXPECT_THAT(player.UnlockUpgradeList, ElementsAre(0, 1));
+}
+
+TEST_F(PlayerRules, ATitleIsThreeWordsSpacedOnlyInEnglish)
+{
+    const UserTitle title{.FirstNameIndex = 2, .SecondNameIndex = 0, .ThirdNameIndex = 1};
+    for (const auto& [language, expected] : {std::pair{Language::English, "Mostly Rotten Intern"},
+                                             {Language::ChineseSimplified, "基本完整的腐烂实习生"}}) {
+        Game::Localization->SetLanguage(language);
+        Game::Localization->LoadLanguageDictionary();
+        EXPECT_EQ(title.GetValue(), expected);
+    }
+    EXPECT_EQ((UserTitle{.ThirdNameIndex = 99}).GetValue(), "");
+    EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr("no title")));
+}
+
 TEST_F(PlayerRules, LimitedLevelsComeAndGoInTheirOwnChapter)
 {
     ChapterConfig& second = Edit<ChapterDatabase>().ChapterConfigs.at(1);
@@ -223,9 +307,13 @@ TEST_F(PlayerRules, DailyRulesWaitForNetworkTimeAndTurnAtMidnight)
         return wasReset;
     };
 
+    world.Wallet.LastDay = 7;
     EXPECT_FALSE(isNewDay());
     Game::Server->Synchronize({2030, 12, 30, 23, 59});
     EXPECT_TRUE(isNewDay());
+    // A week of claims ends the beginner's rewards for good.
+    EXPECT_EQ(world.Wallet.LastDay, 0);
+    EXPECT_TRUE(world.Wallet.HasCompleteBeginnerAttendance);
     for (const auto& [hours, expected] : {std::pair{0.01, false}, {0.01, true}, {23, false}, {1, true}, {-48, false}}) {
         Calendar::Advance(TimeSpan::FromHours(hours));
         EXPECT_EQ(isNewDay(), expected) << Game::Server->NetworkTime().ToString();

@@ -100,9 +100,11 @@ const ContentRule staticUnits([](ContentCheck& check) {
     }
 });
 
-const ContentRule bonesAndEmojis([](ContentCheck& check) {
+const ContentRule variables([](ContentCheck& check) {
     const Place root = check.Database<VariableDatabase>().At;
-    ExpectFields(root, {"IdleEmojis", "AfraidEmojis"});
+    ExpectFields(root, {"IdleEmojis", "AfraidEmojis", "NarratorSayDialog", "MenuDialog"});
+    // The story opens its speech dialogs without testing for them.
+    ExpectFields(root["SayDialogs"], {"Right", "Left"});
     for (const BoneType shape : EnumValues<BoneType>())
         ExpectFields(root["BoneDataConfigs"][EnumName(shape)], {"HeadPos"});
 });

@@ -88,6 +88,11 @@ void CheckLevel(ContentCheck& check, const LevelDataConfig& level, const Place& 
     ExpectFields(place, {"Name", "DefaultGoal"});
     CheckGoals(level, place, keys.GoalIds);
     CheckStages(level, place);
+    // Without a time limit, only a failing goal ends an endless level.
+    if (level.LevelType == LevelType::EndLess)
+        place["Goals"].Expect(
+            std::ranges::any_of(level.Goals, [](const Goal& goal) { return !goal.FailedCondition.empty(); }),
+            "an endless level needs a goal that can fail");
     CheckSuccessors(check, level.UnlockLevel, place["UnlockLevel"]);
     CheckSuccessors(check, level.NextLineLevel, place["NextLineLevel"]);
     if (level.ReplaceSceneId != -1)

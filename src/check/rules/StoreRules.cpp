@@ -4,6 +4,10 @@
 #include "config/store/MarketDatabase.h"
 #include "config/store/StoreDatabase.h"
 #include "config/store/WalletDatabase.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/ContentFiles.h"
+#include "engine/scene/Template.h"
+#include "render/scripts/Props.h"
 
 namespace Gloamrun {
 
@@ -28,6 +32,11 @@ const ContentRule items([](ContentCheck& check) {
     for (const auto& [item, at] : Each(items.ItemConfigs, root["ItemConfigs"])) {
         ids.Add(item->Id, at["Id"]);
         ExpectFields(at, {"Icon", "Name", "Desc"});
+        if (item->Prefab && ContentFiles::Find(item->Prefab.Address, ".json")) {
+            SceneObject& pickUp = Assets::Require<Template>(item->Prefab.Address)->InstantiateInactive();
+            at["Prefab"].Expect(pickUp.Get<Props>() != nullptr, "a pick-up needs Props");
+            pickUp.Destroy();
+        }
     }
     root["ItemConfigs"].Expect(FindItem<ExpBottleItemConfig>(check, Constant::ExpBottleId),
                                "item 50 must be an ExpBottleItemConfig");

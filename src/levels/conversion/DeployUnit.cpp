@@ -25,12 +25,19 @@ REGISTER_TYPES(DeployUnit);
 
 namespace {
 
-// A boss who arrives late gives the player the whole window of the current medal anew.
+// A boss who arrives late gives the player the whole window of the current medal anew: gold's opens at the start,
+// and each later one where the medal before it that the level has runs out.
 void RollBackRatingClock(const LevelDataConfig& level)
 {
-    std::optional<float> windowStart = 0;
-    for (const auto* stage : {&level.GoldStage, &level.SliverStage, &level.CopperStage}) {
-        if (*stage && (*stage)->Time > Game::Goal->LevelTime) {
+    const auto stages = level.Stages();
+    std::optional<float> windowStart;
+    for (size_t index = 0; index < stages.size(); ++index) {
+        const MultiStageGoal* stage = stages[index];
+        if (!stage)
+            continue;
+        if (stage->Time > Game::Goal->LevelTime) {
+            if (index == 0)
+                windowStart = 0;
             if (!windowStart)
                 return;
             Game::Goal->LevelTime = *windowStart;
@@ -38,7 +45,7 @@ void RollBackRatingClock(const LevelDataConfig& level)
                 LevelSystem::LevelAnalyzeData->TotalTime = *windowStart;
             return;
         }
-        windowStart = *stage ? std::optional((*stage)->Time) : std::nullopt;
+        windowStart = stage->Time;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "battle/movement/VehicleComponents.h"
 #include "config/ConfigComponent.h"
 #include "config/units/StaticUnitDatabase.h"
+#include "config/units/UnitDatabase.h"
 #include "engine/entities/Transforms.h"
 #include "engine/gfx/SceneSprite.h"
 #include "engine/scene/Binding.h"
@@ -81,13 +82,26 @@ void DeployVehicle::AddSeats(Entity car, World& world) const
         exits.push_back({point});
     auto& passengers = world.Add<Buffer<Passenger>>(car);
     for (const UnitDeployConfig& group : UnitDeployController.UnitDeployConfigs) {
+        if (!IsKnownUnit(group.Id))
+            continue;
         for (int i = 0; i < group.Number; ++i)
             passengers.push_back({.UnitId = group.Id});
     }
 }
 
+// Passengers are built only when they step out, so one that could not be built must not get in.
+bool DeployVehicle::IsKnownUnit(int unitId) const
+{
+    if (Game::Config->Get<UnitDatabase>()->FindUnit(unitId))
+        return true;
+    Log::Error("{} (object {}): there is no unit {}", Object().Name, Object().PlacedId, unitId);
+    return false;
+}
+
 void DeployVehicle::AddPassengerToEntity(int unitId, int count) const
 {
+    if (!IsKnownUnit(unitId))
+        return;
     for (int i = 0; i < count; ++i)
         BattleWorld().Append(ConvertEntity, Passenger{.UnitId = unitId, .Deploy = true, .AddToGoal = true});
 }

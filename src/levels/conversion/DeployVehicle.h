@@ -35,6 +35,7 @@ public:
 
 private:
     void AddSeats(Entity car, World& world) const;
+    bool IsKnownUnit(int unitId) const;
 };
 
 // The box with which the vehicle on the same object runs units over.

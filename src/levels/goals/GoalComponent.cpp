@@ -216,7 +216,10 @@ void GoalComponent::UpdateGoals(float deltaTime)
 
     bool wasAnyChecked = false;
     // Newest first, and on a copy: a goal that a result starts has its turn in the next frame.
+    // Once a result has decided the attempt, the goals after it in the walk neither count down nor act.
     for (const auto& goal : RunTimeGoals(CurrentGoalDataList.rbegin(), CurrentGoalDataList.rend())) {
+        if (m_IsDecided)
+            break;
         if (goal->IsFinish)
             continue;
         for (const auto& record : goal->SubGoalBindDataList) {

@@ -37,7 +37,13 @@ protected:
 
 TEST_F(MotionTest, ATweenStartsFromTheValueAtTheEndOfItsDelayAndLandsOnTime)
 {
-    Tweens::Scale(Object, 1, 0.6f).Eased(Ease::InQuart).Delayed(0.2f).OnStart(Note("start")).OnEnd(Note("end"));
+    int steps = 0;
+    Tweens::Scale(Object, 1, 0.6f)
+        .Eased(Ease::InQuart)
+        .Delayed(0.2f)
+        .OnStart(Note("start"))
+        .OnStep(Forever, [&] { ++steps; })
+        .OnEnd(Note("end"));
     RunTenths(1);
     Object->SetLocalScale(17);
     EXPECT_THAT(Notes, ElementsAre());
@@ -46,6 +52,7 @@ TEST_F(MotionTest, ATweenStartsFromTheValueAtTheEndOfItsDelayAndLandsOnTime)
     RunTenths(3);
     EXPECT_EQ(Object->LocalScale(), Vec2(1));
     EXPECT_THAT(Notes, ElementsAre("start", "end"));
+    EXPECT_EQ(steps, 7); // From the end of the delay, where it shows its start, to its end.
 }
 
 TEST_F(MotionTest, EachWayOfEndingRunsTheRightCallbacks)
@@ -108,6 +115,16 @@ TEST_F(MotionTest, OverlappingPunchesAndShakesComeBackToRest)
     RunTenths(10);
     EXPECT_NEAR(Object->LocalScale().x, 1, 1e-5);
     EXPECT_EQ(Object->LocalRotation(), 0);
+}
+
+TEST_F(MotionTest, AJumpHopsInArcsAndLandsOnItsTarget)
+{
+    Tweens::JumpLocal(Object, {10, 0}, 5, 2, 1);
+    const std::pair<int, Vec2> path[] = {{2, {2, 4.8f}}, {3, {5, 0}}, {2, {7, 4.8f}}, {5, {10, 0}}};
+    for (const auto& [tenths, place] : path) {
+        RunTenths(tenths);
+        EXPECT_NEAR(glm::distance(Vec2(Object->LocalPosition()), place), 0, 1e-4) << place.x;
+    }
 }
 
 TEST_F(MotionTest, KillingByObjectStopsItsPlacementTweensAndLeavesThoseOfItsImage)

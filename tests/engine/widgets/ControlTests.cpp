@@ -46,6 +46,32 @@ class PointerSpy : public Component, public PressTarget, public ClickTarget, pub
     void OnDrop(PointerEvent& event) override { Note(("takes " + event.Dragged->Name).c_str()); }
 };
 
+struct Latecomer : Component, ClickTarget {
+    void OnPointerClick(PointerEvent&) override { Hear("latecomer"); }
+};
+
+// Brings in another handler while the click is being told.
+class Greeter : public Component, public HoverTarget, public ClickTarget {
+    void OnPointerEnter(PointerEvent&) override { Hear("enter"); }
+    void OnPointerExit(PointerEvent&) override { Hear("exit"); }
+    void OnPointerClick(PointerEvent&) override
+    {
+        Hear("greeter");
+        Object().Add<Latecomer>();
+    }
+};
+
+// Carries its object under the finger, and lets touches through to what lies below while it does.
+class Carried : public Component, public DragTarget {
+    void OnBeginDrag(PointerEvent&) override { Object().Require<WidgetGroup>().BlocksRaycasts = false; }
+    void OnDrag(PointerEvent& event) override { Object().SetPosition(Camera::Main().ScreenToWorld(event.Position)); }
+    void OnEndDrag(PointerEvent&) override
+    {
+        Hear("put down");
+        Object().Require<WidgetGroup>().BlocksRaycasts = true;
+    }
+};
+
 struct NumberCell : ListCellOf<int> {
     int Number = 0;
     float Position = 0;
@@ -72,7 +98,7 @@ struct NumberList : ListOf<int> {
     }
 };
 
-REGISTER_TYPES(PointerSpy, NumberCell, NumberList);
+REGISTER_TYPES(PointerSpy, Greeter, Carried, NumberCell, NumberList);
 
 using PointerEvents = WidgetTest;
 using Controls = WidgetTest;
@@ -98,6 +124,24 @@ TEST_F(PointerEvents, BubbleAndKeepTheirOrder)
     Input::FeedCancelTouches();
     StepFrames();
     EXPECT_THAT(Heard(), ElementsAre("B down", "B up"));
+}
+
+TEST_F(PointerEvents, GoToEveryHandlerThatTheTargetHadBeforeTheyWereTold)
+{
+    Show(R"({"Rect": "200 200", "Image": {}, "Greeter": {}, "PointerSpy": {}})");
+    Tap("Root");
+    EXPECT_THAT(Heard(), ElementsAre("enter", "Root down", "Root up", "greeter", "Root click", "exit"));
+    Tap("Root");
+    EXPECT_THAT(Heard(), testing::IsSupersetOf({"greeter", "Root click", "latecomer"}));
+}
+
+TEST_F(PointerEvents, WhatIsCarriedIsDroppedOnWhatLiesUnderIt)
+{
+    Show(R"({"Children": [{"Name": "Slot", "Rect": "right 300 300", "Image": {}, "PointerSpy": {}},
+        {"Name": "Handle", "Rect": "left 200 200", "Image": {}, "WidgetGroup": {}, "Carried": {}}]})");
+    Drag(CenterOf("Handle"), CenterOf("Slot"));
+    EXPECT_THAT(Heard(), ElementsAre("Slot takes Handle", "put down"));
+    EXPECT_GT(CenterOf("Handle").x, 540);
 }
 
 TEST_F(PointerEvents, ReachTheNearestColliderUnlessAWidgetCoversIt)

@@ -138,6 +138,7 @@ TEST_F(Saves, SurviveBeingKilledAtAnyMoment)
     ASSERT_TRUE(Save.BinarySave("Player", player));
     std::mt19937 random(1);
     int highestLevel = 0;
+    int midWrite = 0;
     for (int kills = 0; kills < 200; ++kills) {
         int saved[2];
         ASSERT_EQ(pipe(saved), 0);
@@ -162,8 +163,13 @@ TEST_F(Saves, SurviveBeingKilledAtAnyMoment)
         ASSERT_TRUE(loaded);
         ASSERT_EQ(loaded->Diary, player.Diary);
         highestLevel = std::max(highestLevel, loaded->Level);
+        // A kill in the middle of writing leaves the unfinished draft beside the save.
+        midWrite += fs::remove(Path.string() + ".tmp");
     }
     EXPECT_GT(highestLevel, 0) << "no saver got as far as saving";
+    EXPECT_GT(midWrite, 0) << "no kill landed while a save was being written";
+    RecordProperty("KilledWhileWriting", midWrite);
+    RecordProperty("HighestLevelLoaded", highestLevel);
 }
 
 TEST_F(Saves, StayWholeWhenTheDiskIsFull)

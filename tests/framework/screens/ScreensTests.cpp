@@ -10,6 +10,7 @@
 #include "framework/screens/SplashComponent.h"
 #include "framework/screens/ToastComponent.h"
 #include "framework/support/FrameworkTest.h"
+#include "framework/widgets/CreatePrefabFromFolder.h"
 #include "framework/widgets/DeviceBridge.h"
 #include "framework/widgets/Graphics.h"
 #include "framework/widgets/Tab.h"
@@ -170,4 +171,18 @@ TEST_F(FrameworkScreens, SmallWidgetsFitAndAskTheDevice)
     Host::OverrideBatteryLevel(-1);
     StepFrames();
     EXPECT_EQ(screen.Require<BatteryText>().Text(), "");
+}
+
+TEST_F(FrameworkScreens, FolderPathsBecomeChainsOfObjects)
+{
+    SceneObject& root = SceneObject::Create("Root");
+    auto& builder = SceneObject::Create("Builder").Add<CreatePrefabFromFolder>();
+    SceneObject& existing = SceneObject::Create("A", &root);
+
+    SceneObject* last = builder.CreateTransform(&root, "A\\B\\C");
+    EXPECT_EQ(last->Path(), "Root/A/B/C");
+    EXPECT_EQ(builder.CreateTransform(&root, "A\\B\\C"), last);
+    EXPECT_EQ(builder.CreateTransform(&root, "A\\D")->Parent(), &existing);
+    EXPECT_EQ(root.Children().size(), 1u);
+    EXPECT_EQ(existing.Children().size(), 2u);
 }

@@ -238,9 +238,16 @@ TEST_F(MapTest, AGroupKeepsToWalkableCellsAndToItsLibrarysLimits)
 
 TEST_F(MapTest, ALateBossRewindsBothClocksToTheStartOfTheMedalsWindow)
 {
-    Level.GoldStage = MultiStageGoal{60};
-    Level.SliverStage = MultiStageGoal{120};
-    for (const auto& [now, rewound] : {std::pair(30.0f, 0.0f), {70, 60}, {130, 130}}) {
+    // A stage of 0 s is missing, and is passed over.
+    const struct {
+        float Gold, Silver, Copper, Now, Rewound;
+    } cases[] = {
+        {60, 120, 0, 30, 0}, {60, 120, 0, 70, 60}, {60, 120, 0, 130, 130}, {60, 0, 120, 70, 60}, {0, 60, 120, 30, 30}};
+    const auto stage = [](float time) { return time > 0 ? std::optional(MultiStageGoal{time}) : std::nullopt; };
+    for (const auto& [gold, silver, copper, now, rewound] : cases) {
+        Level.GoldStage = stage(gold);
+        Level.SliverStage = stage(silver);
+        Level.CopperStage = stage(copper);
         Game::Goal->LevelTime = 0;
         Load();
         Game::Goal->LevelTime = LevelSystem::LevelAnalyzeData->TotalTime = now;
@@ -287,6 +294,8 @@ TEST_F(MapTest, AVehicleDrivesItsPathAndSetsDownOnlyThoseWhoAreToLeave)
     ASSERT_TRUE(StepUntil([&] { return PositionOf(car).x < 11.5f; }));
     EXPECT_EQ(Humans(), 0);
     van.AddPassengerToEntity(Townsperson, 3);
+    van.AddPassengerToEntity(777, 2);
+    EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr("Van (object")));
     Step(5);
     EXPECT_EQ(Humans(), 3);
     EXPECT_EQ(world.Get<Buffer<Passenger>>(car).size(), 2u);

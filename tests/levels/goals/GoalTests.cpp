@@ -187,7 +187,8 @@ TEST_F(Goals, AnAttemptEndsOnceAndAGoalPaysOnce)
 {
     const std::string level = fmt::format(R"("GoalRewards": [{}], "DefaultGoal": ["lose", "win", "missing"], "Goals": [
         {{"Id": "lose", "SubGoals": [{{"Id": "a", "GoalType": "Complete"}}], "SuccessCondition": ["a"],
-          "SuccessfulResult": [{{"ResultType": "LevelFail"}}]}},
+          "SuccessfulResult": [{{"ResultType": "LevelFail"}},
+                               {{"ResultType": "TriggerEvent", "Para": [{{"$type": "AddLevelSceneKey", "Key": "Late"}}]}}]}},
         {{"Id": "win", "SubGoals": [{{"Id": "b", "GoalType": "Complete"}}], "SuccessCondition": ["b"],
           "SuccessfulResult": [{{"ResultType": "Reward", "Para": {}}}, {{"ResultType": "LevelSuccess"}},
                                {{"ResultType": "LevelSuccess"}}]}}])",
@@ -198,6 +199,7 @@ TEST_F(Goals, AnAttemptEndsOnceAndAGoalPaysOnce)
         ASSERT_TRUE(EndsWithin(1));
         EXPECT_FALSE(Shown<LevelFailedHelpDialog>());
         EXPECT_EQ(Money(), 107);
+        EXPECT_THAT(Player().LevelSceneUnlockKeys, testing::Not(testing::Contains("Late")));
         EXPECT_EQ(Player().AnalyzeData.GetInt("LevelComplete"), wins);
     }
 }
