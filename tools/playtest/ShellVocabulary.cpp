@@ -4,6 +4,7 @@
 #include "Session.h"
 #include "Vocabulary.h"
 #include "battle/core/MapSystem.h"
+#include "battle/core/QuadrantSystem.h"
 #include "battle/core/TimeSystem.h"
 #include "engine/core/Files.h"
 #include "engine/data/Json.h"
@@ -52,17 +53,44 @@ std::string AsFirstVersion(const std::string& file)
     return aged + payload;
 }
 
-// Taps a cell on the screen that no zombie can stand on.
-const Step DeployOntoWall("deploy-onto-wall", [](Session& session, Words&) {
-    for (const GridNode& cell : MapSystem::PathFindingGrid.GridArray) {
-        const Vec2 point = MapSystem::PathFindingGrid.GetCellCenter({cell.X, cell.Y});
-        if (cell.IsWalkable || !Camera::Main().View().Contains(point))
-            continue;
-        const std::vector<RaycastHit> hits = Raycaster::All(Camera::Main().WorldToScreen(point));
-        if (!hits.empty() && hits.front().Object->IsInside(SpawnQuad::Instance().Object()))
-            return Tap(session, Camera::Main().WorldToScreen(point));
+bool IsOnSurface(Vec2 point)
+{
+    if (!Camera::Main().View().Contains(point))
+        return false;
+    const std::vector<RaycastHit> hits = Raycaster::All(Camera::Main().WorldToScreen(point));
+    return !hits.empty() && hits.front().Object->IsInside(SpawnQuad::Instance().Object());
+}
+
+// A point on the screen, in the middle of a cell, where a deployment is refused for the reason named.
+std::optional<Vec2> FindRefusedPoint(const std::string& reason)
+{
+    const Grid<GridNode>& grid = MapSystem::PathFindingGrid;
+    const Box view = Camera::Main().View();
+    for (float y = view.Min.y + grid.CellSize / 2; y < view.Max.y; y += grid.CellSize) {
+        for (float x = view.Min.x + grid.CellSize / 2; x < view.Max.x; x += grid.CellSize) {
+            const Vec2 point = grid.GetCellCenter(grid.GetXY({x, y}));
+            const bool isInside = grid.Contains(grid.GetXY(point));
+            const bool isWalkable = isInside && grid.GetGridObject(grid.GetXY(point)).IsWalkable;
+            const bool fits = reason == "outside"   ? !isInside
+                              : reason == "wall"    ? isInside && !isWalkable
+                              : reason == "guarded" ? isWalkable && !QuadrantSystem::IsBuildingCanDeployUnit({point, 0})
+                                                    : false;
+            if (fits && IsOnSurface(point))
+                return point;
+        }
     }
-    Fail("no wall shows on the screen");
+    return std::nullopt;
+}
+
+// Taps where the rules refuse a deployment: beyond the map, on a wall, or in a building that enemies hold.
+const Step DeployOnto("deploy-onto", [](Session& session, Words& words) {
+    const std::string reason = words.Take();
+    if (reason != "outside" && reason != "wall" && reason != "guarded")
+        Fail("\"{}\" is not outside, wall or guarded", reason);
+    const std::optional<Vec2> point = FindRefusedPoint(reason);
+    if (!point)
+        Fail("no point of that kind shows on the screen");
+    Tap(session, Camera::Main().WorldToScreen(*point));
 });
 
 const Step DamageSave("damage-save", [](Session&, Words&) {
