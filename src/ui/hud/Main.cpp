@@ -8,6 +8,7 @@
 #include "game/CenterControlComponent.h"
 #include "meta/base/MotherBaseController.h"
 #include "meta/phone/SmartPhoneWindow.h"
+#include "meta/team/EditTeamWindow.h"
 #include "online/ServerComponent.h"
 #include "player/UserData.h"
 #include "render/scripts/CurrencyDrop.h"
@@ -71,7 +72,7 @@ void Main::BindButtons()
 {
     MenuButton->OnClick.Add(this, &Main::OpenMenu);
     // TODO(wire): StoreButton->OnClick.Add(this, [] { Windows::ToggleWindows<StoreWindow>(); });
-    // TODO(wire): EditTeamButton->OnClick.Add(this, [] { Windows::ToggleWindows<EditTeamWindow>(); });
+    EditTeamButton->OnClick.Add(this, [] { Windows::ToggleWindows<EditTeamWindow>(); });
     ResetSmartPhoneWindowClickListener();
     BindButton(LevelMapButton, AudioEnum::UISound_OpenMap, {this, &Main::GoToLevelMap});
     BindButton(MotherBaseButton, AudioEnum::UISound_EnterMotherBase, {this, &Main::GoToMotherBase});
