@@ -1,7 +1,10 @@
+#include "config/ConfigComponent.h"
 #include "config/Constant.h"
+#include "config/skills/CharacterSkillDatabase.h"
 #include "engine/input/PointerEvent.h"
 #include "game/support/HudTest.h"
 #include "meta/team/EditTeamWindow.h"
+#include "meta/team/SkillRules.h"
 #include "meta/team/UnitSlot.h"
 #include "meta/team/ZombieRules.h"
 #include "player/UserData.h"
@@ -130,6 +133,35 @@ TEST_F(TeamEditor, AKindIsPlacedOnceEvenWhenItsEntryLooksFree)
     EXPECT_EQ(Player().GetSelectTeam().UnitIds[1], 10002);
     EXPECT_TRUE(EditTeamWindow::FindProfileItem(10002)->UnitProfileDragItem->IsSelect);
     EXPECT_FALSE(EditTeamWindow::FindProfileItem(10001)->UnitProfileDragItem->IsSelect);
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+using SkillLevels = PlayerTest;
+
+TEST_F(SkillLevels, ALevelIsBoughtAtItsOwnPriceAndNeverPastTheTop)
+{
+    const CharacterSkillConfig& thunder = *Game::Config->Get<CharacterSkillDatabase>()->GetCharacterSkillConfig(2);
+    EXPECT_FALSE(SkillRules::BuyLevel(thunder)) << "not owned";
+    Player().UnlockSkill(thunder.Id);
+    Player().SetCurrencyValue(thunder.CostCurrencyType, SkillRules::GetUpgradeCost(thunder) - 1);
+    EXPECT_FALSE(SkillRules::BuyLevel(thunder));
+    EXPECT_EQ(Player().GetSkillLevel(thunder.Id), 1);
+
+    const float cost = SkillRules::GetUpgradeCost(thunder);
+    Player().SetCurrencyValue(thunder.CostCurrencyType, cost);
+    EXPECT_TRUE(SkillRules::BuyLevel(thunder));
+    EXPECT_EQ(Player().GetSkillLevel(thunder.Id), 2);
+    EXPECT_EQ(Player().GetCurrency(thunder.CostCurrencyType).Value, 0);
+
+    Player().CharacterSkills.Find(thunder.Id)->Level = thunder.MaxLevel;
+    Player().SetCurrencyValue(thunder.CostCurrencyType, 1e6);
+    EXPECT_FALSE(SkillRules::BuyLevel(thunder));
+    EXPECT_EQ(Player().GetSkillLevel(thunder.Id), thunder.MaxLevel);
 }
 
 } // namespace
