@@ -1,8 +1,10 @@
+#include "battle/core/TimeSystem.h"
 #include "config/ConfigComponent.h"
 #include "config/Constant.h"
 #include "config/skills/CharacterSkillDatabase.h"
 #include "engine/input/PointerEvent.h"
 #include "game/support/HudTest.h"
+#include "meta/store/StoreWindow.h"
 #include "meta/team/EditTeamWindow.h"
 #include "meta/team/SkillRules.h"
 #include "meta/team/UnitSlot.h"
@@ -162,6 +164,30 @@ TEST_F(SkillLevels, ALevelIsBoughtAtItsOwnPriceAndNeverPastTheTop)
     Player().SetCurrencyValue(thunder.CostCurrencyType, 1e6);
     EXPECT_FALSE(SkillRules::BuyLevel(thunder));
     EXPECT_EQ(Player().GetSkillLevel(thunder.Id), thunder.MaxLevel);
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+using UpgradeStore = HudTest;
+
+TEST_F(UpgradeStore, SlowsTheBattleWhileOpenAndPreviewsTheNextUnlockUntilNoneIsLeft)
+{
+    StoreWindow& store = OpenWindow<StoreWindow>();
+    EXPECT_EQ(TimeSystem::TimeScale, 0.2f);
+    EXPECT_TRUE(store.Header->At("Upgrade").IsActiveSelf());
+    const float withPreview = store.ItemScrollRect->GetRect().OffsetMax().y;
+
+    Player().UpgradeTypeTotalLevel[UpgradeType::Ability] = 1000;
+    store.RefreshUpgradeHeader(UpgradeType::Ability);
+    EXPECT_FALSE(store.Header->At("Upgrade").IsActiveSelf());
+    EXPECT_NEAR(store.ItemScrollRect->GetRect().OffsetMax().y - withPreview, 220.2f, 0.01f);
+
+    Windows::CloseWindows<StoreWindow>();
+    EXPECT_EQ(TimeSystem::TimeScale, 1.0f);
 }
 
 } // namespace
