@@ -1,6 +1,5 @@
 // The central controller's check of the game's version. It only ever shows a message, and never holds up the login.
 
-#include "engine/host/Host.h"
 #include "engine/net/HttpMessage.h"
 #include "framework/core/BuildConfiguration.h"
 #include "framework/localization/Localize.h"
@@ -18,16 +17,6 @@ void AskServer(const std::string& function, Callback<const HttpResponse&> onAnsw
 {
     const std::string channel = EnumName(BuildConfiguration::Instance().MarketPlatform);
     Game::Server->Post(function, {{.Name = "marketPlatform", .Value = channel}}).OnComplete(std::move(onAnswer));
-}
-
-// The server's answer is handed to another program, so it must be a web page or a page of this channel's store.
-bool OpenUpdateLink(const std::string& url)
-{
-    const bool isIos = BuildConfiguration::Instance().MarketPlatform == MarketPlatform::IOS;
-    if (!url.starts_with(isIos ? "itms-apps://" : "market://"))
-        return Web::OpenLink(url);
-    Host::OpenLink(url);
-    return true;
 }
 
 } // namespace
@@ -53,7 +42,7 @@ void CenterControlComponent::CheckVersionCode()
 void CenterControlComponent::GoToUpdate()
 {
     const auto onAnswer = [](const HttpResponse& answer) {
-        if (answer.Failed() || !OpenUpdateLink(answer.Body))
+        if (answer.Failed() || !Web::OpenLink(answer.Body))
             TipDialog::Show(TipType::Tip, Localize("[CenterControlComponent.7fd2e450eaac4f4cc3aa0f98fe4955d3]"));
     };
     AskServer("getUpdateUrl", {this, onAnswer});

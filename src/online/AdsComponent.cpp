@@ -4,10 +4,21 @@
 #include "framework/core/Log.h"
 #include "framework/core/Registry.h"
 #include "framework/settings/SettingComponent.h"
+#include "online/OnlineSettings.h"
 
 namespace Gloamrun {
 
 REGISTER_TYPES(AdsComponent);
+
+namespace {
+
+Routine CallAfterRealSeconds(double seconds, Callback<> callback)
+{
+    co_await RealSeconds(seconds);
+    callback();
+}
+
+} // namespace
 
 void AdsComponent::OnStarted()
 {
@@ -57,6 +68,14 @@ void AdsComponent::ShowRewardVideo(RewardVideoCallbacks callbacks)
         return Play();
     m_AdsPlatform->LoadRewardedVideoAd(
         m_AdConfig->RewardVideoId, {.LoadResult = {*m_Showing, std::bind_front(&AdsComponent::OnLoadResult, this)}});
+    // A network that never answers would otherwise hold back every later video.
+    const auto giveUp = [this] {
+        if (m_Showing->IsPlaying)
+            return;
+        Log::Info("No video has loaded in time.");
+        EndShowing().OnError();
+    };
+    StartRoutine(this, CallAfterRealSeconds(OnlineSettings::Read().Network.TimeoutSeconds, {*m_Showing, giveUp}));
 }
 
 void AdsComponent::OnLoadResult(const std::string& /*placeId*/, bool isLoaded)

@@ -17,7 +17,7 @@ struct RewardVideoCallbacks {
     Callback<bool> OnReward;
     // The video has closed, watched or not.
     Callback<> OnClosed;
-    // There is no video to show, or another is still loading or playing.
+    // There is no video to show, none loaded in time, or another is still loading or playing.
     Callback<> OnError;
 };
 

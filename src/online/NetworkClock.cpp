@@ -69,6 +69,8 @@ void NetworkClock::Forget()
 
 void NetworkClock::Fetch(std::vector<std::string> hosts)
 {
+    // It waits for the fetch under way, if any.
+    Log::Info("wait get time lock");
     const std::scoped_lock lock(m_Mutex);
     m_WaitingFetch = std::move(hosts);
     m_FetchWanted.notify_one();

@@ -22,6 +22,7 @@ protected:
         Player().PlayerName = "Ann";
         UserDataFile::Save("ann", Player());
     }
+    ~OnlineTest() override { BuildConfiguration::Instance().Services = m_Services; }
 
     static Json& Settings(std::string_view service) { return BuildConfiguration::Instance().Services.Edit(service); }
     static std::string SavePath(const std::string& name = "ann") { return Game::Save->DirPath() + name; }
@@ -71,6 +72,10 @@ protected:
     }
 
     std::string Heard;
+
+private:
+    // The settings that a test changes last only as long as the test.
+    const Json m_Services = BuildConfiguration::Instance().Services;
 };
 
 } // namespace Testing

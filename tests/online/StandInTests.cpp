@@ -240,6 +240,16 @@ TEST_F(Offline, AVideoRewardsOnlyWhenWatchedAndEveryCallerHearsBack)
         ShowVideo();
         EXPECT_EQ(Outcome(), "error ");
     }
+    // A load that never answers holds back no later video.
+    StandIns::SetFault(StandIn::AdLoad, Fault::Stall);
+    Settings("Network").Set("TimeoutSeconds", 0.05);
+    ShowVideo();
+    EXPECT_EQ(Outcome(), "error ");
+    StandIns::SetFault(StandIn::AdLoad, Fault::None);
+    StandIns::SetFault(StandIn::AdShow, Fault::None);
+    ShowVideo();
+    StepSeconds(VideoCard::Duration + 1);
+    EXPECT_EQ(Outcome(), "play reward closed ");
 
     Game::Ads->RemoveAds();
     ShowVideo();

@@ -6,6 +6,8 @@
 #include "engine/scene/Template.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "game/CenterControlComponent.h"
+#include "game/support/GameTest.h"
 #include "online/InAppPurchasingComponent.h"
 #include "online/NetworkClock.h"
 #include "online/OnlineTest.h"
@@ -232,6 +234,7 @@ TEST_F(Wire, OtherGamesAreListedButOnlyWebAddressesAreOpenedOrFetched)
         {{"Game":"Bad","DownloadURL":"file:///bin/sh","GameIcon":"file:///etc/hosts"}}]}})",
                                                        serving.Url("/icon"))));
     Settings("Recommend").Set("Url", serving.Url(""));
+    const size_t opened = Host::OpenedLinks().size();
 
     const SceneObject& entries = *Instantiate("Online/Recommend")->FindDescendant("Items");
     ASSERT_TRUE(StepUntilAnswered([&] {
@@ -239,6 +242,32 @@ TEST_F(Wire, OtherGamesAreListedButOnlyWebAddressesAreOpenedOrFetched)
     }));
     for (SceneObject* entry : entries.Children())
         entry->Require<Button>().Press();
-    EXPECT_THAT(Host::OpenedLinks(), ElementsAre("https://games.example/"));
+    EXPECT_THAT(std::vector(Host::OpenedLinks().begin() + opened, Host::OpenedLinks().end()),
+                ElementsAre("https://games.example/"));
     EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr("not an http"), HasSubstr("no web address")));
+}
+
+struct Updating : GameTest {
+    ~Updating() override { BuildConfiguration::Instance().Services = m_Services; }
+    const Json m_Services = BuildConfiguration::Instance().Services;
+};
+
+TEST_F(Updating, AnUpdateLinkOpensOnlyAsAWebAddress)
+{
+    const std::vector<std::string> links{"https://store.example/gloamrun\n", "market://details?id=gloamrun",
+                                         "file:///bin/sh", ""};
+    std::atomic<size_t> asked = 0;
+    httplib::Server server;
+    server.Post("/getUpdateUrl", [&](const Request&, Response& response) { response.body = links.at(asked++); });
+    const Serving serving(server);
+    const size_t opened = Host::OpenedLinks().size();
+    BuildConfiguration::Instance().Services.Set(
+        "Server", Json::Object{{"UseLocalHost", true}, {"Port", serving.Url("", "").substr(1)}});
+    for (size_t link = 1; link <= links.size(); ++link) {
+        Game::CenterControl->GoToUpdate();
+        ASSERT_TRUE(StepUntilAnswered([&] { return asked == link; }));
+        StepFrames(3);
+    }
+    EXPECT_THAT(std::vector(Host::OpenedLinks().begin() + opened, Host::OpenedLinks().end()),
+                ElementsAre("https://store.example/gloamrun"));
 }
