@@ -3,12 +3,14 @@
 #include "config/ConfigComponent.h"
 #include "config/units/UnitDatabase.h"
 #include "engine/core/Lists.h"
+#include "engine/motion/Animator.h"
 #include "engine/widgets/Rect.h"
 #include "engine/widgets/TextField.h"
 #include "engine/widgets/Toggle.h"
 #include "framework/core/Log.h"
 #include "game/CenterControlComponent.h"
 #include "game/ResourceComponent.h"
+#include "meta/base/BaseScreens.h"
 #include "meta/team/UnitProfileDialog.h"
 #include "meta/team/UnitSlot.h"
 #include "online/AnalyticsEvents.h"
@@ -75,6 +77,18 @@ void UnitCell::UpdateContent(const UnitItem& page)
             item.UpdateData(page.UnitDataConfigList[k]);
     }
     EditTeamWindow::RefreshProfileItem();
+}
+
+void UnitCell::UpdatePosition(float position)
+{
+    m_CurrentPosition = position;
+    if (Animator* animator = Object().Get<Animator>(); animator && animator->IsRunning())
+        PoseCell(*animator, position);
+}
+
+void UnitCell::OnEnabled()
+{
+    UpdatePosition(m_CurrentPosition);
 }
 
 // ---- roster entries ----

@@ -27,6 +27,12 @@ public:
 
     void Initialize() override;
     void UpdateContent(const UnitItem& page) override;
+    void UpdatePosition(float position) override;
+
+private:
+    void OnEnabled() override;
+
+    float m_CurrentPosition = 0.5f;
 };
 
 // What a roster entry hands to a slot when it is dragged there.
