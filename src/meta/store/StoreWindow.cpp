@@ -98,10 +98,8 @@ void StoreWindow::OnStarted()
         switch (line.UpgradeType) {
         case UpgradeType::Ability:
         case UpgradeType::Physique:
-            RefreshUpgradeItem(line.UpgradeType);
-            return;
         case UpgradeType::Skill:
-            RefreshCharacterSkill();
+            RefreshUpgradeItem(line.UpgradeType);
             return;
         case UpgradeType::Building:
             return;
