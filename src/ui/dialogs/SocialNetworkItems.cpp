@@ -3,6 +3,7 @@
 #include "config/ConfigComponent.h"
 #include "config/phone/BlogDatabase.h"
 #include "engine/gfx/Atlas.h"
+#include "engine/widgets/Rect.h"
 #include "framework/utility/Math.h"
 #include "game/ResourceComponent.h"
 #include "player/UserData.h"
@@ -18,6 +19,8 @@ constexpr Color FirstRank = Color::FromBytes(169, 74, 69, 255);
 constexpr Color SecondRank = Color::FromBytes(219, 165, 101, 255);
 constexpr Color ThirdRank = Color::FromBytes(107, 158, 203, 255);
 constexpr Color OtherRank = Color::FromBytes(155, 165, 164, 255);
+constexpr float PostWithPicture = 640;
+constexpr float PostOfWords = 400;
 
 SocialNetwork& Network()
 {
@@ -54,12 +57,14 @@ void BlogItem::Refresh(bool useLikeAnim)
     root.At("Avatar/Image").Require<Image>().SetSprite(author.Avatar);
     root.At("Avatar/Background").Require<Image>().SetSprite(author.Background);
     LabelAt(root, "Info/Name").SetText(author.UserName.empty() ? std::string() : Localize(author.UserName));
-    LabelAt(root, "Info/ID").SetText("@" + author.UserId);
+    LabelAt(root, "Info/ID").SetText(author.UserId.starts_with('@') ? author.UserId : "@" + author.UserId);
     LabelAt(root, "Content/Text").SetText(Localize(config->Content));
     SceneObject& picture = root.At("Content/Image");
     picture.SetActive(static_cast<bool>(config->Image));
     if (config->Image)
         picture.Require<Image>().SetSprite(config->Image);
+    // A post of words alone needs no room for a picture.
+    Rect::Of(root).SetHeight(config->Image ? PostWithPicture : PostOfWords);
     LabelAt(root, "Interactive/Comment/Text").SetText(Utility::Math::GetDoubleString(post->CommentCount));
     LabelAt(root, "Interactive/Repost/Text").SetText(Utility::Math::GetDoubleString(post->RepostCount));
     LabelAt(root, "Interactive/Like/Text").SetText(Utility::Math::GetDoubleString(post->LikeCount));
