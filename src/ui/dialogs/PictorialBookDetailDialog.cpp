@@ -11,6 +11,7 @@ REGISTER_TYPES(PictorialBookDetailDialog);
 void PictorialBookDetailDialog::Init(const Subject& subject)
 {
     BindClose(CloseBackground, AudioEnum::None);
+    // Pixel art at its native size would be a speck: the frame of the page sets the icon's size.
     const auto show = [this](const IMemorial* memorial, const std::string& desc, const char* kind) {
         if (!memorial)
             return;
@@ -25,8 +26,6 @@ void PictorialBookDetailDialog::Init(const Subject& subject)
         show(entry->get(), (*entry)->GetDesc(), "[PictorialBookDetailDialog.c7e346590137d6cf52f0b87d22a6c466]");
     if (const auto* set = std::get_if<std::shared_ptr<PictorialBookBaseCollection>>(&subject); set && *set)
         show(set->get(), (*set)->GetDesc(), "[PictorialBookDetailDialog.37dd037e074fc822ef6f6b1d2e0d567d]");
-    if (Icon->GetSprite())
-        Icon->SetNativeSize();
 }
 
 void PictorialBookDetailDialog::OnDispose()

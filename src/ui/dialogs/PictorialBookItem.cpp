@@ -25,8 +25,6 @@ void PictorialBookItem::Refresh()
     Icon->SetSprite(entry.GetIcon());
     Icon->Object().SetLocalRotation(entry.GetIconRotation());
     Icon->Object().SetLocalScale(entry.GetIconScale());
-    if (Icon->GetSprite())
-        Icon->SetNativeSize();
 
     const bool isFound = entry.Status != PictorialBookItemStatus::NotComplete;
     Icon->SetColor(isFound ? Color::FromBytes(255, 255, 255, 255) : Unknown);
