@@ -1,3 +1,4 @@
+#include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Binding.h"
 #include "engine/scene/FrameLoop.h"
@@ -40,6 +41,9 @@ struct Tracer : Component {
     void OnLateUpdate() override { Trace(Mark + ".late"); }
     void OnDisabled() override { Trace(Mark + ".disabled"); }
     void OnDestroyed() override { Trace(Mark + ".destroyed"); }
+    void OnFocus(bool hasFocus) override { Trace(Mark + (hasFocus ? ".focus" : ".blur")); }
+    void OnBackground(bool isInBackground) override { Trace(Mark + (isInBackground ? ".away" : ".back")); }
+    void OnQuit() override { Trace(Mark + ".quit"); }
 };
 
 struct Wiring : Component {
@@ -73,6 +77,21 @@ TEST_F(Scene, HooksRunInAuthoredOrderAndWaitForActivation)
     root.Destroy();
     StepFrames();
     EXPECT_EQ(TakeTrace(), "a.disabled b.disabled c.disabled a.destroyed b.destroyed c.destroyed d.destroyed");
+}
+
+TEST_F(Scene, OnlyRunningComponentsHearOfFocusBackgroundAndQuitting)
+{
+    Make(R"({"Tracer": "a", "Children": [{"Tracer": "b"}, {"Tracer": {"Mark": "c", "Enabled": false}}]})");
+    StepFrames();
+    TakeTrace();
+    FrameLoop::NotifyFocus(false);
+    FrameLoop::NotifyBackground(true);
+    EXPECT_EQ(TakeTrace(), "a.blur b.blur a.away b.away");
+    FrameLoop::ShutDown();
+    const std::string trace = TakeTrace();
+    EXPECT_THAT(trace, testing::StartsWith("a.quit b.quit a.disabled"));
+    EXPECT_THAT(trace, testing::EndsWith("c.destroyed"));
+    EXPECT_TRUE(SceneObject::Roots().empty());
 }
 
 Routine TraceAfter(Wait wait, std::string mark)
@@ -125,6 +144,34 @@ TEST_F(Scene, ReparentingCanKeepTheWorldPlacement)
     EXPECT_NEAR(glm::distance(moved.LocalToWorld().Point({1, 2}), corner), 0, 1e-5);
     EXPECT_EQ(SceneObject::FindAnywhere("C/B"), &moved);
     EXPECT_THROW(root.SetParent(&moved), std::logic_error);
+}
+
+TEST_F(Scene, ObjectsAreFoundInactiveOnesTooAndKeepTheirIdsAndOrder)
+{
+    m_Content.Add("screens/Row.json", R"({"Children": [{"Name": "A", "Active": false, "Children": [
+        {"Name": "B", "Tracer": "b"}]}, {"Name": "C", "Id": 40}, {"Name": "D"}]})");
+    Asset<Template> row = Assets::Require<Template>("Row");
+    SceneObject& first = row->Instantiate();
+    SceneObject& second = row->Instantiate();
+    row.Release();
+    row.Release();
+    Assets::DropUnused();
+
+    EXPECT_EQ(second.Find("A/B/../B")->Get<Tracer>()->Mark, "b");
+    EXPECT_EQ(second.FindDescendant("B"), &second.At("A/B"));
+    EXPECT_EQ(second.Find("A/Nobody"), nullptr);
+    for (const char* path : {"A", "A/B", "C", "D"})
+        EXPECT_EQ(first.At(path).PlacedId, second.At(path).PlacedId) << path;
+    EXPECT_EQ(second.At("C").PlacedId, 40);
+    EXPECT_EQ(SceneObject::Create("Made in code").PlacedId, 0);
+
+    SceneObject& last = second.At("D");
+    last.SetSiblingIndex(0);
+    EXPECT_EQ(second.Child(0).Name, "D");
+    EXPECT_EQ(second.At("C").SiblingIndex(), 2);
+    second.At("A").MoveToLast();
+    EXPECT_EQ(second.At("A").SiblingIndex(), 2);
+    EXPECT_EQ(second.Clone(nullptr).At("A/B").Get<Tracer>()->Mark, "b");
 }
 
 TEST_F(Scene, TemplatesCombineIncludesStylesAndOverrides)
