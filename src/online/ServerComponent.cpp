@@ -73,11 +73,12 @@ void ServerComponent::ValidateStr(const std::string& value) const
     Post("validate", {{"string", value}}).OnComplete({this, log});
 }
 
-Routine ServerComponent::UploadLog(HttpForm form, Callback<> uploadSuccess)
+Routine ServerComponent::UploadLog(HttpForm form, Callback<> uploadSuccess, Callback<> uploadFailed)
 {
     const HttpResponse response = co_await Web::Send(HttpRequest::Post(LogUrl() + "/uploadLog", std::move(form)));
     if (response.Failed()) {
         Log::Error(response.Error);
+        uploadFailed();
         co_return;
     }
     uploadSuccess();

@@ -27,7 +27,7 @@ public:
     // Nothing waits for the answer.
     void UploadData(const std::string& text) const;
     void ValidateStr(const std::string& value) const;
-    Routine UploadLog(HttpForm form, Callback<> uploadSuccess) override;
+    Routine UploadLog(HttpForm form, Callback<> uploadSuccess, Callback<> uploadFailed = {}) override;
 
     bool HasSynchronizeWebTime() const;
     // The earliest date while it is not known.

@@ -7,6 +7,7 @@
 #include "online/PluginHost.h"
 #include "online/Plugins.h"
 #include "online/TandrelAdsPlatform.h"
+#include "ui/dialogs/InputAgeDialog.h"
 
 namespace Gloamrun {
 namespace {
@@ -94,8 +95,11 @@ void TandrelGameInit::Init()
 void TandrelGameInit::AgeLimitShouldPopup()
 {
     const auto answered = [](bool isNeeded) {
-        if (isNeeded)
+        if (isNeeded) {
             AgeWanted();
+            if (Game::HUD)
+                Dialog::OpenDialog<InputAgeDialog>();
+        }
         Log::Info("isPop:{}", isNeeded);
     };
     const auto failed = [](int code, const std::string& text) { Log::Error("获取失败,{0}:{1}", code, text); };

@@ -13,12 +13,12 @@ class TandrelGameInit {
 public:
     // Nothing until the payment service has answered. Each `UserData` holds the `Tandrel::Product`.
     static inline std::optional<std::vector<ProductInfo>> Products;
-    // TODO(wire): open InputAgeDialog.
+    // Raised before the age dialog opens.
     static inline Signal<> AgeWanted;
 
     static void Init();
 
-    // Raises `AgeWanted` if the age service says so.
+    // Raises `AgeWanted` and asks the player's age if the age service says so.
     static void AgeLimitShouldPopup();
     // Enforcing the limits is the SDK's job, so the answers are only logged.
     static void AgeLimitLoginAbleAndPayAble(int inputAge);

@@ -26,7 +26,7 @@ struct PlayerEvents {
     // The callback is for when the player has read it.
     static inline Signal<const Item&, Callback<>> ItemAnnounced;
 
-    // TODO(wire): queue the top tips DailyQuestTip, AchievementTip, PictorialBookTip and PictorialBookCollectionTip.
+    // Each queues its top tip.
     static inline Signal<std::shared_ptr<QuestBase>> QuestCompleted;
     static inline Signal<std::shared_ptr<AchievementBase>> AchievementCompleted;
     static inline Signal<PictorialBookType, std::shared_ptr<PictorialBookBasicItem>> BookEntryFound;

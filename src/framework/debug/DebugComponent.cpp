@@ -168,21 +168,25 @@ void DebugComponent::ClearLog()
     SaveLog();
 }
 
-void DebugComponent::UploadLog(const std::string& playerId, const std::string& inputStr, Callback<> uploadSuccess)
+void DebugComponent::UploadLog(const std::string& playerId, const std::string& inputStr, Callback<> uploadSuccess,
+                               Callback<> uploadFailed, bool attachLogs)
 {
     Guarded([&] { Files::WriteAtomically(PathOf(MessageFile), inputStr); });
     HttpForm form{{"Player", playerId},
                   {"VersionCode", BuildConfiguration::Instance().VersionCode()},
                   {"Feedback", FeedbackTitle(inputStr)}};
     for (const char* name : {LogFile, MessageFile, DataFile}) {
-        if (Files::Exists(PathOf(name)))
+        const bool isWanted = attachLogs || std::string_view(name) == MessageFile;
+        if (isWanted && Files::Exists(PathOf(name)))
             Guarded([&] { form.push_back({name, Files::Read(PathOf(name)), name}); });
     }
 
-    if (LogServer* server = SceneObject::FindOfType<LogServer>())
-        StartRoutine(this, server->UploadLog(std::move(form), std::move(uploadSuccess)));
-    else
+    if (LogServer* server = SceneObject::FindOfType<LogServer>()) {
+        StartRoutine(this, server->UploadLog(std::move(form), std::move(uploadSuccess), std::move(uploadFailed)));
+    } else {
         Log::Error("There is no log server to upload to.");
+        uploadFailed();
+    }
 }
 
 void DebugComponent::SendLog(const std::string& title)

@@ -40,7 +40,9 @@ public:
     void ClearLog();
 
     // Both send the log as it was last saved: to the `LogServer` with the player's text, or by mail.
-    void UploadLog(const std::string& playerId, const std::string& inputStr, Callback<> uploadSuccess);
+    // The player's text goes in any case; `attachLogs` adds the log, message and save files.
+    void UploadLog(const std::string& playerId, const std::string& inputStr, Callback<> uploadSuccess,
+                   Callback<> uploadFailed = {}, bool attachLogs = true);
     void SendLog(const std::string& title);
 
 protected:

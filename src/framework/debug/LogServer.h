@@ -9,8 +9,8 @@ namespace QuorvexFramework {
 // Where feedback is uploaded. The debug service uses whichever component of the scene implements this.
 class LogServer {
 public:
-    // A failure is logged and does not call back.
-    virtual Routine UploadLog(HttpForm form, Callback<> uploadSuccess) = 0;
+    // A failure is logged, and only `uploadFailed` hears of it.
+    virtual Routine UploadLog(HttpForm form, Callback<> uploadSuccess, Callback<> uploadFailed = {}) = 0;
 
 protected:
     ~LogServer() = default;

@@ -9,6 +9,7 @@
 #include "online/AnalyticsEvents.h"
 #include "player/UserData.h"
 #include "ui/core/Screens.h"
+#include "ui/dialogs/RegisterAccountDialog.h"
 #include "ui/hud/Main.h"
 
 namespace Gloamrun {
@@ -98,7 +99,10 @@ void SmartPhoneWindow::RefreshDesktop()
         DrawApplicationButton(*button, Applications()[index]);
     }
 
-    // TODO(wire): RegisterAccountDialog
+    if (UserData::Instance().PlayerName.empty() && !IsShowRegisterAccountDialog) {
+        IsShowRegisterAccountDialog = true;
+        Dialog::OpenDialogUnder<RegisterAccountDialog>(*DialogRoot);
+    }
 }
 
 void SmartPhoneWindow::DrawApplicationButton(SceneObject& button, const ApplicationConfig& config)

@@ -13,6 +13,7 @@
 #include "online/TandrelSdk.h"
 #include "player/UserData.h"
 #include "ui/core/Screens.h"
+#include "ui/dialogs/FeedbackDialog.h"
 #include "ui/dialogs/TipDialog.h"
 #include "ui/hud/HUDComponent.h"
 #include "ui/hud/Loading.h"
@@ -84,7 +85,7 @@ void SettingDialog::Init()
     LanguageButton->SetInteractable(!isInLevel);
     LanguageButton->OnClick.Add(this, [] { OpenDialog<LanguageDialog>(); });
     Feedback->OnClick.Add(this, [this] {
-        // TODO(wire): open FeedbackDialog.
+        OpenDialog<FeedbackDialog>();
         Dispose();
     });
 

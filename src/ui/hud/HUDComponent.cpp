@@ -41,14 +41,15 @@ void HUDComponent::SetScreenAlpha(float alpha)
     Screen->SetEnabled(alpha > 0);
 }
 
-void HUDComponent::StartFlowchart(const Asset<Template>& noviceGuideFlowchart)
+Handle<SceneObject> HUDComponent::StartFlowchart(const Asset<Template>& noviceGuideFlowchart)
 {
-    StartRoutine(this, RunTutorial(noviceGuideFlowchart));
+    const Handle<SceneObject> running = noviceGuideFlowchart->Instantiate();
+    StartRoutine(this, RunTutorial(running));
+    return running;
 }
 
-Routine HUDComponent::RunTutorial(Asset<Template> flowchart)
+Routine HUDComponent::RunTutorial(Handle<SceneObject> running)
 {
-    const Handle<SceneObject> running = flowchart->Instantiate();
     Main->SetUIInteractable(false);
     co_await Until([running] { return !running; });
     Main->SetUIInteractable(true);

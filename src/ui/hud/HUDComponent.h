@@ -33,8 +33,9 @@ public:
     void FadeScreen(float targetAlpha, float fadeDuration, Callback<> fadeAction = {}, Ease ease = Ease::OutQuad);
     void SetScreenAlpha(float alpha);
 
-    // Runs a tutorial with the HUD locked. The flowchart must destroy itself at its end.
-    void StartFlowchart(const Asset<Template>& noviceGuideFlowchart);
+    // Runs a tutorial with the HUD locked. The flowchart must destroy itself at its end. It starts in the next frame,
+    // so the caller may still set its variables on the object given.
+    Handle<SceneObject> StartFlowchart(const Asset<Template>& noviceGuideFlowchart);
     // Ends when the player has confirmed the news, and at once for null.
     Routine ShowNews(const NewsConfig* newsConfig);
 
@@ -44,7 +45,7 @@ public:
     void ResetMaskMaterial();
 
 private:
-    Routine RunTutorial(Asset<Template> flowchart);
+    Routine RunTutorial(Handle<SceneObject> running);
 
     Tween m_FadeTween;
 };

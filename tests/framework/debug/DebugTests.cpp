@@ -24,7 +24,7 @@ namespace {
 struct RecordingServer : Component, LogServer {
     HttpForm Form;
 
-    Routine UploadLog(HttpForm form, Callback<> uploadSuccess) override
+    Routine UploadLog(HttpForm form, Callback<> uploadSuccess, Callback<>) override
     {
         co_await NextFrame();
         Form = std::move(form);

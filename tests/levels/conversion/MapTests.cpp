@@ -32,6 +32,7 @@
 #include "support/TestContent.h"
 #include "support/TestScreen.h"
 #include "ui/hud/Main.h"
+#include "ui/hud/TopTip.h"
 #include "units/bosses/FemaleSinger.h"
 #include "units/bosses/SilentLadyScene.h"
 
@@ -453,9 +454,11 @@ TEST_F(MapInGame, FiftyAttemptsLeaveNothingBehind)
         Game::Goal->EndLevel();
         StepSeconds(3);
         EXPECT_EQ(BattleWorld().EntityCount(), 0);
+        // The banners that announce a first win go on their own clock.
         size_t components = 0;
         for (const SceneObject* root : SceneObject::Roots())
             components += root->GetAllInChildren<Component>().size();
+        components -= Game::MainHUD()->TopTip->Object().GetAllInChildren<Component>().size();
         Assets::DropUnused();
         return std::pair(components, Assets::HoldCount());
     };

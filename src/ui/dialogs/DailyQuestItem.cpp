@@ -1,0 +1,128 @@
+#include "ui/dialogs/DailyQuestItem.h"
+
+#include "config/ConfigComponent.h"
+#include "config/phone/QuestDatabase.h"
+#include "engine/gfx/Material.h"
+#include "levels/goals/GoalComponent.h"
+#include "player/progress/Quest.h"
+#include "ui/core/Screens.h"
+#include "ui/hud/PopUpRewardTip.h"
+
+#include <stdexcept>
+
+namespace Gloamrun {
+
+REGISTER_TYPES(DailyQuestItem);
+
+namespace {
+
+constexpr int Backgrounds = 4;
+constexpr float WaveSeconds = 0.4f;
+constexpr Color ReadyText = Color::FromBytes(195, 195, 205, 255);
+constexpr Color WaitingText = Color::FromBytes(145, 144, 158, 255);
+
+std::string PhoneSprite(const std::string& name)
+{
+    return "Phone/" + name;
+}
+
+} // namespace
+
+void DailyQuestItem::OnInit()
+{
+    if (const std::shared_ptr<Material>& shared = ClaimBtnImage->GetMaterial()) {
+        ClaimBtnMaterial = shared->Copy();
+        ClaimBtnImage->SetMaterial(ClaimBtnMaterial);
+    }
+}
+
+void DailyQuestItem::SetBackgroundIndex(int index)
+{
+    Background->LoadSprite(PhoneSprite(Format("smartphone_dailyMission_rank{0}", index % Backgrounds + 1)));
+}
+
+void DailyQuestItem::GenerateRewardDesc(const std::vector<GoalReward>& rewards)
+{
+    std::string text;
+    for (const GoalReward& reward : rewards)
+        text += (text.empty() ? "" : "\n") + reward.GetRewardDesc();
+    RewardText->SetText(text);
+}
+
+void DailyQuestItem::Refresh()
+{
+    const QuestBase* quest = Value.get();
+    const QuestConfigBase* config =
+        quest ? Game::Config->Get<QuestDatabase>()->FindQuestConfigBase(quest->GroupGuid, quest->Guid) : nullptr;
+    if (!config)
+        return;
+    Title->SetText(Localize(config->Title));
+    Desc->SetText(Localize(config->Desc) + quest->GetProgressDesc());
+    DailyMissionEffect->SetActive(false);
+    GrandPrizeDailyMissionEffect->SetActive(false);
+    SetShown(ClaimBtn, quest->Status != QuestStatus::Claim);
+    // The claimed stamp takes the button's place; until then it would only peek out behind it.
+    SetShown(ClaimBtnImage, quest->Status == QuestStatus::Claim);
+
+    switch (quest->Status) {
+    case QuestStatus::Claim:
+        GenerateRewardDesc(quest->QuestRewards);
+        ClaimBtnImage->LoadSprite(
+            PhoneSprite(quest->IsGrandPrize ? "icon_dailyMission_active2" : "icon_dailyMission_active1"));
+        break;
+    case QuestStatus::Complete:
+        CoverImage->LoadSprite(PhoneSprite("icon_dailyMission_normal"));
+        ClaimBtnText->SetText(Localize("[DailyQuestItem.3942529269607a752783c2fb078842d2]"));
+        ClaimBtnText->SetColor(ReadyText);
+        break;
+    case QuestStatus::NotComplete:
+        CoverImage->LoadSprite(PhoneSprite("icon_dailyMission_disable"));
+        ClaimBtnText->SetText(Localize("[DailyQuestItem.cf0a3e55eb8407fcf599c7e9e0886bb1]"));
+        ClaimBtnText->SetColor(WaitingText);
+        break;
+    default:
+        throw std::out_of_range("quest status");
+    }
+
+    ClaimBtn->OnClick.Clear();
+    ClaimBtn->SetInteractable(quest->Status == QuestStatus::Complete);
+    if (quest->Status == QuestStatus::Complete)
+        ClaimBtn->OnClick.Add(this, &DailyQuestItem::Claim);
+}
+
+void DailyQuestItem::Claim()
+{
+    ClaimBtn->SetInteractable(false);
+    if (ClaimBtnMaterial) {
+        ClaimBtnMaterial->SetFloat("_WaveSlider", 0);
+        Tweens::MaterialValue(ClaimBtnImage, "_WaveSlider", 1, WaveSeconds);
+    }
+    QuestBase& quest = *Value;
+    const std::vector<GoalReward> rewards = quest.Claim();
+    if (rewards.empty()) {
+        DailyMissionEffect->SetActive(true);
+    } else {
+        ShowClaimed();
+        for (const GoalReward& reward : rewards) {
+            if (const CurrencyReward* currency = reward.AsCurrency())
+                PopUpRewardTip::CreateTip(ClaimBtnImage->Object(), currency->Type, currency->Count);
+            else
+                GoalComponent::InvokeReward(reward);
+        }
+    }
+    SetShown(ClaimBtn, false);
+    OnClickClaim();
+    PlayUISound(AudioEnum::UISound_TearOffReward);
+}
+
+void DailyQuestItem::ShowClaimed()
+{
+    const QuestBase& quest = *Value;
+    SetShown(ClaimBtnImage, true);
+    ClaimBtnImage->LoadSprite(
+        PhoneSprite(quest.IsGrandPrize ? "icon_dailyMission_active2" : "icon_dailyMission_active1"));
+    (quest.IsGrandPrize ? GrandPrizeDailyMissionEffect : DailyMissionEffect)->SetActive(true);
+    GenerateRewardDesc(quest.QuestRewards);
+}
+
+} // namespace Gloamrun
