@@ -1,6 +1,7 @@
 #include "config/EnumLabel.h"
 #include "engine/widgets/TextField.h"
 #include "game/support/HudTest.h"
+#include "meta/store/Purchases.h"
 #include "ui/core/Screens.h"
 #include "ui/dialogs/BuyProductDialog.h"
 #include "ui/dialogs/TipDialog.h"
@@ -21,12 +22,14 @@ protected:
         bones->Cost = {CurrencyType::Money, 40};
         bones->GoalRewards = {GoalReward::GetGoalReward(CurrencyType::Blood, 5)};
         Product = bones;
-        BuyProductDialog::Bought.Add(Forever, [this](const std::shared_ptr<const ProductBaseConfig>&, int count) {
-            BoughtCounts.push_back(count);
+        Purchases::Delivered.Add(Forever, [this](const Purchases::ProductList& list) {
+            ASSERT_EQ(list.size(), 1u);
+            EXPECT_EQ(list[0].Product, Product);
+            BoughtCounts.push_back(list[0].Count);
         });
     }
 
-    ~BuyProduct() override { BuyProductDialog::Bought.Clear(); }
+    ~BuyProduct() override { Purchases::Delivered.Clear(); }
 
     BuyProductDialog& OpenIt()
     {

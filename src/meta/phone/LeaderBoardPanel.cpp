@@ -9,6 +9,7 @@
 #include "online/ServerComponent.h"
 #include "player/UserData.h"
 #include "ui/core/Screens.h"
+#include "ui/dialogs/LeaderBoardItems.h"
 #include "ui/items/Avatar.h"
 
 namespace Gloamrun {
@@ -74,7 +75,8 @@ void LeaderBoardContentPanel::Init(const LeaderBoardType& board)
                                                           Clear();
                                                       }});
     Clear();
-    // TODO(wire): LeaderBoardItem's LeaderBoardItem.Init(board, {0, this}) with its button not interactable.
+    LeaderBoardItem->Require<Gloamrun::LeaderBoardItem>().Init(board, 0, {});
+    LeaderBoardItem->Require<Button>().SetInteractable(false);
     Self->SetActive(false);
     const int build = m_Build;
     Game::Server->Post("getLeaderBoardInfo", {{.Name = "leaderBoardName", .Value = board.Name}})
@@ -91,12 +93,15 @@ void LeaderBoardContentPanel::ShowRanks(const LeaderBoardType& board, const std:
 {
     Log::Info(answer);
     const std::vector<LeaderBoardItemData> ranks = LeaderBoardAnswers::ReadRanks(answer);
-    // TODO(wire): for each rank r, a LeaderBoardSubItem row made from "Item/LeaderBoardSubItem" under the list,
-    // UpdateData(ranks[r], {r, board}), dropped when m_Build has moved on by the time it is made.
+    SceneObject& list = ScrollRect->Content->Object();
+    for (size_t rank = 0; rank < ranks.size(); ++rank)
+        Instantiate(LeaderBoardSubItem.Address, &list)
+            ->Require<Gloamrun::LeaderBoardSubItem>()
+            .UpdateData(ranks[rank], static_cast<int>(rank), board);
     const int own = LeaderBoardAnswers::FindOwnRank(ranks, UserData::Instance().PlayerId);
     const LeaderBoardItemData self = own >= 0 ? ranks[static_cast<size_t>(own)] : LeaderBoardAnswers::LocalEntry(board);
-    // TODO(wire): Self's LeaderBoardSubItem.UpdateData(self, {own, board}), its button interactable when own >= 0.
-    (void)self;
+    Self->Require<Gloamrun::LeaderBoardSubItem>().UpdateData(self, own, board);
+    Self->Require<Button>().SetInteractable(own >= 0);
     Self->SetActive(true);
 }
 
@@ -132,11 +137,16 @@ void LeaderBoardPanel::ShowBoards(const std::string& answer)
     Log::Info(answer);
     ScrollRect->Content->Object().DestroyChildren();
     const std::vector<LeaderBoardType> boards = LeaderBoardAnswers::ReadBoards(answer);
-    for (const LeaderBoardType& board : boards) {
+    SceneObject& list = ScrollRect->Content->Object();
+    for (size_t index = 0; index < boards.size(); ++index) {
+        const LeaderBoardType& board = boards[index];
         Log::Info("{} {} {} {}", board.Name, board.Type, board.StartTime, board.EndTime);
-        // TODO(wire): a LeaderBoardItem row made from "Item/LeaderBoardItem" under the list, Init(board, {index,
-        // LeaderBoardContentPanel}), dropped when m_Build has moved on by the time it is made; its tap opens
-        // LeaderBoardContentPanel->Init(board).
+        Instantiate(LeaderBoardItem.Address, &list)
+            ->Require<Gloamrun::LeaderBoardItem>()
+            .Init(board, static_cast<int>(index), {this, [this](const LeaderBoardType& tapped) {
+                                                       LeaderBoardContentPanel->Object().SetActive(true);
+                                                       LeaderBoardContentPanel->Init(tapped);
+                                                   }});
     }
 }
 

@@ -10,6 +10,7 @@
 #include "player/UserData.h"
 #include "ui/core/Screens.h"
 #include "ui/dialogs/RegisterAccountDialog.h"
+#include "ui/hud/HUDComponent.h"
 #include "ui/hud/Main.h"
 
 namespace Gloamrun {
@@ -103,6 +104,13 @@ void SmartPhoneWindow::RefreshDesktop()
         IsShowRegisterAccountDialog = true;
         Dialog::OpenDialogUnder<RegisterAccountDialog>(*DialogRoot);
     }
+}
+
+SceneObject& SmartPhoneWindow::PageDialogParent()
+{
+    if (const Handle<SmartPhoneWindow>& phone = Game::CenterControl->SmartPhoneWindow)
+        return *phone->LauncherRoot;
+    return *Game::HUD->DialogRoot;
 }
 
 void SmartPhoneWindow::DrawApplicationButton(SceneObject& button, const ApplicationConfig& config)

@@ -47,6 +47,10 @@ public:
 
     void ReleaseApplicationPanel();
 
+    // Where a page opens its dialogs: over the open page, so that they close with the phone, or over the game when
+    // no phone is up.
+    static SceneObject& PageDialogParent();
+
     // The app's name in analytics events.
     static std::string GetApplicationDesc(ApplicationType type);
 

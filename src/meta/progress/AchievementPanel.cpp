@@ -4,9 +4,11 @@
 #include "config/phone/AchievementDatabase.h"
 #include "game/ResourceComponent.h"
 #include "levels/goals/GoalComponent.h"
+#include "meta/phone/SmartPhoneWindow.h"
 #include "meta/progress/PictorialBookPanel.h"
 #include "player/UserData.h"
 #include "ui/core/Screens.h"
+#include "ui/dialogs/AchievementDetailDialog.h"
 #include "ui/hud/PopUpRewardTip.h"
 
 namespace Gloamrun {
@@ -86,8 +88,8 @@ void MemorialDayCell::UpdateContent(const std::shared_ptr<AchievementBase>& achi
         CompleteDateTime->SetText("");
         return;
     }
-    DetailButton->OnClick.Add(this, [] {
-        // TODO(wire): Dialog::OpenDialogUnder<AchievementDetailDialog>(the list's dialog root, achievement).
+    DetailButton->OnClick.Add(this, [achievement] {
+        Dialog::OpenDialogUnder<AchievementDetailDialog>(SmartPhoneWindow::PageDialogParent(), achievement);
     });
     Icon->SetSprite(Game::Resource->GetTrophySprite(config->TrophyType));
     Title->SetText(Localize(config->Title));

@@ -4,6 +4,7 @@
 #include "player/UserData.h"
 #include "player/progress/Quest.h"
 #include "ui/core/Screens.h"
+#include "ui/dialogs/DailyQuestItem.h"
 
 namespace Gloamrun {
 
@@ -19,16 +20,25 @@ void DailyQuestPanel::Show()
     ApplicationBasePanel::Show();
     Data()->RefreshQuest();
     ScrollRect->Content->Object().DestroyChildren();
+    SceneObject& list = ScrollRect->Content->Object();
     for (size_t index = 0; index < Data()->Quests.size(); ++index) {
-        // TODO(wire): make a row from "Item/DailyQuestItem" under the list, DailyQuestItem.Init(quest), background
-        // index = index, the row named after the quest's Difficult, OnClickClaim = RefreshCompleteQuest.
-        (void)index;
+        const std::shared_ptr<QuestBase>& quest = Data()->Quests[index];
+        SceneObject& object = *Instantiate("Item/DailyQuestItem", &list);
+        object.Name = std::to_string(quest->Difficult);
+        auto& row = object.Require<DailyQuestItem>();
+        row.Init(quest);
+        row.SetBackgroundIndex(static_cast<int>(index));
+        row.OnClickClaim.Add(this, &DailyQuestPanel::RefreshCompleteQuest);
     }
 }
 
 void DailyQuestPanel::RefreshCompleteQuest()
 {
-    // TODO(wire): redraw every DailyQuestItem row whose quest is Complete.
+    // A claim counts towards the all-quests quest, which may have become claimable.
+    for (DailyQuestItem* row : ScrollRect->Content->Object().GetAllInChildren<DailyQuestItem>()) {
+        if (row->Value && row->Value->Status == QuestStatus::Complete)
+            row->Refresh();
+    }
 }
 
 } // namespace Gloamrun

@@ -4,9 +4,12 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Toggle.h"
 #include "levels/goals/GoalComponent.h"
+#include "meta/phone/SmartPhoneWindow.h"
 #include "meta/progress/AchievementPanel.h"
 #include "player/UserData.h"
 #include "ui/core/Screens.h"
+#include "ui/dialogs/PictorialBookDetailDialog.h"
+#include "ui/dialogs/PictorialBookItem.h"
 #include "ui/hud/PopUpRewardTip.h"
 
 namespace Gloamrun {
@@ -16,6 +19,8 @@ REGISTER_TYPES(PictorialBookCollectionItem, PictorialBookPanel);
 namespace {
 
 constexpr float HalfFound = 0.5f;
+// A found entry's place in its set block.
+constexpr int FoundPlace = 2;
 constexpr float NotFoundAlpha = 0.6f;
 
 Achievement& Book()
@@ -58,14 +63,16 @@ void PictorialBookCollectionItem::Claim()
     Value->Status = PictorialBookItemStatus::Claim;
     OnClick();
     Refresh();
-    // TODO(wire): Dialog::OpenDialogUnder<PictorialBookDetailDialog>(SmartPhoneWindow's LauncherRoot, Value).
+    Dialog::OpenDialogUnder<PictorialBookDetailDialog>(SmartPhoneWindow::PageDialogParent(),
+                                                       PictorialBookDetailDialog::Subject(Value));
 }
 
 void PictorialBookCollectionItem::View()
 {
     Value->IsNew = false;
     OnClick();
-    // TODO(wire): Dialog::OpenDialogUnder<PictorialBookDetailDialog>(SmartPhoneWindow's LauncherRoot, Value).
+    Dialog::OpenDialogUnder<PictorialBookDetailDialog>(SmartPhoneWindow::PageDialogParent(),
+                                                       PictorialBookDetailDialog::Subject(Value));
     Refresh();
 }
 
@@ -130,18 +137,20 @@ void PictorialBookPanel::Build(PictorialBookUIConfig& tab)
             const std::optional<int> id = ParseInteger(text);
             if (!id || !entries.Contains(*id))
                 continue;
-            // TODO(wire): load tab.ItemPrefab under the block, PictorialBookItem.UpdateData(entry), at sibling 2 when
-            // found, else at the end, with RefreshNavTip(tab) added to its OnClick.
-            if (entries.Find(*id)->get()->Status != PictorialBookItemStatus::NotComplete)
+            const std::shared_ptr<PictorialBookBasicItem>& entry = *entries.Find(*id);
+            SceneObject& cell = MakeEntry(tab, entry, block);
+            // Found entries come first, after the set's tile and title.
+            if (entry->Status != PictorialBookItemStatus::NotComplete) {
+                cell.SetSiblingIndex(FoundPlace);
                 std::erase(tab.SingleItems, *id);
+            }
         }
     }
     int singles = 0;
     for (const int id : tab.SingleItems) {
         if (entries.Find(id)->get()->Status == PictorialBookItemStatus::NotComplete)
             continue;
-        // TODO(wire): load tab.ItemPrefab under PartsRoot, PictorialBookItem.UpdateData(entry), with
-        // RefreshNavTip(tab) added to its OnClick.
+        m_Singles.emplace_back(MakeEntry(tab, *entries.Find(id), *tab.PartsRoot));
         ++singles;
     }
     // Only a block that was made has a split to hide.
@@ -160,6 +169,21 @@ void PictorialBookPanel::ClearData()
             block->Destroy();
     }
     m_Collections.clear();
+    for (const Handle<SceneObject>& cell : m_Singles) {
+        if (cell)
+            cell->Destroy();
+    }
+    m_Singles.clear();
+}
+
+SceneObject& PictorialBookPanel::MakeEntry(const PictorialBookUIConfig& tab,
+                                           const std::shared_ptr<PictorialBookBasicItem>& entry, SceneObject& parent)
+{
+    SceneObject& cell = *Instantiate(tab.ItemPrefab.Address, &parent);
+    auto& item = cell.Require<PictorialBookItem>();
+    item.UpdateData(entry);
+    item.OnClick.Add(this, [&tab] { RefreshNavTip(tab); });
+    return cell;
 }
 
 void PictorialBookPanel::RefreshNavTip(const PictorialBookUIConfig& tab)

@@ -57,6 +57,8 @@ public:
 
 private:
     void Build(PictorialBookUIConfig& tab);
+    SceneObject& MakeEntry(const PictorialBookUIConfig& tab, const std::shared_ptr<PictorialBookBasicItem>& entry,
+                           SceneObject& parent);
 
     std::vector<Handle<SceneObject>> m_Collections;
     std::vector<Handle<SceneObject>> m_Singles;

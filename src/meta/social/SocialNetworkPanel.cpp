@@ -7,6 +7,7 @@
 #include "meta/store/StoreShelves.h"
 #include "player/UserData.h"
 #include "ui/core/Screens.h"
+#include "ui/dialogs/SocialNetworkItems.h"
 
 namespace Gloamrun {
 
@@ -32,8 +33,7 @@ void SocialNetworkHomePanel::Refresh()
     for (const int id : Network().HomeBlogList) {
         if (!Network().BlogDic.Contains(id))
             continue;
-        // TODO(wire): a post card (Item/BlogItem) under the list for BlogDic[id]; its like button calls
-        // SocialNetwork::ToggleLike and plays UISound_BlogInteractiveActive or UISound_BlogInteractiveInActive.
+        Instantiate("Item/BlogItem", &ScrollRect->Content->Object())->Require<BlogItem>().Init(id);
     }
 }
 
@@ -51,7 +51,7 @@ void SocialNetworkTrendingNowPanel::Open(const Trending& trending)
     for (const int id : config->LinkBlogList) {
         if (!Network().AddToBlogDic(id))
             continue;
-        // TODO(wire): a post card (Item/BlogItem) under the list for BlogDic[id].
+        Instantiate("Item/BlogItem", &ScrollRect->Content->Object())->Require<BlogItem>().Init(id);
     }
 }
 
@@ -59,8 +59,18 @@ void SocialNetworkTrendingPanel::Refresh()
 {
     ScrollRect->Content->Object().DestroyChildren();
     for (size_t rank = 0; rank < Network().TrendingList.size(); ++rank) {
-        // TODO(wire): a topic row (Item/TrendingItem) with rank + 1 for TrendingList[rank]; a tap shows
-        // TrendingNowPanel and calls its Open(topic).
+        const Trending& topic = Network().TrendingList[rank];
+        auto& row = Instantiate("Item/TrendingItem", &ScrollRect->Content->Object())->Require<TrendingItem>();
+        row.Init(topic.Id, static_cast<int>(rank) + 1);
+        row.SetClickAction({this, [this, id = topic.Id] {
+                                for (const Trending& shown : Network().TrendingList) {
+                                    if (shown.Id != id)
+                                        continue;
+                                    TrendingNowPanel->Object().SetActive(true);
+                                    TrendingNowPanel->Open(shown);
+                                    return;
+                                }
+                            }});
     }
 }
 

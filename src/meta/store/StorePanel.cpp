@@ -3,10 +3,12 @@
 #include "config/ConfigComponent.h"
 #include "config/store/StoreDatabase.h"
 #include "engine/widgets/ScrollView.h"
+#include "meta/phone/SmartPhoneWindow.h"
 #include "meta/store/StoreShelves.h"
 #include "online/ServerComponent.h"
 #include "player/UserData.h"
 #include "ui/core/Screens.h"
+#include "ui/dialogs/BuyProductDialog.h"
 
 namespace Gloamrun {
 
@@ -29,13 +31,11 @@ const StoreDatabase& Shelves()
 
 } // namespace
 
-void OpenBuyProduct(std::shared_ptr<const ProductBaseConfig> product, SceneObject& from, Callback<> bought)
+void OpenBuyProduct(std::shared_ptr<const ProductBaseConfig> product, SceneObject& /*from*/, Callback<> bought)
 {
-    // TODO(wire): Dialog::OpenDialogUnder<BuyProductDialog>(the phone's LauncherRoot, product, and add `bought` to the
-    // dialog's OnBuy in the open callback).
-    (void)product;
-    (void)from;
-    (void)bought;
+    Dialog::OpenDialogUnder<BuyProductDialog>(
+        SmartPhoneWindow::PageDialogParent(), std::move(product),
+        {bought.GetOwner(), [bought](BuyProductDialog& dialog) { dialog.OnBuy.Add(bought); }});
 }
 
 void DailySurpriseItem::OnInit()

@@ -3,6 +3,7 @@
 #include "config/EnumLabel.h"
 #include "engine/core/ParseInteger.h"
 #include "engine/widgets/TextField.h"
+#include "meta/store/Purchases.h"
 #include "player/UserData.h"
 #include "ui/core/Screens.h"
 #include "ui/dialogs/TipDialog.h"
@@ -97,7 +98,8 @@ void BuyProductDialog::Purchase()
     case ProductPurchase::Result::Bought:
         break;
     }
-    Bought(m_Product, *count);
+    // The reward dialog shows what was bought, as it does for a paid order.
+    Purchases::Delivered({{m_Product, *count}});
     OnBuy();
     Dispose();
 }

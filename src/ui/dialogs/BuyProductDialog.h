@@ -45,9 +45,6 @@ public:
     int64_t BuyCost = 0;
     // After a completed purchase; the opener adds its refresh here.
     Signal<> OnBuy;
-    // Tells the product reward dialog what was bought.
-    // TODO(wire): Purchases::Delivered({{product, count}}), which opens ProductRewardDialog.
-    static inline Signal<const std::shared_ptr<const ProductBaseConfig>&, int> Bought;
 
     void Init(std::shared_ptr<const ProductBaseConfig> product);
 

@@ -84,20 +84,10 @@ void BlogItem::Refresh(bool useLikeAnim)
 
 void BlogItem::ToggleLike()
 {
-    Blog* post = Post();
-    if (!post)
+    if (!Post())
         return;
-    if (post->IsLike) {
-        --post->LikeCount;
-        Network().RemoveBlog(*post);
-        PlayUISound(AudioEnum::UISound_BlogInteractiveInActive);
-    } else {
-        ++post->LikeCount;
-        Network().AddBlog(*post);
-        PlayUISound(AudioEnum::UISound_BlogInteractiveActive);
-        UserData::Instance().CountDeed("Like");
-    }
-    post->IsLike = !post->IsLike;
+    const bool isLiked = Network().ToggleLike(Value);
+    PlayUISound(isLiked ? AudioEnum::UISound_BlogInteractiveActive : AudioEnum::UISound_BlogInteractiveInActive);
     Refresh(true);
 }
 
