@@ -7,6 +7,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "framework/core/MessageComponent.h"
 #include "meta/ads/RewardAdDialogs.h"
+#include "meta/store/AttendanceDayDialog.h"
 #include "meta/store/StoreShelves.h"
 #include "online/AnalyticsEvents.h"
 #include "online/ServerComponent.h"
@@ -217,10 +218,8 @@ void AttendanceDayItem::OnTap()
     Wallet& wallet = Player().UserWorld.Wallet;
     if (!Game::Server->HasSynchronizeWebTime())
         return TipDialog::Show(TipType::Tip, Localize("[AttendanceDayItem.748d083a069384341ded6235278bf659]"));
-    if (!wallet.IsClaimable(m_Day)) {
-        // TODO(wire): Dialog::OpenDialog<AttendanceDayDialog>(Value, m_Day)
-        return;
-    }
+    if (!wallet.IsClaimable(m_Day))
+        return Dialog::OpenDialog<AttendanceDayDialog>(AttendanceDayDialog::Data{Value, m_Day});
     ClaimButton->OnClick.Clear();
     const AttendanceRewardConfig& config = *Value;
     wallet.ClaimAttendance(m_Day, config);
