@@ -5,8 +5,6 @@
 #include "engine/gfx/Atlas.h"
 #include "game/ResourceComponent.h"
 #include "levels/challenge/ChallengeRun.h"
-#include "levels/challenge/ChallengeSchedule.h"
-#include "levels/goals/GoalComponent.h"
 #include "player/UserData.h"
 #include "ui/core/Screens.h"
 #include "ui/dialogs/AnnouncementDialogs.h"
@@ -76,7 +74,7 @@ void ChallengeLevelPanel::UpdateAllUi()
     const auto& states = UserData::Instance().UserWorld.TessikComics.ChallengeLevelDic;
     // A timed level without a finish yet keeps the page's own words rather than showing 999999.999s.
     const ChallengeLevelState* state = states.Find(ChallengeRun::s_NowFocusLevelId);
-    if (state && state->ChallengeProgress.Progress != ChallengeSchedule::NoNormalResult)
+    if (state && state->ChallengeProgress.Progress != TessikComics::UnbeatenTime)
         LevelProgress->SetText(GetStyleUnit(state->ChallengeProgress.Progress, ChallengeRun::s_Style));
     else
         LevelProgress->SetKey("[ChallengeLevelPanel.NoResult]");
@@ -96,7 +94,7 @@ std::string ChallengeLevelPanel::GetStyleUnit(const std::string& content, Challe
 
 void ChallengeLevelPanel::ClaimDailyReward()
 {
-    if (!ChallengeRun::TryClaimDailyReward(Dailies(), ChallengeRun::s_Style))
+    if (!TessikComics::ClaimDailyReward(ChallengeRun::s_Style))
         return;
     RewardBtn->Object().Require<Image>().SetSprite(DailyRewardSprite(5));
     if (m_ItemIcon)
@@ -105,8 +103,6 @@ void ChallengeLevelPanel::ClaimDailyReward()
     const AttendanceRewardConfig& reward = Game::Config->Get<ChallengeLevelDatabase>()->TessikComicDailyReward;
     Dialog::OpenDialog<NewRewardDialog>(NewRewardDialog::Data{
         .Icon = reward.Icon, .IconScale = 1, .Name = Localize(reward.Name), .Desc = Localize(reward.Desc)});
-    for (const GoalReward& each : reward.GoalRewards)
-        GoalComponent::InvokeReward(each);
 }
 
 } // namespace Gloamrun

@@ -98,7 +98,7 @@ void LevelLoadComplete()
         EndLessChallengeLevelInit();
     else
         NormalChallengeLevelInit();
-    CheckIsFirstChallenge(UserData::Instance().UserWorld.DailyReset.TessikComicDailies, s_Style);
+    TessikComics::OnChallengeStarted(s_Style);
 }
 
 void LevelComplete()
@@ -143,21 +143,6 @@ bool CheckNeedUpdateEndlessLeaderBoard(ChallengeLevelState& state)
     if (waves <= state.ChallengeProgress.GetChallengeProgress())
         return false;
     state.ChallengeProgress.Progress = std::to_string(waves);
-    return true;
-}
-
-void CheckIsFirstChallenge(OrderedMap<ChallengeLevelStyle, TessikComicDaily>& dailies, ChallengeLevelStyle style)
-{
-    if (!dailies.Contains(style))
-        dailies[style] = TessikComicDaily{.HasGetReward = false};
-}
-
-bool TryClaimDailyReward(OrderedMap<ChallengeLevelStyle, TessikComicDaily>& dailies, ChallengeLevelStyle style)
-{
-    TessikComicDaily* daily = dailies.Find(style);
-    if (!daily || daily->HasGetReward)
-        return false;
-    daily->HasGetReward = true;
     return true;
 }
 

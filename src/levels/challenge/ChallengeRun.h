@@ -2,13 +2,12 @@
 
 #include "config/ChallengeLevelStyle.h"
 #include "player/phone/TessikComics.h"
-#include "player/world/DailyReset.h"
 
 namespace Gloamrun {
 
 struct LevelDataConfig;
 
-// One run of a challenge, from its start to its record, and the comics app's daily reward. The level's callbacks come
+// One run of a challenge, from its start to its record. The level's callbacks come
 // after the phone has closed, so the challenge in focus is kept here rather than on the page.
 namespace ChallengeRun {
 
@@ -29,11 +28,6 @@ void LevelFailed();
 // progress returns to 0 in any case.
 bool CheckNeedUpdateNormalLeaderBoard(ChallengeLevelState& state, float levelSeconds);
 bool CheckNeedUpdateEndlessLeaderBoard(ChallengeLevelState& state);
-
-// The first start of a style on a day makes that day's reward claimable.
-void CheckIsFirstChallenge(OrderedMap<ChallengeLevelStyle, TessikComicDaily>& dailies, ChallengeLevelStyle style);
-// Marks the day's reward of the style claimed, if it may be: only once a day, after a start of that style.
-bool TryClaimDailyReward(OrderedMap<ChallengeLevelStyle, TessikComicDaily>& dailies, ChallengeLevelStyle style);
 
 } // namespace ChallengeRun
 } // namespace Gloamrun

@@ -76,22 +76,18 @@ void TessikComicsPanel::GetSeverData()
 
 Routine TessikComicsPanel::ApplySchedule(std::string answer)
 {
-    std::optional<std::vector<ChallengeSchedule::Entry>> schedule = ChallengeSchedule::Read(answer);
-    if (!schedule)
-        co_return;
+    // Days left mean nothing before network time is known.
     co_await Until([] { return Game::Server->HasSynchronizeWebTime(); });
-    TessikComicsSeverDatas = std::move(*schedule);
-    ChallengeSchedule::CheckDicNeedUpdate(*Data(), TessikComicsSeverDatas, Game::Server->NetworkTime());
-    BuildRows();
+    if (Data()->ApplySchedule(answer))
+        BuildRows();
 }
 
 void TessikComicsPanel::BuildRows()
 {
     SceneObject& rows = ScrollRect->Content->Object();
     rows.DestroyChildren();
-    const DateTime now = Game::Server->NetworkTime();
     for (const auto& [levelId, state] : Data()->ChallengeLevelDic) {
-        const int days = ChallengeSchedule::GetContinueDayForLevelID(TessikComicsSeverDatas, levelId, now);
+        const int days = Data()->GetContinueDayForLevelID(levelId);
         Make<ChallengeLevelItem>(LevelItem, rows).Init(levelId, days, ChallengeLevelPanel, state.LevelStyle);
     }
 }

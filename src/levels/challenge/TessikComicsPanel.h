@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Routine.h"
-#include "levels/challenge/ChallengeSchedule.h"
+#include "player/phone/TessikComics.h"
 #include "ui/core/ApplicationPanel.h"
 
 namespace Gloamrun {
@@ -42,9 +42,6 @@ public:
     Handle<Gloamrun::HeroDataPanel> HeroDataPanel;
     Handle<Gloamrun::ChallengeLevelPanel> ChallengeLevelPanel;
     FIELDS(LevelItem, ScrollRect, HeroStates, OpenHeroDataPanelBtn, HeroDataPanel, ChallengeLevelPanel)
-
-    // The last schedule received, with its unusable records left out.
-    std::vector<ChallengeSchedule::Entry> TessikComicsSeverDatas;
 
     void Show() override;
     TessikComics* Data() const override;
