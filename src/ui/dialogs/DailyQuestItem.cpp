@@ -60,6 +60,8 @@ void DailyQuestItem::Refresh()
     Desc->SetText(Localize(config->Desc) + quest->GetProgressDesc());
     DailyMissionEffect->SetActive(false);
     GrandPrizeDailyMissionEffect->SetActive(false);
+    // The reward is drawn at the claim, so until then there is none to name.
+    RewardText->SetText("");
     SetShown(ClaimBtn, quest->Status != QuestStatus::Claim);
     // The claimed stamp takes the button's place; until then it would only peek out behind it.
     SetShown(ClaimBtnImage, quest->Status == QuestStatus::Claim);
