@@ -152,7 +152,20 @@ public:
 
     Bot(Session& session, Options options) : m_Session(session), m_Options(std::move(options)) {}
 
+    // The table is written also when the bot gets stuck, with what it had played by then.
     void Play()
+    {
+        try {
+            PlayOn();
+        } catch (...) {
+            WriteTable();
+            throw;
+        }
+        WriteTable();
+    }
+
+private:
+    void PlayOn()
     {
         LeaveStart();
         while (m_Plays < m_Options.LevelLimit) {
@@ -175,10 +188,8 @@ public:
             if (OpenLevel(*next))
                 PlayLevel(*next, false);
         }
-        WriteTable();
     }
 
-private:
     struct Row {
         int LevelId = 0;
         std::optional<Attempt> Idle;
@@ -281,7 +292,7 @@ private:
         if (!isReported()) {
             attempt.Result = "no end";
             if (!LeaveByMenu())
-                return Record(levelId, isIdle, attempt); // The prison has no way out but to win; the bot goes on.
+                return Record(levelId, isIdle, attempt); // The bot goes on in the same level.
         } else {
             const CompleteLevelDetail* detail = UserData::Instance().GetCompleteLevelDetail(levelId);
             attempt.Result = detail && !hadWon ? "won" : "lost";
@@ -305,14 +316,24 @@ private:
                TapIfReachable(m_Session, "PlacementTipDialog/Close");
     }
 
+    // Tells whether the level could be left.
     bool LeaveByMenu()
     {
         if (!UserData::Instance().AnalyzeData.GetBool("HasMotherBase"))
             return false;
+        // The level may end by itself meanwhile, and its report lead out. Before the battle has begun, the menu may
+        // not open; then the bot plays on.
+        constexpr double MenuPatienceSeconds = 20;
+        if (!TryDismissUntil(
+                m_Session, [] { return !FindShown("SettingDialog").empty() || Place() != "level"; }, "MenuButton",
+                MenuPatienceSeconds))
+            return false;
         DismissUntil(
-            m_Session, [] { return !FindShown("SettingDialog").empty(); }, "the menu", "MenuButton");
+            m_Session, [] { return !FindShown("TipDialog").empty() || Place() != "level"; }, "the retreat",
+            "SettingDialog/ExitLevel");
+        // The warning's first button retreats, and the report of a defeat shows.
         DismissUntil(
-            m_Session, [] { return Place() != "level"; }, "the level to be left", "SettingDialog/ExitLevel");
+            m_Session, [] { return Place() != "level"; }, "the level to be left", "TipDialog/Button0");
         return true;
     }
 
