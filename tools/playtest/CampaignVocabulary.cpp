@@ -387,7 +387,10 @@ private:
         auto row = std::ranges::find(m_Rows, levelId, &Row::LevelId);
         if (row == m_Rows.end())
             row = m_Rows.insert(m_Rows.end(), Row{.LevelId = levelId});
-        (isIdle ? row->Idle : row->Tries.emplace_back()) = attempt;
+        if (isIdle)
+            row->Idle = attempt;
+        else
+            row->Tries.push_back(attempt);
         row->After = ReadMemory();
         m_UpgradesAt[levelId] = m_Upgrades;
         fmt::print("level {} {}: {} in {:.0f} s, medal {}, upgrades {}, rss {} kB, peak {} kB\n", levelId,
