@@ -63,6 +63,10 @@ const BrokenContent Cases[] = {
     Dictionary("DataDictionary", "", "Name: [Unit.Shambler] has no ChineseSimplified text"),
     Dictionary("Second", R"(<String Key="[Unit.Shambler]" Value="x"/>)", "[Unit.Shambler]: the key stands in another"),
     {"screens/Broken.json", R"({"NoSuchComponent": {}})", "screens/Broken.json"},
+    {"screens/Skills/Rally.json", R"({"ShareOfBlood": {}, "Children": [{"Name": "Range"}]})",
+     "Configs[0].SkillUpgradeConfigs[0].Para: is of another kind than the skill object takes"},
+    {"screens/Skills/Rally.json", R"({"Name": "Nothing"})",
+     "Configs[0].SkillLogicReference: the skill object needs its skill's script"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Configuration, BrokenContentTest, testing::ValuesIn(Cases));
