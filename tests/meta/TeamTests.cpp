@@ -2,11 +2,15 @@
 #include "config/ConfigComponent.h"
 #include "config/Constant.h"
 #include "config/skills/CharacterSkillDatabase.h"
+#include "config/units/UnitDatabase.h"
 #include "engine/input/PointerEvent.h"
+#include "engine/widgets/Toggle.h"
 #include "game/support/HudTest.h"
 #include "meta/store/StoreWindow.h"
+#include "meta/team/CharacterSkillUpgradeItem.h"
 #include "meta/team/EditTeamWindow.h"
 #include "meta/team/SkillRules.h"
+#include "meta/team/UnitProfileDialog.h"
 #include "meta/team/UnitSlot.h"
 #include "meta/team/ZombieRules.h"
 #include "player/UserData.h"
@@ -107,6 +111,20 @@ TEST_F(ZombieLevels, OnlyAnUnlockedSkinCanBePutOn)
     EXPECT_EQ(Player().GetZombieSkinData(Shambler)->UsingSkinId, 1);
 }
 
+TEST_F(TeamEditor, TheLevelUpShowAnnouncesTheLevelBeforeAndTheOneReached)
+{
+    Ready(4);
+    Player().SetCurrencyValue(CurrencyType::Inspiration, 10);
+    Player().SetCurrencyValue(CurrencyType::Stardust, 30);
+    UnitProfileDialog& dialog = Open<UnitProfileDialog>(Game::Config->Get<UnitDatabase>()->FindUnit(Shambler));
+    dialog.Upgrade->SetOn(true);
+    StepSeconds(0.5);
+    Tap("UnitProfileDialog/UpgradePanel/Button");
+    StepSeconds(3);
+    EXPECT_EQ(Player().GetZombieDetailData(Shambler)->Level, 5);
+    EXPECT_EQ(TextOf("ZombieUpGradeShowDialog/Title"), "Lv.4  ->  Lv.5");
+}
+
 void Drop(UnitSlot& slot, int unitId)
 {
     UnitProfileItem* entry = EditTeamWindow::FindProfileItem(unitId);
@@ -188,6 +206,29 @@ TEST_F(UpgradeStore, SlowsTheBattleWhileOpenAndPreviewsTheNextUnlockUntilNoneIsL
 
     Windows::CloseWindows<StoreWindow>();
     EXPECT_EQ(TimeSystem::TimeScale, 1.0f);
+}
+
+TEST_F(UpgradeStore, ASkillPutOnOneButtonLeavesTheOtherAndTheButtonItHeld)
+{
+    for (const int id : {0, 1})
+        Player().UnlockSkill(id);
+    StoreWindow& store = OpenWindow<StoreWindow>();
+    store.Toggles[2]->SetOn(true);
+    CharacterSkillUpgradeItem& first = *store.FindSkillRow(0);
+    CharacterSkillUpgradeItem& second = *store.FindSkillRow(1);
+    const EquipCharacterSkill& equipped = Player().EquipCharacterSkill;
+
+    first.SlotToggle("A").SetOn(true);
+    second.SlotToggle("B").SetOn(true);
+    ASSERT_EQ(equipped.SkillA, 0);
+    ASSERT_EQ(equipped.SkillB, 1);
+
+    // The second skill moves from B to A; the first one loses A.
+    second.SlotToggle("A").SetOn(true);
+    EXPECT_EQ(equipped.SkillA, 1);
+    EXPECT_EQ(equipped.SkillB, -1);
+    EXPECT_FALSE(first.SlotToggle("A").IsOn());
+    EXPECT_FALSE(second.SlotToggle("B").IsOn());
 }
 
 } // namespace

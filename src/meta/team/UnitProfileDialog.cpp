@@ -30,6 +30,8 @@ constexpr float TabSlideSeconds = 0.2f;
 constexpr float ExpBarWidth = 580;
 constexpr float ExpBarHeight = 28;
 constexpr float SkinCellScale = 5;
+// What the gaps between the skin pictures take at most.
+constexpr float SkinRoomMargin = 40;
 
 template <class T>
 T& Child(SceneObject& parent, std::string_view path)
@@ -306,9 +308,19 @@ void UnitProfileDialog::UpdateSkinPanel()
     const Asset<Sprite>& first = entry->UnitSprites.empty() ? m_UnitDataConfig->Sprite : entry->UnitSprites.front();
     const int count = static_cast<int>(entry->UnitSprites.size());
     Grid& grid = photo.Require<Grid>();
-    if (first)
-        grid.SetCellSize(first->PixelSize() * SkinCellScale);
-    grid.SetColumns(count < 5 ? 2 : count < 7 ? 3 : 4);
+    const int columns = count < 5 ? 2 : count < 7 ? 3 : 4;
+    if (first) {
+        // Small pictures are drawn larger by whole steps while they all still fit, so the pixels stay square.
+        const Vec2 cell = first->PixelSize() * SkinCellScale;
+        const int across = std::clamp(count, 1, columns);
+        const int down = std::max(1, (count + columns - 1) / columns);
+        const Vec2 room = Rect::Of(photo).Size() - Vec2{SkinRoomMargin, SkinRoomMargin};
+        const float steps = std::floor(
+            std::min(room.x / (static_cast<float>(across) * cell.x), room.y / (static_cast<float>(down) * cell.y)));
+        grid.SetCellSize(cell * std::max(1.0f, steps));
+    }
+    // Fewer pictures than columns stand in the middle.
+    grid.SetColumns(std::clamp(count, 1, columns));
     for (SceneObject* child : photo.Children())
         child->SetActive(false);
     for (int i = 0; i < count; ++i) {

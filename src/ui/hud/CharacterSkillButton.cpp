@@ -73,8 +73,8 @@ void CharacterSkillButton::StartTargeting(SceneObject& skillObject)
     }
     if (!m_Config->IsPromptUse)
         return;
+    ShowEffect(PromptEffectSeconds);
     const auto cast = [this] {
-        ShowEffect(PromptEffectSeconds);
         if (SkillLogicBase* logic = SkillLogic()) {
             PointerEvent none;
             logic->OnPointerClick(none);
