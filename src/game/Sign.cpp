@@ -10,6 +10,8 @@
 #include "levels/dialogs/LevelDialog.h"
 #include "player/UserData.h"
 #include "ui/core/Screens.h"
+#include "ui/hud/HUDComponent.h"
+#include "ui/hud/Loading.h"
 
 namespace Gloamrun {
 
@@ -21,6 +23,9 @@ namespace {
 constexpr float PlateScalePerUnit = 0.2f;
 constexpr float PlateMarginScale = 0.1f;
 constexpr float PlateHeightScale = 0.65f;
+
+// The camera glides to a sign before its briefing opens; a later tap on another sign takes the briefing over.
+Handle<Sign> s_Chosen;
 
 std::string_view SpriteNameOf(LevelType type)
 {
@@ -88,12 +93,19 @@ void Sign::OnPointerClick(PointerEvent&)
     if (HasClick || (offer && offer->LevelStatus != LevelStatus::None))
         return;
     HasClick = true;
+    s_Chosen = *this;
     PlayUISound(AudioEnum::UISound_ClickMapPoint);
     surface.MoveTargetTo(Object().Position()).OnEnd(this, &Sign::OpenBriefing);
 }
 
 void Sign::OpenBriefing()
 {
+    // A briefing that came after a level had begun to load would start a second level over the first.
+    const Handle<Loading>& cover = Game::HUD->Loading;
+    if (s_Chosen.Get() != this || (cover && cover->IsInLoading)) {
+        HasClick = false;
+        return;
+    }
     // The level outlasts the sign.
     const auto mark = [id = LevelDataConfig->Id, position = LimitLevelPosition](LevelStatus status) {
         return Callback<>(Forever, [=] {

@@ -8,6 +8,8 @@
 #include "game/SpawnQuad.h"
 #include "game/support/GameTest.h"
 #include "levels/dialogs/LevelDialog.h"
+#include "ui/hud/HUDComponent.h"
+#include "ui/hud/Loading.h"
 
 namespace {
 
@@ -97,6 +99,27 @@ TEST_F(LevelMap, ASignOpensOneBriefingAndFollowsItsTimeLimitedLevel)
     StepFrames();
     briefing->LevelFailedAction();
     EXPECT_EQ(Player().UserWorld.ChapterInfos[0].LimitLevelInfos[0].LevelStatus, LevelStatus::Failed);
+}
+
+TEST_F(LevelMap, OnlyTheLastSignTappedOpensItsBriefingAndNoneOnceALevelLoads)
+{
+    RebuildSigns();
+    Surface().CameraTarget->SetPosition(Level(3).Position);
+    StepSeconds(1);
+    const auto signOf = [](int id) -> Sign& { return Map().SignDictionary[id]->At("Sign").Require<Sign>(); };
+    TapWorld(Level(2).Position);
+    TapWorld(Level(3).Position);
+    StepSeconds(1);
+    ASSERT_EQ(SceneObject::FindAllOfType<LevelDialog>().size(), 1u);
+    EXPECT_FALSE(signOf(2).HasClick) << "the sign that was passed over can be tapped again";
+    SceneObject::FindOfType<LevelDialog>()->Hide();
+    StepSeconds(1);
+
+    TapWorld(Level(4).Position);
+    Game::HUD->Loading->Show(LoadingStageType::Map);
+    StepSeconds(1);
+    EXPECT_TRUE(SceneObject::FindAllOfType<LevelDialog>().empty());
+    EXPECT_FALSE(signOf(4).HasClick);
 }
 
 TEST_F(LevelMap, PansAndZoomsWithinTheChaptersRectangle)

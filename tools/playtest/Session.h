@@ -48,6 +48,7 @@ public:
     void CheckHealth();
 
     std::filesystem::path SaveScreenshot(const std::string& name);
+    Engine::Picture Capture() { return m_Offscreen.Capture(); }
 
     std::optional<Restart> RequestedRestart;
 

@@ -12,6 +12,7 @@
 #include "game/Game.h"
 #include "online/Plugins.h"
 #include "online/TandrelGameInit.h"
+#include "online/local/StandIn.h"
 #include "player/UserData.h"
 #include "ui/dialogs/SettingDialog.h"
 #include "ui/dialogs/TipDialog.h"
@@ -114,8 +115,11 @@ void Toast(const std::string& text)
 void LogPayment(const char* callback, const std::string& productId, const std::string& orderId,
                 const std::string& error, int errorCode)
 {
+    // A player who changes his mind is no fault.
     if (errorCode == 0)
         Log::Info("{} {} {} {} {}", callback, productId, orderId, error, errorCode);
+    else if (errorCode == StandIns::CancelledCode)
+        Log::Warning("{} {} {} {} {}", callback, productId, orderId, error, errorCode);
     else
         Log::Error("{} {} {} {} {}", callback, productId, orderId, error, errorCode);
     LoadDropshippingOrders();
