@@ -26,7 +26,8 @@ bool IsInView(Vec2 position, const Mat4& matrix, const Box& view)
 
 void SpriteSheetRenderSystem::Update(World& world)
 {
-    // TODO(wire): CameraControl::RefreshCameraRect()
+    // The view is read from the camera each frame, so a zoom or a pan of this frame culls at once; the touch surface
+    // measures its own room to pan from the same camera.
     Cull(world, Camera::Main().View());
     SortBands();
     JoinBands();
