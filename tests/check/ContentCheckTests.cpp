@@ -63,6 +63,18 @@ const BrokenContent Cases[] = {
     Dictionary("DataDictionary", "", "Name: [Unit.Shambler] has no ChineseSimplified text"),
     Dictionary("Second", R"(<String Key="[Unit.Shambler]" Value="x"/>)", "[Unit.Shambler]: the key stands in another"),
     {"screens/Broken.json", R"({"NoSuchComponent": {}})", "screens/Broken.json"},
+    {"story/Broken/Lingers.json", R"({"Flowchart": {"Blocks": {"Start": [{"Wait": 1}]}}})",
+     "story/Broken/Lingers.json: Blocks.Start: the flowchart can end here without DestroySelf"},
+    {"story/Broken/Unsaid.json",
+     R"({"Flowchart": {"Blocks": {"Start": [{"Say": "[Story.NeverWritten]"}, "DestroySelf"]}}})",
+     "Blocks.Start[0].Say: [Story.NeverWritten] has no English text"},
+    {"screens/Broken/Hurried.json",
+     R"({"Sequencer": {"Tracks": {"Talk": [{"Dialogue": {"Sentences": [{"Time": 2}, {"Time": 1}]}}]}}})",
+     "Sentences[1].Time: must be above 1"},
+    Extra("ChapterDatabase",
+          R"({"$in": "ChapterConfigs[0].Levels", "Id": 907, "Scene": "Chapter1/EarlyRelease",
+              "OnEnterEvents": [{"$type": "SetActive", "Path": {"Value": "Map/NoSuchGate"}, "Active": true}]})",
+          "OnEnterEvents[0].Path: there is no such object in Chapter1/EarlyRelease"),
 };
 
 INSTANTIATE_TEST_SUITE_P(Configuration, BrokenContentTest, testing::ValuesIn(Cases));

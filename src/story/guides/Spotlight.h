@@ -13,7 +13,7 @@ class Guide : public Component {
 public:
     Handle<Rect> Target;
     bool IsPlayAnim = false; // The hole closes in on its target from the screen's far corner.
-    FIELDS(Target, IsPlayAnim)
+    FIELDS(IsPlayAnim)
 
     void UseMask();
     void UseMask(Vec3 worldCentre, float radius);
