@@ -32,17 +32,23 @@ Vec2 Guide::WordToCanvasPos(Vec3 worldPosition) const
     return Object().LocalToWorld().Inverse().Point(Vec2(worldPosition));
 }
 
-void Guide::UseMask()
+Vec2 Guide::AimAtTarget()
 {
-    Material& material = GetMaterial();
-    if (!Target)
-        return;
     const std::array<Vec2, 4> corners = Target->WorldCorners(); // Bottom left, top left, top right, bottom right.
     m_Diameter = glm::distance(WordToCanvasPos(Vec3{corners[0], 0}), WordToCanvasPos(Vec3{corners[2], 0})) / 2;
     const Vec2 worldCentre{corners[0].x + (corners[3].x - corners[0].x) / 2,
                            corners[0].y + (corners[1].y - corners[0].y) / 2};
     const Vec2 centre = WordToCanvasPos(Vec3{worldCentre, 0});
-    material.SetVector(CenterParameter, {centre.x, centre.y, 0, 0});
+    GetMaterial().SetVector(CenterParameter, {centre.x, centre.y, 0, 0});
+    return centre;
+}
+
+void Guide::UseMask()
+{
+    Material& material = GetMaterial();
+    if (!Target)
+        return;
+    const Vec2 centre = AimAtTarget();
 
     if (const Canvas* canvas = Canvas::RootOf(Object()))
         for (const Vec2 corner : canvas->GetRect().WorldCorners())
@@ -52,6 +58,7 @@ void Guide::UseMask()
 
 void Guide::UseMask(Vec3 worldCentre, float radius)
 {
+    Target = nullptr;
     Material& material = GetMaterial();
     const Vec2 centre = WordToCanvasPos(worldCentre);
     material.SetVector(CenterParameter, {centre.x, centre.y, 0, 0});
@@ -60,6 +67,7 @@ void Guide::UseMask(Vec3 worldCentre, float radius)
 
 void Guide::ResetMaterial()
 {
+    Target = nullptr;
     Material& material = GetMaterial();
     material.SetVector(CenterParameter, {0, 0, 0, 0});
     material.SetFloat(RadiusParameter, 0);
@@ -67,7 +75,12 @@ void Guide::ResetMaterial()
 
 void Guide::OnUpdate()
 {
-    if (!IsPlayAnim || !m_Material)
+    if (!m_Material)
+        return;
+    // A window may still be sliding in, and the hole keeps to its control.
+    if (Target && GetMaterial().GetFloat(RadiusParameter) > 0)
+        AimAtTarget();
+    if (!IsPlayAnim)
         return;
     const float radius = SmoothDamp(m_Current, m_Diameter, m_YVelocity, ShrinkSeconds, Time::Delta());
     if (std::abs(radius - m_Current) <= 1e-5f * std::max(1.0f, std::abs(radius)))

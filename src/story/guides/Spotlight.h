@@ -28,6 +28,8 @@ protected:
 
 private:
     Material& GetMaterial();
+    // Centres the hole on the target, and gives the centre.
+    Vec2 AimAtTarget();
 
     std::shared_ptr<Material> m_Material;
     float m_Diameter = 0; // The target's radius.
@@ -44,9 +46,8 @@ class UITouchPass : public Component,
                     public DragTarget,
                     public ScrollTarget {
 public:
-    // The darkening, which never takes what is passed.
+    // The darkening, which never takes what is passed. Set when the hole is armed.
     Handle<SceneObject> Mask;
-    FIELDS(Mask)
 
     SceneObject* GetDragItem() const { return m_CacheGameObject.Get(); }
 
