@@ -13,6 +13,7 @@
 #include "player/UserData.h"
 #include "story/guides/NoviceGuides.h"
 #include "story/guides/Spotlight.h"
+#include "ui/core/Windows.h"
 #include "ui/hud/HUDComponent.h"
 #include "ui/hud/Main.h"
 
@@ -109,6 +110,41 @@ TEST_F(Guides, AFirstUseWaitsForItsWindowAndGoesOnWithoutOne)
     StepSeconds(1.5);
     EXPECT_FALSE(missing);
     EXPECT_EQ(Errors.Take().size(), 1u);
+}
+
+TEST_F(Guides, TheResearchGuideWaitsForTheNewSlotAndTheWorkshopsForOneTap)
+{
+    Player().ConstructionComplete(MotherBaseBuildingType::UpgradeZombie);
+    Player().ConstructionComplete(MotherBaseBuildingType::DrawIdea);
+    const Handle research = Play(R"([{"ControlMotherBaseShow": null, "BuildingType": "UpgradeZombie", "IsShow": true},
+        "FirstUseResearchCenter", "DestroySelf"])");
+    StepSeconds(2.5);
+    Photograph("research-guide");
+    Tap("ResearchCenterNoviceGuide/TipObj1");
+    StepSeconds(1.5);
+    ASSERT_TRUE(Shows("ResearchCenterNoviceGuide/TipObj2"));
+    EXPECT_TRUE(Shows("ResearchCenter"));
+    Tap("ResearchCenterNoviceGuide/TipObj2");
+    StepSeconds(1);
+    EXPECT_FALSE(Shows("ResearchCenterNoviceGuide/TipObj2"));
+    EXPECT_TRUE(research);
+    FindShown("ResearchCenter")->At("Tabs/ToggleGirl").SetActive(true);
+    StepSeconds(1.5);
+    ASSERT_TRUE(Shows("ResearchCenterNoviceGuide/TipObj3"));
+    Tap("ResearchCenterNoviceGuide/TipObj3");
+    StepFrames(2);
+    EXPECT_FALSE(research);
+    Windows::HideAll();
+    StepSeconds(1);
+
+    const Handle drawing = Play(R"([{"ControlMotherBaseShow": null, "BuildingType": "DrawIdea", "IsShow": true},
+        "FirstUnLockDrawIdea", "DestroySelf"])");
+    StepSeconds(2.5);
+    Photograph("drawing-guide");
+    EXPECT_EQ(Player().DrawIdeaFragments.At(DrawIdeaPerson::Girl), 5);
+    Tap("DrawIdeaNoviceGuide/TipObj1");
+    StepFrames(2);
+    EXPECT_FALSE(drawing);
 }
 
 TEST_F(Guides, TheDrawingLessonActsOutEachStepAndClosesAfterTheLast)
