@@ -13,7 +13,9 @@
 #include "game/support/HudTest.h"
 #include "player/UserData.h"
 #include "render/scripts/Props.h"
+#include "engine/widgets/WidgetGroup.h"
 #include "story/events/AnnouncementEvents.h"
+#include "story/events/SceneEvents.h"
 #include "support/TestContent.h"
 #include "ui/hud/HUDComponent.h"
 #include "ui/hud/Main.h"
@@ -150,6 +152,52 @@ TEST_F(StoryCommands, APhoneCallWaitsForTheAnswerAndKeepsTheHudLockedUntilItEnds
     StepSeconds(8);
     EXPECT_TRUE(hud.SmartPhoneButton->IsInteractable());
     EXPECT_TRUE(The<Button>("SmartPhoneWindow/CloseButton").IsInteractable());
+}
+
+TEST_F(StoryCommands, FlowchartEventsLockWhatTheyShouldOnlyWhileTheStoryPlays)
+{
+    const auto isHudLocked = [] { return !Game::MainHUD()->Object().Require<WidgetGroup>().Interactable; };
+    const auto start = [](std::shared_ptr<Event> event, bool& done) {
+        done = false;
+        StartRoutine(Forever, Event::RunEvent({std::move(event)}, {Forever, [&done] { done = true; }}));
+        StepFrames(2);
+    };
+    const auto call = [](auto event) {
+        event->Flowchart.Address = "Test/Call";
+        return event;
+    };
+    bool done = false;
+    start(call(std::make_shared<ShowFlowChat>()), done);
+    EXPECT_TRUE(isHudLocked());
+    EXPECT_FALSE(SpawnQuad::Instance().CanControl);
+    StepSeconds(3.5);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(isHudLocked());
+    EXPECT_TRUE(SpawnQuad::Instance().CanControl);
+
+    start(std::make_shared<ShowFlowChat>(), done);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(Errors.Take(), std::vector<std::string>{"Flowchart 为NULL"});
+    start(std::make_shared<ShowSceneFlowChat>(), done);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(isHudLocked());
+
+    Player().GetSelectTeam().UnitIds = {10000, 10001, -1, -1, -1, -1};
+    Hud().RefreshTeam(Player().GetSelectTeam());
+    start(call(std::make_shared<CheckTeamNeedGuide>()), done);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(isHudLocked());
+
+    Player().UserWorld.BlackMarket.IsFirstOpen = true;
+    start(call(std::make_shared<FirstUseBlackMarketGuide>()), done);
+    EXPECT_TRUE(isHudLocked());
+    EXPECT_TRUE(SpawnQuad::Instance().CanControl);
+    EXPECT_TRUE(Player().UserWorld.BlackMarket.IsFirstOpen);
+    StepSeconds(3.5);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(Player().UserWorld.BlackMarket.IsFirstOpen);
+    start(call(std::make_shared<FirstUseBlackMarketGuide>()), done);
+    EXPECT_TRUE(done);
 }
 
 TEST_F(StoryCommands, PropsAreClaimedOneByOneAndNeverTwice)
