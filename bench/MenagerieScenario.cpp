@@ -1,12 +1,16 @@
 #include "HeadlessBattle.h"
 #include "battle/core/BattleWorld.h"
+#include "battle/core/DamageComponents.h"
 #include "battle/core/DeathComponents.h"
+#include "battle/core/TargetComponents.h"
 #include "battle/core/TimeSystem.h"
 #include "battle/core/UnitFactory.h"
 #include "config/ConfigComponent.h"
 #include "config/Constant.h"
 #include "config/units/UnitDatabase.h"
+#include "engine/entities/Transforms.h"
 #include "game/Game.h"
+#include "units/bosses/Meatballs.h"
 #include "units/terrain/TerrainSystem.h"
 
 namespace Bench {
@@ -19,6 +23,9 @@ constexpr int DefaultUnits = 600;
 constexpr int MapSize = 48;
 constexpr float WallShare = 0.03f;
 constexpr int TerrainPatches = 12;
+// Each acting kind of growth, as a level would place it.
+constexpr OrganStyle SproutStyles[] = {OrganStyle::Lump, OrganStyle::Mouth, OrganStyle::Tentacle};
+constexpr float SproutHp = 3000;
 
 constexpr int FirstDefender = 20;
 constexpr int DefenderKinds = 7;
@@ -79,6 +86,17 @@ void LayTerrain(HeadlessBattle& battle)
     }
 }
 
+// They turn into organs after a few seconds, and fight on as targets of the horde.
+void PlantSprouts(HeadlessBattle& battle)
+{
+    for (const OrganStyle style : SproutStyles) {
+        const Vec3 spot = battle.FindSpot();
+        BattleWorld().Create(PositionData{spot}, WorldTransform::At(spot), RotationData{}, BoundsData{}, Target{},
+                             TeamId{Constant::HumanTeamId}, HPData{Value(SproutHp)}, Buffer<DamageEvent>{},
+                             Buffer<RestoreHpEvent>{}, SproutData{.OrganStyle = style});
+    }
+}
+
 // The health that is lost in a pause, once the blows that were on their way have landed.
 float DamageInPause()
 {
@@ -114,6 +132,7 @@ void RunMenagerie(const Options& options, Report& report)
         MapSize, [&battle](Int2) { return battle.Random.NextFloat() < WallShare; }, Vec2(-MapSize / 2));
     std::vector<Role> roles = CastRoles(options.Units > 0 ? options.Units : DefaultUnits);
     LayTerrain(battle);
+    PlantSprouts(battle);
     report.Add("units", static_cast<double>(roles.size()));
     battle.Play(report, [&] { FillRoles(roles, battle); });
 
@@ -124,6 +143,9 @@ void RunMenagerie(const Options& options, Report& report)
         damage += DamageInPause();
     }
     report.Add("damage_in_pauses", damage);
+    int organs = 0;
+    BattleWorld().Query<>().All<SproutUpgradeSuccess>().ForEach([&organs](Entity) { ++organs; });
+    report.Add("organs", static_cast<double>(organs));
 }
 
 const Scenario menagerie("menagerie", RunMenagerie);

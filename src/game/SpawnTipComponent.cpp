@@ -18,15 +18,29 @@ constexpr float TemplateCameraSize = 10;
 // Green decides how bright a colour looks, and the template's pale outline only sets off dark ones.
 constexpr float BrightGreenLevel = 0.5f;
 
+// Of the screen's width, kept free on either side of a tip that is moved in from an edge.
+constexpr float EdgeMarginShare = 0.02f;
+
+// A tip is centred on the finger, but a tap by the screen's edge must not push its words off the screen.
+Vec2 KeepInView(Vec2 point, float width)
+{
+    const Box view = Camera::Main().View();
+    const float half = width / 2 + view.Size().x * EdgeMarginShare;
+    if (view.Size().x > 2 * half)
+        point.x = std::clamp(point.x, view.Min.x + half, view.Max.x - half);
+    return point;
+}
+
 } // namespace
 
 void SpawnTipComponent::Show(Vec2 screenPosition, std::string content, Color color)
 {
-    const Vec3 position{Camera::Main().ScreenToWorld(screenPosition), TipDepth};
+    const Vec2 point = Camera::Main().ScreenToWorld(screenPosition);
     const auto show = [=, content = std::move(content)](WorldText& tip) {
-        tip.Object().SetPosition(position);
-        tip.Object().SetLocalScale(Camera::Main().Size / TemplateCameraSize);
+        const float scale = Camera::Main().Size / TemplateCameraSize;
+        tip.Object().SetLocalScale(scale);
         tip.SetText(content);
+        tip.Object().SetPosition(Vec3{KeepInView(point, tip.PreferredWidth() * tip.UnitsPerPoint * scale), TipDepth});
         tip.SetColor(color);
         if (color.G > BrightGreenLevel)
             tip.SetOutlineColor(Color::Black());

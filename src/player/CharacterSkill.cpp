@@ -1,20 +1,28 @@
 #include "player/CharacterSkill.h"
 
+#include "engine/widgets/Toggle.h"
+#include "meta/store/StoreWindow.h"
+#include "meta/team/CharacterSkillUpgradeItem.h"
+
 #include <string_view>
 
 namespace Gloamrun {
 
 namespace {
 
-void SetEquipToggle(int skillId, std::string_view /*slotName*/, bool /*isOn*/)
+// Through the toggle's listeners, so that the row's rule empties the slot that it leaves.
+void SetEquipToggle(int skillId, std::string_view slotName, bool isOn)
 {
     if (skillId == -1)
         return;
-    // TODO(wire): in an open StoreWindow, set the toggle slotName of the row "Skill" + skillId, with its listeners.
+    const StoreWindow* store = Windows::Find<StoreWindow>();
+    if (!store || !Windows::IsActive<StoreWindow>())
+        return;
+    if (const CharacterSkillUpgradeItem* row = store->FindSkillRow(skillId))
+        row->SlotToggle(slotName).SetOn(isOn);
 }
 
 } // namespace
-
 void EquipCharacterSkill::SetSkillA(int id)
 {
     if (CheckSKillAIsSame(id))

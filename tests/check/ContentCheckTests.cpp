@@ -75,6 +75,10 @@ const BrokenContent Cases[] = {
           R"({"$in": "ChapterConfigs[0].Levels", "Id": 907, "Scene": "Chapter1/EarlyRelease",
               "OnEnterEvents": [{"$type": "SetActive", "Path": {"Value": "Map/NoSuchGate"}, "Active": true}]})",
           "OnEnterEvents[0].Path: there is no such object in Chapter1/EarlyRelease"),
+    {"screens/Skills/Rally.json", R"({"ShareOfBlood": {}, "Children": [{"Name": "Range"}]})",
+     "Configs[0].SkillUpgradeConfigs[0].Para: is of another kind than the skill object takes"},
+    {"screens/Skills/Rally.json", R"({"Name": "Nothing"})",
+     "Configs[0].SkillLogicReference: the skill object needs its skill's script"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Configuration, BrokenContentTest, testing::ValuesIn(Cases));

@@ -6,8 +6,10 @@
 #include "config/units/UnitDatabase.h"
 #include "engine/gfx/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/widgets/WorldText.h"
 #include "game/CenterControlComponent.h"
 #include "game/SpawnQuad.h"
+#include "game/SpawnTipComponent.h"
 #include "game/support/GameTest.h"
 #include "game/support/TestMap.h"
 #include "levels/goals/GoalComponent.h"
@@ -100,6 +102,18 @@ TEST_F(Deployment, EachRefusalShowsItsTipAndChangesNothing)
     ExpectRefusal(Middle, "Not ready yet");
     Slot().SetSealState(true);
     ExpectRefusal(Wall, "This zombie is sealed");
+}
+
+TEST_F(Deployment, ATipByTheScreensEdgeKeepsItsWordsOnTheScreen)
+{
+    const Box view = Camera::Main().View();
+    TapWorld({view.Min.x + 0.2f, Middle.y});
+    const std::vector<WorldText*> tips = Game::SpawnTip->Object().GetAllInChildren<WorldText>();
+    ASSERT_EQ(tips.size(), 1u);
+    const WorldText& tip = *tips.front();
+    const float halfWidth = tip.PreferredWidth() * tip.UnitsPerPoint * tip.Object().LocalScale().x / 2;
+    EXPECT_GE(tip.Object().Position().x - halfWidth, view.Min.x);
+    EXPECT_FLOAT_EQ(tip.Object().Position().y, Middle.y);
 }
 
 TEST_F(Deployment, EveryThirdDeploymentOfASwitchingKindBringsTheOther)

@@ -5,6 +5,7 @@
 #include "engine/gfx/SceneSprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "engine/widgets/WorldText.h"
 #include "framework/audio/AudioComponent.h"
 #include "game/support/PresentationTest.h"
 #include "render/audio/AudioTags.h"
@@ -122,10 +123,11 @@ TEST_F(Effects, ALineOfSpeechFitsItsTextAndGoesWithItsUnit)
 {
     const Entity speaker = AddFigure("man", {3, 4});
     const Handle<ChatTextItem> chat = Instantiate("Item/ChatItem")->Require<ChatTextItem>();
-    chat->Init(speaker, "Hi");
+    chat->Init(speaker, "[Chat.QuietLanePost]");
+    EXPECT_EQ(chat->Chat->Text(), "At least there is no dog.");
     const float narrow = chat->Bubble->Size.x;
-    chat->Init(speaker, "Run for your lives!");
-    EXPECT_GT(chat->Bubble->Size.x, 2 * narrow);
+    chat->Init(speaker, "[Chat.VillageFeteSponge]");
+    EXPECT_GT(chat->Bubble->Size.x, narrow * 1.2f);
     world.Get<PositionData>(speaker).Value.y = 10;
     StepFrames();
     EXPECT_FLOAT_EQ(chat->Object().Position().y, 11.8f);

@@ -135,9 +135,12 @@ const Step Give("give", [](Session&, Words& words) {
 
 // Records a gold medal for each level, which unlocks what follows it. No rewards are paid and no story runs.
 const Step MarkWon("mark-won", [](Session&, Words& words) {
+    const ChapterDatabase* chapters = Game::Config->Get<ChapterDatabase>();
+    if (!chapters)
+        Fail("the game has not loaded its levels yet");
     while (!words.IsEmpty()) {
         const int levelId = TakeInt(words);
-        const LevelDataConfig* level = Game::Config->Get<ChapterDatabase>()->FindLevelDataConfig(levelId);
+        const LevelDataConfig* level = chapters->FindLevelDataConfig(levelId);
         if (!level)
             Fail("there is no level {}", levelId);
         Player().CompleteLevel(*level, CompleteLevelDetail::GoldStage, 1);

@@ -51,6 +51,10 @@
 #include "units/bosses/MetalTorrentUnitSystem.h"
 #include "units/bosses/PhantomMysteryUnitSystem.h"
 #include "units/bosses/SilentLadyUnitSystem.h"
+#include "units/skills/DeliverySystem.h"
+#include "units/skills/SageDeadSystem.h"
+#include "units/skills/TemporaryArmorSystem.h"
+#include "units/skills/ThunderAreaSystem.h"
 #include "units/specials/BoilingWaterSystem.h"
 #include "units/specials/BrambleSystem.h"
 #include "units/specials/EmberSystem.h"
@@ -71,9 +75,6 @@
 #include "units/terrain/BlackHoleSystem.h"
 #include "units/terrain/LandmineSystem.h"
 #include "units/terrain/TerrainSystem.h"
-
-// TODO(wire): include each system that is commented out below, and uncomment its line. Once none is left, drop the
-// [[maybe_unused]] marks.
 
 namespace Gloamrun {
 namespace {
@@ -176,20 +177,20 @@ void AddCombat(Group group)
     group.Add<WeaponSystem>();
     group.Add<BrambleSystem>();
     group.Add<TrackerSystem>();
-    // group.Add<DeliverySystem>();
+    group.Add<DeliverySystem>();
     group.Add<LandmineSystem>();
-    // group.Add<SageDeadSystem>();
+    group.Add<SageDeadSystem>();
     group.Add<ScorpionSystem>();
     group.Add<BlackHoleSystem>();
     group.Add<CollisionSystem>();
     group.Add<ZombieMudSystem>();
     group.Add<DogTrackerSystem>();
     group.Add<ZombieNestSystem>();
-    // group.Add<ThunderAreaSystem>();
+    group.Add<ThunderAreaSystem>();
     group.Add<ZombieArmorSystem>();
     group.Add<BoilingWaterSystem>();
     group.Add<ZombieMotherSystem>();
-    // group.Add<TemporaryArmorSystem>();
+    group.Add<TemporaryArmorSystem>();
     group.AddGroup("UnitLogicSystemGroup", AddBosses);
     group.Add<ZombieHouseflySystem>();
     group.AddGroup("BuffUpdateSystemGroup", AddBuffs);
@@ -251,7 +252,6 @@ void AddFrame(Group group)
     group.AddGroup("DataPreSystemGroup", AddDataPreparation);
     group.AddGroup("AISystemGroup", AddThinking);
     group.AddGroup("MoveSystemGroup", AddMovement);
-    // group.Add<CharacterSkillSystem>();
     group.Add<SyncUnitStatusSystem>();
     group.AddGroup("BattleCalcSystemGroup", AddCombat);
     group.AddGroup("EntityAudioSystemGroup", AddSounds);

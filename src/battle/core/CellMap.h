@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 namespace Gloamrun {
@@ -62,22 +64,47 @@ public:
     }
 
     // In place of `Add` and `Build`, for entries that lie numbered elsewhere: it copies each only once.
-    // `keyOf(number)` may give no key, which leaves that entry out.
+    // `keyOf(number)` may give no key (an empty `std::optional<int>`), which leaves that entry out.
     template <class KeyOf, class EntryOf>
     void BuildFrom(size_t count, const KeyOf& keyOf, const EntryOf& entryOf)
     {
-        for (size_t number = 0; number < count; ++number) {
-            if (const std::optional<int> key = keyOf(number))
-                m_AddedKeys.push_back(*key);
-        }
-        m_Index.Build(m_AddedKeys);
-        m_Entries.resize(m_AddedKeys.size());
-        auto position = m_AddedKeys.begin();
-        for (size_t number = 0; number < count; ++number) {
-            if (std::optional<int>(keyOf(number)))
-                m_Entries[*position++] = entryOf(number);
-        }
+        SortFrom(count, keyOf);
+        PlaceFrom(0, count, entryOf);
+    }
+
+    // The two halves of `BuildFrom`. Once `SortFrom` has returned, any number of jobs may call `PlaceFrom` for ranges
+    // of numbers that do not overlap; the map reads as built when all of them have returned.
+    template <class KeyOf>
+    void SortFrom(size_t count, const KeyOf& keyOf)
+    {
         ForgetAdded();
+        m_KeptNumbers.clear();
+        for (size_t number = 0; number < count; ++number) {
+            if constexpr (std::is_same_v<decltype(keyOf(number)), std::optional<int>>) {
+                if (const std::optional<int> key = keyOf(number)) {
+                    m_Places.push_back(*key);
+                    m_KeptNumbers.push_back(number);
+                }
+            } else {
+                m_Places.push_back(keyOf(number));
+            }
+        }
+        m_IsEveryNumberKept = m_KeptNumbers.empty();
+        m_Index.Build(m_Places);
+        m_Entries.resize(m_Places.size());
+    }
+
+    template <class EntryOf>
+    void PlaceFrom(size_t begin, size_t end, const EntryOf& entryOf)
+    {
+        if (m_IsEveryNumberKept) {
+            for (size_t number = begin; number < std::min(end, m_Places.size()); ++number)
+                m_Entries[m_Places[number]] = entryOf(number);
+            return;
+        }
+        for (auto kept = std::ranges::lower_bound(m_KeptNumbers, begin); kept != m_KeptNumbers.end() && *kept < end;
+             ++kept)
+            m_Entries[m_Places[kept - m_KeptNumbers.begin()]] = entryOf(*kept);
     }
 
     void Clear()
@@ -99,10 +126,15 @@ private:
     {
         m_AddedKeys.clear();
         m_Added.clear();
+        m_Places.clear();
     }
 
     CellIndex m_Index;
     std::vector<Entry> m_Entries;
+    // Where `PlaceFrom` puts each entry that has a key, and which numbers those are when some have none.
+    std::vector<int> m_Places;
+    std::vector<size_t> m_KeptNumbers;
+    bool m_IsEveryNumberKept = true;
     std::vector<int> m_AddedKeys;
     std::vector<Entry> m_Added;
 };

@@ -8,6 +8,7 @@
 #include "engine/entities/Transforms.h"
 #include "engine/entities/World.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Gloamrun {
@@ -20,6 +21,7 @@ constexpr float GoalTargetWeight = 3;
 constexpr int TeamCount = Constant::Human2TeamId + 1;
 // Fewer records are sorted sooner than other threads wake.
 constexpr size_t RecordsWorthThreads = 500;
+constexpr int RecordsPerCopyBatch = 1024;
 
 std::array<CellMap<QuadrantData>, TeamCount> quadrantsHostileToTeam;
 std::array<bool, TeamCount> isTeamPresent;
@@ -193,28 +195,41 @@ void QuadrantSystem::CollectDoorsAndTargets()
     fixtures().Any<Target, GoalTarget>().None<UnitData, DoorData>().ForEach(collect);
 }
 
-// Each map is one job.
+// Each map sorts its keys in a job of its own, and then the entries are copied in batches.
 void QuadrantSystem::FillMaps()
 {
     enum Job { ByCell, ByQuadrant, Agents, FirstTeam, JobCount = FirstTeam + TeamCount };
 
     const auto cellOf = [this](size_t index) { return m_Keys[index].Cell; };
     const auto quadrantOf = [this](size_t index) { return m_Keys[index].Quadrant; };
+    const bool isSmall = m_Records.size() < RecordsWorthThreads;
+    Jobs::For(JobCount, isSmall ? JobCount : 1, [&](int job) {
+        if (job == ByCell)
+            EntityNativeMultiHashMap.SortFrom(m_Records.size(), cellOf);
+        else if (job == ByQuadrant)
+            QuadrantNativeMultiHashMap.SortFrom(m_Records.size(), quadrantOf);
+        else if (job == Agents)
+            ORCAAgentNativeMultiHashMap.SortFrom(m_Agents.size(), cellOf);
+        else
+            SortHostileMap(job - FirstTeam);
+    });
+
     const auto recordOf = [this](size_t index) -> const QuadrantData& { return m_Records[index]; };
     const auto neighborOf = [this](size_t index) { return ORCANeighbor{m_Records[index].Entity, m_Agents[index]}; };
-    Jobs::For(JobCount, m_Records.size() < RecordsWorthThreads ? JobCount : 1, [&](int job) {
-        if (job == ByCell)
-            EntityNativeMultiHashMap.BuildFrom(m_Records.size(), cellOf, recordOf);
-        else if (job == ByQuadrant)
-            QuadrantNativeMultiHashMap.BuildFrom(m_Records.size(), quadrantOf, recordOf);
-        else if (job == Agents)
-            ORCAAgentNativeMultiHashMap.BuildFrom(m_Agents.size(), cellOf, neighborOf);
-        else
-            FillHostileMap(job - FirstTeam);
+    const int count = static_cast<int>(m_Records.size());
+    Jobs::ForBatches(count, isSmall ? count : RecordsPerCopyBatch, [&](int begin, int end) {
+        EntityNativeMultiHashMap.PlaceFrom(begin, end, recordOf);
+        QuadrantNativeMultiHashMap.PlaceFrom(begin, end, recordOf);
+        // Doors and targets come after the units and have no agent: the map stops short of them.
+        ORCAAgentNativeMultiHashMap.PlaceFrom(begin, end, neighborOf);
+        for (int teamId = 0; teamId < TeamCount; ++teamId) {
+            if (isTeamPresent[teamId])
+                quadrantsHostileToTeam[teamId].PlaceFrom(begin, end, recordOf);
+        }
     });
 }
 
-void QuadrantSystem::FillHostileMap(int teamId) const
+void QuadrantSystem::SortHostileMap(int teamId) const
 {
     isTeamPresent[teamId] = std::ranges::find(m_Keys, teamId, &Keys::TeamId) != m_Keys.end();
     if (!isTeamPresent[teamId])
@@ -223,8 +238,7 @@ void QuadrantSystem::FillHostileMap(int teamId) const
         const Keys& keys = m_Keys[index];
         return GameUtility::IsAgainst(teamId, keys.TeamId) ? std::optional(keys.Quadrant) : std::nullopt;
     };
-    quadrantsHostileToTeam[teamId].BuildFrom(m_Records.size(), quadrantIfHostile,
-                                             [this](size_t index) -> const QuadrantData& { return m_Records[index]; });
+    quadrantsHostileToTeam[teamId].SortFrom(m_Records.size(), quadrantIfHostile);
 }
 
 } // namespace Gloamrun

@@ -5,6 +5,7 @@
 #include "battle/core/MapSystem.h"
 #include "battle/core/QuadrantSystem.h"
 #include "config/Constant.h"
+#include "engine/entities/Jobs.h"
 #include "engine/entities/World.h"
 
 namespace Gloamrun {
@@ -12,13 +13,13 @@ namespace {
 
 // One search may flood the whole map, so the threads share the requests in small portions.
 constexpr int RequestsPerBatch = 4;
+constexpr int RowsPerBatch = 32;
 
 enum class Answer { Success, Failure, Dropped, Waiting };
 
-void BuildField(PathField& field, UnitType opponents)
+void AddOpponents(PathField& field, UnitType opponents)
 {
     const Grid<GridNode>& grid = MapSystem::PathFindingGrid;
-    field.Reset(grid);
     for (const QuadrantData& entry : QuadrantSystem::EntityNativeMultiHashMap.Entries()) {
         if (entry.UnitType != opponents)
             continue;
@@ -87,11 +88,19 @@ void AStartPathSystem::ServeRequests(World& world)
     if (requests.IsEmpty())
         return;
 
+    // Both sides start from the same grid, which is read once; then each adds the other side's crowd.
+    const Grid<GridNode>& grid = MapSystem::PathFindingGrid;
+    m_FieldAmongHumans.Resize(grid);
+    m_FieldAmongZombies.Resize(grid);
+    Jobs::ForBatches(m_FieldAmongHumans.RowCount(), RowsPerBatch, [&](int firstRow, int endRow) {
+        m_FieldAmongHumans.ResetRows(grid, firstRow, endRow);
+        m_FieldAmongZombies.CopyRows(m_FieldAmongHumans, firstRow, endRow);
+    });
     Jobs::For(2, 1, [this](int side) {
         if (side == 0)
-            BuildField(m_FieldAmongHumans, UnitType::Human);
+            AddOpponents(m_FieldAmongHumans, UnitType::Human);
         else
-            BuildField(m_FieldAmongZombies, UnitType::Zombie);
+            AddOpponents(m_FieldAmongZombies, UnitType::Zombie);
     });
 
     CommandBuffer& commands = world.Commands();

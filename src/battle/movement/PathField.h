@@ -18,11 +18,17 @@ public:
 
     // Starts over from the grid, without any crowd.
     void Reset(const Grid<GridNode>& grid);
+    // `Reset` in parts that jobs may share out: `Resize` first, then `ResetRows` for every row of nodes, the border's
+    // too. `CopyRows` takes rows from a field that has them, once it has been resized.
+    void Resize(const Grid<GridNode>& grid);
+    void ResetRows(const Grid<GridNode>& grid, int firstRow, int endRow);
+    void CopyRows(const PathField& source, int firstRow, int endRow);
     // A unit of the other side stands in this cell of the grid.
     void AddOpponent(Int2 cell);
 
     int Stride() const { return m_Stride; }
     int NodeCount() const { return static_cast<int>(m_EntryCosts.size()); }
+    int RowCount() const { return m_Stride == 0 ? 0 : NodeCount() / m_Stride; }
     int NodeOf(Int2 cell) const { return cell.x + 1 + (cell.y + 1) * m_Stride; }
     Int2 CellOf(int node) const { return {node % m_Stride - 1, node / m_Stride - 1}; }
     const int* EntryCosts() const { return m_EntryCosts.data(); }

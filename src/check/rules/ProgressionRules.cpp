@@ -7,6 +7,11 @@
 #include "config/base/SoulFragmentDatabase.h"
 #include "config/skills/CharacterSkillDatabase.h"
 #include "config/skills/CharacterSkillPara.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/ContentFiles.h"
+#include "engine/scene/Template.h"
+#include "framework/localization/LocalizationXml.h"
+#include "units/skills/SkillLogic.h"
 
 namespace Gloamrun {
 
@@ -77,6 +82,26 @@ const ContentRule upgrades([](ContentCheck& check) {
                 "needs an Ability and a Physique line that are open from the start");
 });
 
+// The English text of a key, or nothing.
+std::string EnglishText(const std::string& key)
+{
+    for (const ContentFile* file : ContentFiles::WithLabels({"Localization", EnumName(Language::English)}, ".xml")) {
+        LocalizationXml dictionary(Language::English);
+        dictionary.ParseLocalizationXml(file->ReadAll());
+        if (const LocalizationXml::Value* found = dictionary.KeyValue.Find(key))
+            return found->Content;
+    }
+    return {};
+}
+
+int CountPlaceholders(const std::string& text)
+{
+    int count = 0;
+    for (size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1))
+        ++count;
+    return count;
+}
+
 const ContentRule skills([](ContentCheck& check) {
     const auto [skills, root] = check.Database<CharacterSkillDatabase>();
     UniqueValues ids;
@@ -86,14 +111,29 @@ const ContentRule skills([](ContentCheck& check) {
         ExpectUpgradeCurrency(skill.CostCurrencyType, at["CostCurrencyType"]);
         const bool givesEnergy = skill.Id == EnergySkillId;
         at["IsPromptUse"].Expect(skill.IsPromptUse == givesEnergy, "is for the energy skill alone");
+        // Below the top level only the energy skill has values to compare; any other placeholder fails to format.
+        at["Label"].Expect(CountPlaceholders(EnglishText(skill.Label)) == (givesEnergy ? 1 : 0),
+                           givesEnergy ? "needs exactly one placeholder" : "must have no placeholder");
         ExpectAtLeast(skill.MaxLevel, at["SkillUpgradeConfigs"]);
+        SceneObject* skillObject = nullptr;
+        if (at["SkillLogicReference"].Expect(ContentFiles::Find(skill.SkillLogicReference.Address, ".json"),
+                                             "must name the skill object that a cast brings in"))
+            check.ReportErrorsOf([&] {
+                skillObject = &Assets::Require<Template>(skill.SkillLogicReference.Address)->InstantiateInactive();
+            });
+        const SkillLogicBase* logic = skillObject ? skillObject->Get<SkillLogicBase>() : nullptr;
+        at["SkillLogicReference"].Expect(!skillObject || logic, "the skill object needs its skill's script");
         int level = 0;
         for (const auto& [entry, entryAt] : Each(skill.SkillUpgradeConfigs, at["SkillUpgradeConfigs"])) {
             entryAt["Level"].Expect(entry.Level == ++level, "the levels must count up from 1");
             entryAt["Para"].Expect(entry.Para &&
                                        (dynamic_cast<AddEnergyPara*>(entry.Para.get()) != nullptr) == givesEnergy,
                                    "must be set, to AddEnergyPara for the energy skill alone");
+            if (entry.Para && logic)
+                entryAt["Para"].Expect(logic->Accepts(*entry.Para), "is of another kind than the skill object takes");
         }
+        if (skillObject)
+            skillObject->Destroy();
     }
     ExpectSkill(check, TutorialSkillId, root["Configs"]);
     ExpectSkill(check, EnergySkillId, root["Configs"]);

@@ -121,12 +121,17 @@ void UpgradeItem::RefreshCanAfford()
     const bool canAfford = GetCanAfford();
     if (std::exchange(m_ShownCanAfford, canAfford) == canAfford)
         return;
-    const CostLook& look = canAfford ? Affordable : TooDear;
     UpgradeButton->SetInteractable(canAfford);
-    UpgradeButton->Object().Require<Image>().LoadSprite(look.Button);
-    UpgradeCostText->SetColor(look.Text);
-    UpgradeCostText->SetShadowColor(look.Shadow);
-    UpgradeCostIcon->LoadSprite(fmt::format("Icons/{}{}", GetIconPrefix(Value->CostCurrencyType), look.IconSuffix));
+    UpgradeButton->Object().Require<Image>().LoadSprite((canAfford ? Affordable : TooDear).Button);
+    ShowUpgradeCost(*UpgradeCostText, *UpgradeCostIcon, Value->CostCurrencyType, canAfford);
+}
+
+void ShowUpgradeCost(Label& text, Image& icon, CurrencyType currency, bool canAfford)
+{
+    const CostLook& look = canAfford ? Affordable : TooDear;
+    text.SetColor(look.Text);
+    text.SetShadowColor(look.Shadow);
+    icon.LoadSprite(fmt::format("Icons/{}{}", GetIconPrefix(currency), look.IconSuffix));
 }
 
 void UpgradeItem::SetIsNeedMask(bool isNeed, int level)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/CurrencyType.h"
 #include "ui/core/UIObject.h"
 
 #include <limits>
@@ -7,6 +8,10 @@
 namespace Gloamrun {
 
 struct UpgradeEffectConfig;
+
+// The price of an upgrade, whose colours and icon say whether the player can pay it. The currency is one of Energy,
+// Blood, Brain and Money.
+void ShowUpgradeCost(Label& text, Image& icon, CurrencyType currency, bool canAfford);
 
 // The row that shows an upgrade line and buys its next level, in a building's window or in the store.
 class UpgradeItem : public UIObject<const UpgradeEffectConfig*> {

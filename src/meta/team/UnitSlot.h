@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/PointerEvent.h"
 #include "ui/core/UIObject.h"
 
 namespace Gloamrun {
@@ -7,8 +8,7 @@ namespace Gloamrun {
 struct UnitDataConfig;
 
 // One place of a team, on the HUD or in the team editor. Its template is "Item/UnitSlot".
-// TODO(wire): the team editor's drop rule, as a DropTarget that raises OnChanged.
-class UnitSlot : public UIObject<const UnitDataConfig*> {
+class UnitSlot : public UIObject<const UnitDataConfig*>, public DropTarget {
 public:
     static constexpr int Empty = -1;
 
@@ -30,6 +30,8 @@ public:
     // Null empties it. A callback replaces all of the toggle's listeners.
     void UpdateData(const UnitDataConfig* unit, Callback<bool> onValueChanged = {});
     void Refresh() override;
+    // The team editor's rule: a kind from its roster takes the place, unless it is in the team already.
+    void OnDrop(PointerEvent& event) override;
 
     void SetUnitId(int id);
     void SetUnitExist(bool isExist);

@@ -6,6 +6,7 @@
 #include "engine/gfx/SceneSprite.h"
 #include "engine/scene/Binding.h"
 #include "engine/widgets/WorldText.h"
+#include "framework/localization/Localize.h"
 
 namespace Gloamrun {
 namespace {
@@ -21,7 +22,8 @@ REGISTER_TYPES(ChatTextItem);
 void ChatTextItem::Init(Entity parent, std::string content)
 {
     Parent = parent;
-    Chat->SetText(std::move(content));
+    // Maps give chat lines as text keys, which are read in the player's language when said.
+    Chat->SetText(Localize(content));
     ChatLength = Chat->PreferredWidth() * Chat->UnitsPerPoint;
     Bubble->Size = {ChatLength + BubbleMargin, BubbleHeight};
     FollowParent();

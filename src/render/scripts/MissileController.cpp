@@ -9,23 +9,13 @@
 #include "framework/audio/AudioComponent.h"
 #include "game/Game.h"
 #include "render/particles/SpriteSheetParticleSystem.h"
+#include "units/skills/CharacterSkillSystem.h"
 
 namespace Gloamrun {
 namespace {
 
 // It comes down from near the camera.
 constexpr float StartScale = 5;
-
-// TODO(wire): CharacterSkillSystem::GetEntityInRange in place of this.
-std::vector<Entity> EntitiesInRange(Vec2 center, float radius)
-{
-    std::vector<Entity> found;
-    BattleWorld().Query<const PositionData>().ForEach([&](Entity entity, const PositionData& position) {
-        if (DistanceSquared(position.Value, center) < radius * radius)
-            found.push_back(entity);
-    });
-    return found;
-}
 
 } // namespace
 
@@ -63,8 +53,8 @@ void MissileController::Explosion()
     World& world = BattleWorld();
     const Vec3 position = Object().Position();
     const DamageEvent hit{.AttackerPos = position, .Damage = static_cast<float>(Constant::MaxDamage)};
-    for (const Entity victim : EntitiesInRange(position, Radius))
-        world.Append(victim, hit);
+    for (const QuadrantData& victim : CharacterSkillSystem::GetEntityInRange(position, Radius))
+        world.Append(victim.Entity, hit);
     SpriteSheetParticleSystem::CreateParticle(
         world, {.Id = SpriteSheetParticleValue::Boming3, .Position = position, .Scale = {2, 2, 1}});
 }

@@ -5,6 +5,7 @@
 #include "player/UserData.h"
 #include "ui/core/Screens.h"
 #include "ui/hud/Main.h"
+#include "units/skills/SkillLogic.h"
 
 namespace Gloamrun {
 
@@ -66,28 +67,48 @@ void CharacterSkillButton::StartTargeting(SceneObject& skillObject)
 {
     m_SkillObject = skillObject;
     skillObject.SetPosition(SkillObjectPosition);
-    // TODO(wire): give the object's skill logic m_Upgrade->Para and this button.
+    if (SkillLogicBase* logic = SkillLogic()) {
+        logic->SkillPara = m_Upgrade->Para;
+        logic->CharacterSkillButton = this;
+    }
     if (!m_Config->IsPromptUse)
         return;
     const auto cast = [this] {
-        // TODO(wire): click the skill logic of m_SkillObject.
         ShowEffect(PromptEffectSeconds);
+        if (SkillLogicBase* logic = SkillLogic()) {
+            PointerEvent none;
+            logic->OnPointerClick(none);
+        }
     };
     CallAfterFrames(1, {m_Targeting, cast});
 }
 
+// A cast whose effect has already happened is paid for in full.
 void CharacterSkillButton::OnSkillCancel()
 {
+    SkillLogicBase* logic = SkillLogic();
+    const bool hasActed = logic && logic->HasActed();
+    if (hasActed)
+        logic->OnSkillUse();
     ReleaseSkillObject();
-    ShowColdDown(CancelColdDown);
+    if (!hasActed)
+        ShowColdDown(CancelColdDown);
     SetOn(false);
 }
 
 void CharacterSkillButton::ReleaseSkillObject()
 {
     m_Targeting.RenewLifetime();
-    if (const Handle<SceneObject> skillObject = std::exchange(m_SkillObject, nullptr))
+    if (const Handle<SceneObject> skillObject = std::exchange(m_SkillObject, nullptr)) {
+        if (SkillLogicBase* logic = skillObject->Get<SkillLogicBase>())
+            logic->Release();
         skillObject->Destroy();
+    }
+}
+
+SkillLogicBase* CharacterSkillButton::SkillLogic() const
+{
+    return m_SkillObject ? m_SkillObject->Get<SkillLogicBase>() : nullptr;
 }
 
 void CharacterSkillButton::SetOn(bool isOn)

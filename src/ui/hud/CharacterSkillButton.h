@@ -7,6 +7,7 @@ namespace Gloamrun {
 
 struct CharacterSkillConfig;
 struct SkillUpgradeConfig;
+class SkillLogicBase;
 
 // Casts one of the two equipped skills. A tap arms it, which brings the skill's targeting object into the scene;
 // casting or cancelling starts a cool-down.
@@ -34,6 +35,8 @@ public:
     void ShowEffect(float lifeTime);
     // Destroys the targeting object, or calls off its load.
     void ReleaseSkillObject();
+    // Of the targeting object, while there is one.
+    SkillLogicBase* SkillLogic() const;
 
 private:
     void OnCreated() override;

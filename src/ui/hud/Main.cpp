@@ -8,6 +8,8 @@
 #include "game/CenterControlComponent.h"
 #include "meta/base/MotherBaseController.h"
 #include "meta/phone/SmartPhoneWindow.h"
+#include "meta/store/StoreWindow.h"
+#include "meta/team/EditTeamWindow.h"
 #include "online/ServerComponent.h"
 #include "player/UserData.h"
 #include "render/scripts/CurrencyDrop.h"
@@ -70,8 +72,8 @@ void Main::OnUpdate()
 void Main::BindButtons()
 {
     MenuButton->OnClick.Add(this, &Main::OpenMenu);
-    // TODO(wire): StoreButton->OnClick.Add(this, [] { Windows::ToggleWindows<StoreWindow>(); });
-    // TODO(wire): EditTeamButton->OnClick.Add(this, [] { Windows::ToggleWindows<EditTeamWindow>(); });
+    StoreButton->OnClick.Add(this, [] { Windows::ToggleWindows<StoreWindow>(); });
+    EditTeamButton->OnClick.Add(this, [] { Windows::ToggleWindows<EditTeamWindow>(); });
     ResetSmartPhoneWindowClickListener();
     BindButton(LevelMapButton, AudioEnum::UISound_OpenMap, {this, &Main::GoToLevelMap});
     BindButton(MotherBaseButton, AudioEnum::UISound_EnterMotherBase, {this, &Main::GoToMotherBase});

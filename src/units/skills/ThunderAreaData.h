@@ -2,6 +2,18 @@
 
 namespace Gloamrun {
 
+// What a thunder skill asks for: a bolt, and the ground that it leaves charged.
+struct ThunderData {
+    int AtkRadius = 0;
+    float ThunderDamage = 0;
+    float ThunderAreaContinueTime = 0;
+    float BurstProbability = 0;
+    float AreaDamage = 0;
+    float AreaBurstDamage = 0;
+    float AreaAtkInterval = 0;
+    int BurstNumber = 0;
+};
+
 // Ground that hurts in pulses, some of which burst.
 struct ThunderAreaData {
     int Radius = 0;

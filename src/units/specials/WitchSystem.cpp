@@ -40,8 +40,10 @@ void ThrowBottles(World& world, float deltaTime)
 {
     world.Query<DedicationData, HPData, const PositionData>().All<UnitData>().None<Dead>().ForEach(
         [&](Entity unit, DedicationData& witch, HPData& health, const PositionData& position) {
-            if (witch.BloodBottleNumber <= 0 || !Elapses(witch.GameTimer, witch.ColdDown, deltaTime))
+            witch.GameTimer += deltaTime;
+            if (witch.GameTimer < witch.ColdDown || witch.BloodBottleNumber <= 0)
                 return;
+            witch.GameTimer = 0;
             const QuadrantData* patient = FindPatient(world, unit, position.Value);
             if (!patient)
                 return;

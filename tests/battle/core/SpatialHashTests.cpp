@@ -5,7 +5,9 @@
 #include "game/support/BattleTest.h"
 #include "game/support/TestMap.h"
 
+#include <algorithm>
 #include <map>
+#include <optional>
 
 namespace Gloamrun {
 namespace {
@@ -55,6 +57,44 @@ TEST(CellMap, KeepsTheOrderUnderEachKeyAsItGrowsAndShrinks)
         map.Build();
         for (int key = -310; key < 310; ++key)
             ASSERT_EQ(std::vector<int>(map.At(key).begin(), map.At(key).end()), expected[key]) << count;
+    }
+}
+
+// Sorted at once and placed in pieces, with some entries left out, the map equals one filled entry by entry.
+TEST(CellMap, PlacedInPiecesEqualsOneAddedEntryByEntry)
+{
+    CellMap<int> added;
+    CellMap<int> placed;
+    CellMap<int> placedAll;
+    JobRandom random(9);
+    for (const int count : {0, 5, 1500, 40}) {
+        std::vector<int> keys(count);
+        for (int& key : keys)
+            key = random.NextInt(-40, 40);
+        const auto keyIfEven = [&](size_t number) {
+            return keys[number] % 2 == 0 ? std::optional(keys[number]) : std::nullopt;
+        };
+        const auto keyOf = [&](size_t number) { return keys[number]; };
+        const auto entryOf = [](size_t number) { return static_cast<int>(number); };
+        for (int number = 0; number < count; ++number) {
+            if (keys[number] % 2 == 0)
+                added.Add(keys[number], number);
+        }
+        added.Build();
+        placed.SortFrom(keys.size(), keyIfEven);
+        placedAll.SortFrom(keys.size(), keyOf);
+        for (size_t begin = 0; begin < keys.size(); begin += 7) {
+            placed.PlaceFrom(begin, begin + 7, entryOf);
+            placedAll.PlaceFrom(begin, begin + 7, entryOf);
+        }
+
+        ASSERT_TRUE(std::ranges::equal(placed.Entries(), added.Entries())) << count;
+        for (int key = -41; key < 41; ++key) {
+            ASSERT_TRUE(std::ranges::equal(placed.At(key), added.At(key))) << key;
+            const std::span<const int> all = placedAll.At(key);
+            ASSERT_EQ(all.size(), static_cast<size_t>(std::ranges::count(keys, key))) << key;
+            ASSERT_TRUE(std::ranges::is_sorted(all)) << key;
+        }
     }
 }
 

@@ -19,6 +19,13 @@ class PlainSearch {
 public:
     PlainSearch(const Grid<GridNode>& grid, const Cells& opponents) : m_Grid(grid), m_Opponents(opponents) {}
 
+    // A closed door is passable; a wall is not.
+    bool IsWalkable(Int2 cell) const
+    {
+        const GridNode node = m_Grid.GetGridObject(cell);
+        return node.IsWalkable || node.Cost < 99;
+    }
+
     Cells FindPath(const PathFindingParams& request, Cells path)
     {
         const int lastImproved = Search(request.StartPos, request.EndPos);
@@ -66,7 +73,7 @@ private:
 
             for (const Int2 offset : Cells{{-1, 0}, {1, 0}, {0, 1}, {0, -1}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}}) {
                 const Int2 cell = CellOf(current) + offset;
-                if (!m_Grid.Contains(cell) || m_Nodes[IndexOf(cell)].IsClosed || m_Grid.GetGridObject(cell).Cost == 99)
+                if (!m_Grid.Contains(cell) || m_Nodes[IndexOf(cell)].IsClosed || !IsWalkable(cell))
                     continue;
                 const int crowd = static_cast<int>(std::count(m_Opponents.begin(), m_Opponents.end(), cell));
                 const int cost = m_Nodes[current].GCost + (offset.x != 0 && offset.y != 0 ? 14 : 10) + 5 * crowd;
@@ -172,10 +179,10 @@ TEST_F(PathFinding, GivesThePathsOfAPlainSearchOnRandomGrids)
                 const Cells old = PathOf(unit);
                 const Int2 end = old.empty() ? RandomCell(size) : old[random.NextInt(static_cast<int>(old.size()))];
                 const PathFindingParams request{RandomCell(size), end, {}, isContinue};
-                if (request.IsSamePos() || MapSystem::PathFindingGrid.GetGridObject(end).Cost == Constant::BlockCost)
+                PlainSearch plain(MapSystem::PathFindingGrid, cellsOfTeam[1 - world.Get<TeamId>(unit).Value]);
+                if (request.IsSamePos() || !plain.IsWalkable(end))
                     continue;
                 world.Add(unit, request);
-                PlainSearch plain(MapSystem::PathFindingGrid, cellsOfTeam[1 - world.Get<TeamId>(unit).Value]);
                 expectations.emplace_back(unit, end, plain.FindPath(request, old));
             }
             Run<AStartPathSystem>();

@@ -1,0 +1,194 @@
+#include "battle/core/TimeSystem.h"
+#include "config/ConfigComponent.h"
+#include "config/Constant.h"
+#include "config/skills/CharacterSkillDatabase.h"
+#include "engine/input/PointerEvent.h"
+#include "game/support/HudTest.h"
+#include "meta/store/StoreWindow.h"
+#include "meta/team/EditTeamWindow.h"
+#include "meta/team/SkillRules.h"
+#include "meta/team/UnitSlot.h"
+#include "meta/team/ZombieRules.h"
+#include "player/UserData.h"
+
+namespace Testing {
+namespace {
+
+using namespace Gloamrun;
+
+using ZombieLevels = PlayerTest;
+using TeamEditor = HudTest;
+
+constexpr int Shambler = 10000;
+
+ZombieDetailData& Ready(int level)
+{
+    UserData& player = UserData::Instance();
+    ZombieDetailData& zombie = *player.GetZombieDetailData(Shambler);
+    zombie.Level = level;
+    zombie.CurrentExp = zombie.NeededExp();
+    player.StatValueDic[StatType::ZombieMaxLevel] = 10;
+    return zombie;
+}
+
+TEST_F(ZombieLevels, ALevelUpPaysInspirationAndAtLevelsFourAndNineStardust)
+{
+    struct Case {
+        int Level;
+        int Inspiration;
+        int Stardust;
+    };
+    for (const Case& step : {Case{4, 4, 10}, Case{5, 4, 0}, Case{9, 6, 20}}) {
+        SCOPED_TRACE(step.Level);
+        ZombieDetailData& zombie = Ready(step.Level);
+        Player().SetCurrencyValue(CurrencyType::Inspiration, 10);
+        Player().SetCurrencyValue(CurrencyType::Stardust, 30);
+        EXPECT_EQ(ZombieRules::LevelUp(Shambler), std::nullopt);
+        EXPECT_EQ(zombie.Level, step.Level + 1);
+        EXPECT_EQ(zombie.CurrentExp, 0);
+        EXPECT_EQ(Player().GetCurrency(CurrencyType::Inspiration).Value, 10 - step.Inspiration);
+        EXPECT_EQ(Player().GetCurrency(CurrencyType::Stardust).Value, 30 - step.Stardust);
+    }
+}
+
+TEST_F(ZombieLevels, ARefusedLevelUpChangesNothing)
+{
+    using enum ZombieRules::LevelUpRefusal;
+    struct Case {
+        const char* Why;
+        void (*Arrange)(ZombieDetailData&);
+        ZombieRules::LevelUpRefusal Refusal;
+    };
+    const Case cases[] = {
+        {"short of experience", [](ZombieDetailData& zombie) { zombie.CurrentExp -= 1; }, NeedsExperience},
+        {"at the stat's cap",
+         [](ZombieDetailData&) { UserData::Instance().StatValueDic[StatType::ZombieMaxLevel] = 4; }, AtCap},
+        {"at the top level",
+         [](ZombieDetailData& zombie) {
+             zombie.Level = ZombieRules::TopLevel;
+             zombie.CurrentExp = zombie.NeededExp();
+         },
+         AtCap},
+        {"without Stardust",
+         [](ZombieDetailData&) { UserData::Instance().SetCurrencyValue(CurrencyType::Stardust, 9); }, CannotPay},
+    };
+    for (const Case& refused : cases) {
+        SCOPED_TRACE(refused.Why);
+        ZombieDetailData& zombie = Ready(4);
+        Player().SetCurrencyValue(CurrencyType::Inspiration, 10);
+        Player().SetCurrencyValue(CurrencyType::Stardust, 30);
+        refused.Arrange(zombie);
+        const ZombieDetailData before = zombie;
+        EXPECT_EQ(ZombieRules::LevelUp(Shambler), refused.Refusal);
+        EXPECT_EQ(zombie.Level, before.Level);
+        EXPECT_EQ(zombie.CurrentExp, before.CurrentExp);
+        EXPECT_EQ(Player().GetCurrency(CurrencyType::Inspiration).Value, 10);
+    }
+}
+
+TEST_F(ZombieLevels, ABottleIsUsedOnlyWhileTheExperienceIsShort)
+{
+    ZombieDetailData& zombie = *Player().GetZombieDetailData(Shambler);
+    zombie.CurrentExp = 0;
+    EXPECT_EQ(ZombieRules::UseBottle(Shambler), ZombieRules::BottleResult::NoBottle);
+    Player().ClaimItem(Constant::ExpBottleId, 2);
+    EXPECT_EQ(ZombieRules::UseBottle(Shambler), ZombieRules::BottleResult::Used);
+    EXPECT_EQ(zombie.CurrentExp, zombie.NeededExp());
+    EXPECT_EQ(ZombieRules::UseBottle(Shambler), ZombieRules::BottleResult::ExperienceFull);
+    EXPECT_EQ(Player().GetItemCount(Constant::ExpBottleId), 1);
+}
+
+TEST_F(ZombieLevels, OnlyAnUnlockedSkinCanBePutOn)
+{
+    EXPECT_FALSE(ZombieRules::EquipSkin(Shambler, 1));
+    EXPECT_FALSE(ZombieRules::EquipSkin(Shambler, 99));
+    Player().UnLockZombieSkin(Shambler, 1);
+    EXPECT_TRUE(ZombieRules::EquipSkin(Shambler, 1));
+    EXPECT_EQ(Player().GetZombieSkinData(Shambler)->UsingSkinId, 1);
+}
+
+void Drop(UnitSlot& slot, int unitId)
+{
+    UnitProfileItem* entry = EditTeamWindow::FindProfileItem(unitId);
+    ASSERT_NE(entry, nullptr);
+    PointerEvent drop{.Dragged = entry->UnitProfileDragItem->Object()};
+    slot.OnDrop(drop);
+}
+
+TEST_F(TeamEditor, AKindIsPlacedOnceEvenWhenItsEntryLooksFree)
+{
+    for (const int id : {10001, 10002, 10003, 10004, 10005, 10006, 10007, 10008, 10010})
+        Player().UnlockZombie(id);
+    EditTeamWindow& window = OpenWindow<EditTeamWindow>();
+    // Ten kinds make two pages.
+    EXPECT_EQ(window.Pages->ChildCount(), 2);
+
+    Drop(*window.UnitSlots[1], 10001);
+    EXPECT_EQ(Player().GetSelectTeam().UnitIds[1], 10001);
+    // A page filled elsewhere may have left the entry undimmed; the team itself decides.
+    EditTeamWindow::FindProfileItem(10001)->OnUnSelect();
+    Drop(*window.UnitSlots[2], 10001);
+    EXPECT_EQ(Player().GetSelectTeam().UnitIds[2], Team::EmptySlot);
+
+    // Another kind replaces the one in its place, which is free again.
+    Drop(*window.UnitSlots[1], 10002);
+    EXPECT_EQ(Player().GetSelectTeam().UnitIds[1], 10002);
+    EXPECT_TRUE(EditTeamWindow::FindProfileItem(10002)->UnitProfileDragItem->IsSelect);
+    EXPECT_FALSE(EditTeamWindow::FindProfileItem(10001)->UnitProfileDragItem->IsSelect);
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+using SkillLevels = PlayerTest;
+
+TEST_F(SkillLevels, ALevelIsBoughtAtItsOwnPriceAndNeverPastTheTop)
+{
+    const CharacterSkillConfig& thunder = *Game::Config->Get<CharacterSkillDatabase>()->GetCharacterSkillConfig(2);
+    EXPECT_FALSE(SkillRules::BuyLevel(thunder)) << "not owned";
+    Player().UnlockSkill(thunder.Id);
+    Player().SetCurrencyValue(thunder.CostCurrencyType, SkillRules::GetUpgradeCost(thunder) - 1);
+    EXPECT_FALSE(SkillRules::BuyLevel(thunder));
+    EXPECT_EQ(Player().GetSkillLevel(thunder.Id), 1);
+
+    const float cost = SkillRules::GetUpgradeCost(thunder);
+    Player().SetCurrencyValue(thunder.CostCurrencyType, cost);
+    EXPECT_TRUE(SkillRules::BuyLevel(thunder));
+    EXPECT_EQ(Player().GetSkillLevel(thunder.Id), 2);
+    EXPECT_EQ(Player().GetCurrency(thunder.CostCurrencyType).Value, 0);
+
+    Player().CharacterSkills.Find(thunder.Id)->Level = thunder.MaxLevel;
+    Player().SetCurrencyValue(thunder.CostCurrencyType, 1e6);
+    EXPECT_FALSE(SkillRules::BuyLevel(thunder));
+    EXPECT_EQ(Player().GetSkillLevel(thunder.Id), thunder.MaxLevel);
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+using UpgradeStore = HudTest;
+
+TEST_F(UpgradeStore, SlowsTheBattleWhileOpenAndPreviewsTheNextUnlockUntilNoneIsLeft)
+{
+    StoreWindow& store = OpenWindow<StoreWindow>();
+    EXPECT_EQ(TimeSystem::TimeScale, 0.2f);
+    EXPECT_TRUE(store.Header->At("Upgrade").IsActiveSelf());
+    const float withPreview = store.ItemScrollRect->GetRect().OffsetMax().y;
+
+    Player().UpgradeTypeTotalLevel[UpgradeType::Ability] = 1000;
+    store.RefreshUpgradeHeader(UpgradeType::Ability);
+    EXPECT_FALSE(store.Header->At("Upgrade").IsActiveSelf());
+    EXPECT_NEAR(store.ItemScrollRect->GetRect().OffsetMax().y - withPreview, 220.2f, 0.01f);
+
+    Windows::CloseWindows<StoreWindow>();
+    EXPECT_EQ(TimeSystem::TimeScale, 1.0f);
+}
+
+} // namespace
+} // namespace Testing

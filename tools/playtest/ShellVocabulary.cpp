@@ -1,0 +1,124 @@
+// The steps and values that reach into the data folder, and the game's clock.
+
+#include "Gestures.h"
+#include "Session.h"
+#include "Vocabulary.h"
+#include "battle/core/MapSystem.h"
+#include "battle/core/QuadrantSystem.h"
+#include "battle/core/TimeSystem.h"
+#include "engine/core/Files.h"
+#include "engine/data/Json.h"
+#include "engine/gfx/Camera.h"
+#include "engine/host/DataFolder.h"
+#include "engine/input/Raycaster.h"
+#include "framework/save/GZipUtil.h"
+#include "framework/save/SaveComponent.h"
+#include "game/CenterControlComponent.h"
+#include "game/Game.h"
+#include "game/SpawnQuad.h"
+#include "player/UserData.h"
+
+#include <cstring>
+
+namespace Playtest {
+namespace {
+
+using namespace Gloamrun;
+
+std::filesystem::path SaveOfPlayer()
+{
+    if (!UserData::HasInstance() || UserData::Instance().PlayerId.empty())
+        Fail("nobody has logged in");
+    const std::filesystem::path path = Game::Save->DirPath() + UserData::Instance().PlayerId;
+    if (!Files::Exists(path.string()))
+        Fail("the player has no save yet");
+    return path;
+}
+
+// The save as the first build that had saves wrote it: without any of the members that later versions brought.
+std::string AsFirstVersion(const std::string& file)
+{
+    constexpr size_t HeaderSize = 4 * sizeof(int32_t);
+    Json graph = GZipUtil::Deserialize(GZipUtil::Decompress(std::string_view(file).substr(HeaderSize)), "save");
+    graph.Take("LevelEventTriggerRecordsDic");
+    graph.Take("AlreadyPurchaseItems");
+    graph.Edit("UserWorld").Take("DailyReset");
+    graph.Edit("UserWorld").Take("Store");
+    const std::string payload = GZipUtil::Compress(GZipUtil::Serialize(graph));
+    const int32_t header[] = {SaveComponent::SaveFileSignature, SaveComponent::SaveFileMainVersion, 0,
+                              static_cast<int32_t>(payload.size())};
+    static_assert(sizeof header == HeaderSize);
+    std::string aged(HeaderSize, '\0');
+    std::memcpy(aged.data(), header, HeaderSize);
+    return aged + payload;
+}
+
+bool IsOnSurface(Vec2 point)
+{
+    if (!Camera::Main().View().Contains(point))
+        return false;
+    const std::vector<RaycastHit> hits = Raycaster::All(Camera::Main().WorldToScreen(point));
+    return !hits.empty() && hits.front().Object->IsInside(SpawnQuad::Instance().Object());
+}
+
+// A point on the screen, in the middle of a cell, where a deployment is refused for the reason named.
+std::optional<Vec2> FindRefusedPoint(const std::string& reason)
+{
+    const Grid<GridNode>& grid = MapSystem::PathFindingGrid;
+    const Box view = Camera::Main().View();
+    for (float y = view.Min.y + grid.CellSize / 2; y < view.Max.y; y += grid.CellSize) {
+        for (float x = view.Min.x + grid.CellSize / 2; x < view.Max.x; x += grid.CellSize) {
+            const Vec2 point = grid.GetCellCenter(grid.GetXY({x, y}));
+            const bool isInside = grid.Contains(grid.GetXY(point));
+            const bool isWalkable = isInside && grid.GetGridObject(grid.GetXY(point)).IsWalkable;
+            const bool fits = reason == "outside"   ? !isInside
+                              : reason == "wall"    ? isInside && !isWalkable
+                              : reason == "guarded" ? isWalkable && !QuadrantSystem::IsBuildingCanDeployUnit({point, 0})
+                                                    : false;
+            if (fits && IsOnSurface(point))
+                return point;
+        }
+    }
+    return std::nullopt;
+}
+
+// Taps where the rules refuse a deployment: beyond the map, on a wall, or in a building that enemies hold.
+const Step DeployOnto("deploy-onto", [](Session& session, Words& words) {
+    const std::string reason = words.Take();
+    if (reason != "outside" && reason != "wall" && reason != "guarded")
+        Fail("\"{}\" is not outside, wall or guarded", reason);
+    const std::optional<Vec2> point = FindRefusedPoint(reason);
+    if (!point)
+        Fail("no point of that kind shows on the screen");
+    Tap(session, Camera::Main().WorldToScreen(*point));
+});
+
+const Step DamageSave("damage-save", [](Session&, Words&) {
+    Files::WriteAtomically(SaveOfPlayer().string(), "GLAM, but nothing after it");
+});
+
+const Step AgeSave("age-save", [](Session&, Words&) {
+    CenterControlComponent::SaveGame();
+    const std::filesystem::path save = SaveOfPlayer();
+    Files::WriteAtomically(save, AsFirstVersion(Files::Read(save)));
+});
+
+// The next start reads it; `restart` follows.
+const Step UseServices("use-services", [](Session&, Words& words) {
+    Files::WriteAtomically((DataFolder::Path() / "Services.json").string(), words.Take());
+});
+
+// Lets the game run on untouched, for what shows only for a while.
+const Step Idle("idle", [](Session& session, Words& words) { session.StepSeconds(words.TakeNumber()); });
+
+const Value SetAsideSaves("set-aside-saves", [](Words&) -> Reading {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(Game::Save->DirPath()))
+        count += entry.path().filename().string().find(".damaged") != std::string::npos;
+    return static_cast<double>(count);
+});
+
+const Value TimeScale("time-scale", [](Words&) -> Reading { return TimeSystem::TimeScale; });
+
+} // namespace
+} // namespace Playtest
