@@ -66,7 +66,8 @@ public:
     void SetLevelMapVisible(bool visible);
 
     // Both do nothing without a player. The upload sends the file as it is on disk, so save first.
-    static void SaveGame();
+    // False when nothing was written.
+    static bool SaveGame();
     void UploadSave(Callback<> onFinished = {});
     void SaveAndUpload()
     {

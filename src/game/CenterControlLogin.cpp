@@ -15,6 +15,8 @@
 #include "game/LevelScene.h"
 #include "game/SpawnQuad.h"
 #include "levels/goals/GoalComponent.h"
+#include "meta/phone/SmartPhoneWindow.h"
+#include "meta/store/WalletPanel.h"
 #include "online/AdsComponent.h"
 #include "online/OnlineSettings.h"
 #include "online/ServerComponent.h"
@@ -226,7 +228,12 @@ Routine CenterControlComponent::HandleAttendance()
     wallet.UpdateData();
     if (IsInLevel || !wallet.CanClaimAttendanceReward)
         co_return;
-    // TODO(wire): open the SmartPhoneWindow, show its WalletPanel, and run the click of that panel's Attendance button.
+    const auto pressAttendance = [](WalletPanel& wallet) { wallet.Attendance->Press(); };
+    Windows::OpenWindowsAsync<Gloamrun::SmartPhoneWindow>(
+        {this, [this, pressAttendance](Gloamrun::SmartPhoneWindow& phone) {
+             phone.RefreshDesktop();
+             phone.ShowApplicationPanel<WalletPanel>({this, pressAttendance});
+         }});
 }
 
 } // namespace Gloamrun

@@ -51,15 +51,15 @@ std::shared_ptr<UserData> CenterControlComponent::LoadUserData(const std::string
     return loaded;
 }
 
-void CenterControlComponent::SaveGame()
+bool CenterControlComponent::SaveGame()
 {
     if (!HasPlayer())
-        return;
+        return false;
     UserData& player = UserData::Instance();
     if (Game::Server->HasSynchronizeWebTime())
         player.LastSaveTime = Game::Server->NetworkTime();
     player.CloudSaveTimes = Calendar::Now();
-    UserDataFile::Save(player.PlayerId, player);
+    return UserDataFile::Save(player.PlayerId, player);
 }
 
 void CenterControlComponent::UploadSave(Callback<> onFinished)

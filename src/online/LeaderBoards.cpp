@@ -79,7 +79,8 @@ std::string GetLeaderBoardRankSpriteName(int rank)
 std::string GetLeaderBoardRankScore(const std::string& type, const std::string& score)
 {
     if (type == "HonorLevel") {
-        const std::optional<int64_t> points = ParseInteger<int64_t>(score);
+        // Another player's score is outside input: beyond 32 bits it is no honour but a way to freeze the count.
+        const std::optional<int32_t> points = ParseInteger<int32_t>(score);
         if (!points)
             return {};
         return Localize("[LeaderBoard.e40214dbb9f61c4663e011a5f3ca70ec]", NumericalSetup::GetHonorLevel(*points).Level);

@@ -151,6 +151,23 @@ TEST_F(FightingZombies, ABoilerScaldsOneEnemyInEachOfThreeCellsThatItCanSee)
     EXPECT_EQ(data.CurrentWaterNumber, data.BringWaterMaxValue - 1);
 }
 
+TEST_F(FightingZombies, ABoilersPreyIsAnyUnitNotOfTheHordeNeutralsAndTheSecondHumanTeamToo)
+{
+    const auto stranger = [&](Vec2 position, int team) {
+        return SetHp(Pacify(Spawn(Townsperson, position, team)), DummyHealth);
+    };
+    const Entity boiler = Pacify(Spawn(Boiler, {4.5f, 4.5f}));
+    Pacify(Spawn(Boiler, {4.5f, 14.5f}));
+    const Entity friendly = Pacify(Spawn(Shambler, {6.5f, 4.5f}));
+    const Entity neutral = stranger({7.5f, 4.5f}, Constant::StaticTeamId);
+    const Entity rival = stranger({7.5f, 14.5f}, Constant::Human2TeamId);
+    Fight(1.5f);
+    const float splash = world.Get<BoilingWaterData>(boiler).AtkProportion * Atk(boiler);
+    EXPECT_EQ(Lost(neutral), splash);
+    EXPECT_EQ(Lost(rival), splash);
+    EXPECT_EQ(Lost(friendly), 0);
+}
+
 TEST_F(FightingZombies, AHouseflyBreedsThenSetsAFlyOnWhatItPassesAndItBitesSixTimes)
 {
     const Entity zombie = Pacify(Spawn(Housefly, {10.5f, 10.5f}));

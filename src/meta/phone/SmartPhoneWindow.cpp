@@ -5,6 +5,7 @@
 #include "framework/core/Log.h"
 #include "game/CenterControlComponent.h"
 #include "meta/phone/PhoneCallPanel.h"
+#include "meta/store/WalletPanel.h"
 #include "online/AnalyticsEvents.h"
 #include "player/UserData.h"
 #include "ui/core/Screens.h"
@@ -55,6 +56,7 @@ void SmartPhoneWindow::OnInit()
     Game::CenterControl->SmartPhoneWindow = *this;
     CloseButton->OnClick.Add(this, [] { CloseWindows<SmartPhoneWindow>(); });
     HomeButton->OnClick.Add(this, &SmartPhoneWindow::GoHome);
+    ProductRewardDialog::ShowDeliveries(*this);
 }
 
 void SmartPhoneWindow::OnShow(const std::any&)

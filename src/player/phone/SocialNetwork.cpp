@@ -7,6 +7,7 @@
 #include "engine/core/Lists.h"
 #include "framework/utility/Random.h"
 #include "game/Game.h"
+#include "player/UserData.h"
 
 namespace Gloamrun {
 
@@ -108,6 +109,23 @@ bool SocialNetwork::AddToBlogDic(const Blog& blog)
 void SocialNetwork::RemoveBlog(const Blog& blog)
 {
     RemoveFirst(HomeBlogList, blog.Id);
+}
+
+bool SocialNetwork::ToggleLike(int blogId)
+{
+    Blog* blog = BlogDic.Find(blogId);
+    if (!blog)
+        return false;
+    if (blog->IsLike) {
+        blog->LikeCount -= 1;
+        RemoveBlog(*blog);
+    } else {
+        blog->LikeCount += 1;
+        AddBlog(*blog);
+        UserData::Instance().CountDeed("Like", 1);
+    }
+    blog->IsLike = !blog->IsLike;
+    return blog->IsLike;
 }
 
 } // namespace Gloamrun

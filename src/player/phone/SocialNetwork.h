@@ -76,6 +76,9 @@ struct SocialNetwork final : IApplicationData {
     bool AddToBlogDic(int id);
     bool AddToBlogDic(const Blog& blog);
     void RemoveBlog(const Blog& blog);
+    // The like button of a post: a like counts for the day's quests and puts the post in the feed, taking the like
+    // back takes the post out of it. True when the post is liked afterwards; false too for an unknown post.
+    bool ToggleLike(int blogId);
 
 private:
     void AddFillerTopics(size_t count, bool withNew);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/store/AttendanceRewardConfig.h"
 #include "engine/core/DateTime.h"
 #include "engine/data/Record.h"
 #include "player/IApplicationData.h"
@@ -21,6 +22,13 @@ struct Wallet final : IApplicationData {
     // Does nothing until network time is known.
     void UpdateData() override;
     void DebugSubDay() { LastAttendanceTime = LastAttendanceTime.AddDays(-1); }
+
+    // The next day of the cycle, once on each calendar day of network time.
+    bool IsClaimable(int day) const;
+    // Pays the day's rewards and saves; false when the day is not claimable now.
+    bool ClaimAttendance(int day, const AttendanceRewardConfig& config);
+    // The list of the cycle in play.
+    const std::vector<AttendanceRewardConfig>& CurrentRewards() const;
 };
 
 } // namespace Gloamrun

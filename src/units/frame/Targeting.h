@@ -23,12 +23,14 @@ const QuadrantData* FindNearby(Vec2 center, float radius, const Predicate& quali
     return found;
 }
 
+// The hash holds every living unit as a unit, whether it walks or not: neutral and standing units qualify, doors and
+// goal targets that are no units do not.
 inline bool IsUnitInSight(Vec2 viewer, const QuadrantData& entry)
 {
     return entry.IsUnit() && QuadrantSystem::CanSeeSomeOne(MapSystem::WallGrid, viewer, entry.Pos);
 }
 
-// A unit in sight that is not on the player's side.
+// A unit in sight that is not on the player's side, the neutral team and the second human team among them.
 inline const QuadrantData* FindPrey(Entity hunter, Vec2 position, float radius)
 {
     return FindNearby(position, radius, [&](const QuadrantData& entry) {

@@ -154,8 +154,12 @@ void ZombieHouseflySystem::MoveFlies(World& world, float deltaTime)
             return;
         }
         position.Value += DirectionBetween(position.Value, orbit) * FlySpeed * deltaTime;
-        if (Elapses(fly.NextAtkTime, BiteInterval, deltaTime))
-            Bite(world, fly, RandomFor(row.Index));
+        // Only a timer past the interval bites, not one that has just reached it.
+        fly.NextAtkTime += deltaTime;
+        if (fly.NextAtkTime <= BiteInterval)
+            return;
+        fly.NextAtkTime = 0;
+        Bite(world, fly, RandomFor(row.Index));
     });
 }
 

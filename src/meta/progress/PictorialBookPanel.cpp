@@ -1,0 +1,172 @@
+#include "meta/progress/PictorialBookPanel.h"
+
+#include "engine/core/ParseInteger.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Toggle.h"
+#include "levels/goals/GoalComponent.h"
+#include "meta/progress/AchievementPanel.h"
+#include "player/UserData.h"
+#include "ui/core/Screens.h"
+#include "ui/hud/PopUpRewardTip.h"
+
+namespace Gloamrun {
+
+REGISTER_TYPES(PictorialBookCollectionItem, PictorialBookPanel);
+
+namespace {
+
+constexpr float HalfFound = 0.5f;
+constexpr float NotFoundAlpha = 0.6f;
+
+Achievement& Book()
+{
+    return UserData::Instance().UserWorld.Achievement;
+}
+
+} // namespace
+
+void PictorialBookCollectionItem::Refresh()
+{
+    Icon->SetSprite(Value->GetIcon());
+    Icon->Object().SetLocalRotation(0);
+    Icon->Object().SetLocalScale({1, 1});
+    Name->SetText(Value->GetName());
+    const bool isFound = Value->Status != PictorialBookItemStatus::NotComplete;
+    Icon->SetColor(isFound ? Color::White() : Color::Black().WithAlpha(NotFoundAlpha));
+    SetShown(IsClaim, isFound);
+    IsClaim->SetOnSilently(Value->Status == PictorialBookItemStatus::Claim);
+    IsNew->SetActive(Value->IsNew);
+    Button& button = Object().Require<Button>();
+    button.OnClick.Clear();
+    if (Value->Status == PictorialBookItemStatus::Complete)
+        button.OnClick.Add(this, &PictorialBookCollectionItem::Claim);
+    else if (Value->Status == PictorialBookItemStatus::Claim)
+        button.OnClick.Add(this, &PictorialBookCollectionItem::View);
+}
+
+void PictorialBookCollectionItem::Claim()
+{
+    if (Value->Status != PictorialBookItemStatus::Complete)
+        return;
+    Value->IsNew = false;
+    for (const GoalReward& reward : Value->GetGoalReward()) {
+        if (const CurrencyReward* currency = reward.AsCurrency())
+            PopUpRewardTip::CreateTip(Object(), currency->Type, currency->Count);
+        else
+            GoalComponent::InvokeReward(reward);
+    }
+    Value->Status = PictorialBookItemStatus::Claim;
+    OnClick();
+    Refresh();
+    // TODO(wire): Dialog::OpenDialogUnder<PictorialBookDetailDialog>(SmartPhoneWindow's LauncherRoot, Value).
+}
+
+void PictorialBookCollectionItem::View()
+{
+    Value->IsNew = false;
+    OnClick();
+    // TODO(wire): Dialog::OpenDialogUnder<PictorialBookDetailDialog>(SmartPhoneWindow's LauncherRoot, Value).
+    Refresh();
+}
+
+void PictorialBookPanel::Init(AchievementPanel& page)
+{
+    BindButton(Return, AudioEnum::UISound_OpenTrend, {this, [this, owner = Handle<AchievementPanel>(page)] {
+                                                          Object().SetActive(false);
+                                                          if (owner)
+                                                              owner->Show();
+                                                      }});
+    for (PictorialBookUIConfig& tab : PictorialBookUiConfigs) {
+        tab.Toggle->OnChanged.Set(this, [this](bool isOn) {
+            if (!isOn)
+                return;
+            ClearData();
+            UpdateData();
+            PlayUISound(AudioEnum::UISound_PaperBtn);
+        });
+    }
+    m_Collections.clear();
+    m_Singles.clear();
+}
+
+void PictorialBookPanel::UpdateData()
+{
+    const Achievement& record = Book();
+    const int complete = record.GetPictorialBookCompleteCount();
+    const int total = record.GetPictorialBookCount();
+    const float ratio = total > 0 ? static_cast<float>(complete) / static_cast<float>(total) : 0;
+    Progress->SetText(Localize("[PictorialBookPanel.572c4a21123cb37d2b005d5e1fb300e3]", ratio, complete, total));
+    for (PictorialBookUIConfig& tab : PictorialBookUiConfigs) {
+        RefreshNavTip(tab);
+        tab.ScrollRect->Object().SetActive(tab.Toggle->IsOn());
+        if (tab.Toggle->IsOn())
+            Build(tab);
+    }
+}
+
+void PictorialBookPanel::Build(PictorialBookUIConfig& tab)
+{
+    const Achievement::BookEntries& entries = Book().Entries(tab.Type);
+    tab.SingleItems.clear();
+    for (const auto& [id, entry] : entries)
+        tab.SingleItems.push_back(id);
+
+    SceneObject* lastBlock = nullptr;
+    int blocks = 0;
+    for (const auto& [guid, set] : Book().Sets(tab.Type)) {
+        const float found =
+            set->SubItem.empty() ? 0 : static_cast<float>(set->GetFitCount()) / static_cast<float>(set->SubItem.size());
+        if (set->Status == PictorialBookItemStatus::NotComplete && found < HalfFound)
+            continue;
+        SceneObject& block = CollectionPrefab->Instantiate(tab.CollectionRoot.Get());
+        m_Collections.emplace_back(block);
+        block.SetActive(true);
+        lastBlock = &block;
+        ++blocks;
+        auto& tile = Make<PictorialBookCollectionItem>(tab.CollectionPrefab, &block);
+        tile.Init(set);
+        tile.OnClick = {this, [&tab] { RefreshNavTip(tab); }};
+        for (const std::string& text : set->SubItem) {
+            const std::optional<int> id = ParseInteger(text);
+            if (!id || !entries.Contains(*id))
+                continue;
+            // TODO(wire): load tab.ItemPrefab under the block, PictorialBookItem.UpdateData(entry), at sibling 2 when
+            // found, else at the end, with RefreshNavTip(tab) added to its OnClick.
+            if (entries.Find(*id)->get()->Status != PictorialBookItemStatus::NotComplete)
+                std::erase(tab.SingleItems, *id);
+        }
+    }
+    int singles = 0;
+    for (const int id : tab.SingleItems) {
+        if (entries.Find(id)->get()->Status == PictorialBookItemStatus::NotComplete)
+            continue;
+        // TODO(wire): load tab.ItemPrefab under PartsRoot, PictorialBookItem.UpdateData(entry), with
+        // RefreshNavTip(tab) added to its OnClick.
+        ++singles;
+    }
+    // Only a block that was made has a split to hide.
+    if (lastBlock)
+        if (SceneObject* split = lastBlock->FindDescendant("Split"))
+            split->SetActive(false);
+    const bool both = blocks > 0 && singles > 0;
+    tab.CollectionRoot->At("Title").SetActive(both);
+    tab.PartsRoot->At("Title").SetActive(both);
+}
+
+void PictorialBookPanel::ClearData()
+{
+    for (const Handle<SceneObject>& block : m_Collections) {
+        if (block)
+            block->Destroy();
+    }
+    m_Collections.clear();
+}
+
+void PictorialBookPanel::RefreshNavTip(const PictorialBookUIConfig& tab)
+{
+    const int count = Book().GetPictorialBookNotificationCount(tab.Type);
+    if (SceneObject* marker = tab.Toggle->Object().FindDescendant("Text/NewCollection"))
+        marker->SetActive(count > 0);
+}
+
+} // namespace Gloamrun
