@@ -1,6 +1,7 @@
 // The values and steps that know the game's own rules.
 
 #include "../../tests/game/support/Shortcuts.h"
+#include "Deployment.h"
 #include "Gestures.h"
 #include "Session.h"
 #include "Vocabulary.h"
@@ -198,7 +199,20 @@ const Step KillEnemies("kill-enemies", [](Session& session, Words&) {
 
 const Step CloseWindow("close-window", [](Session&, Words&) { Host::RequestClose(); });
 
-bool IsOpenGround(Vec2 point)
+const Step Deploy("deploy", [](Session& session, Words& words) {
+    for (int taps = words.IsEmpty() ? 1 : TakeInt(words); taps > 0; --taps) {
+        std::optional<Vec2> point;
+        session.Await([&]() -> Obstacle {
+            point = SpawnQuad::Instance().CanControl ? FindDropPoint() : std::nullopt;
+            return point ? Obstacle() : "no open ground can be tapped";
+        });
+        Tap(session, Camera::Main().WorldToScreen(*point));
+    }
+});
+
+} // namespace
+
+static bool IsOpenGround(Vec2 point)
 {
     if (!Camera::Main().View().Contains(point) || !QuadrantSystem::IsBuildingCanDeployUnit({point, 0}))
         return false;
@@ -235,16 +249,4 @@ std::optional<Vec2> FindDropPoint()
     return best;
 }
 
-const Step Deploy("deploy", [](Session& session, Words& words) {
-    for (int taps = words.IsEmpty() ? 1 : TakeInt(words); taps > 0; --taps) {
-        std::optional<Vec2> point;
-        session.Await([&]() -> Obstacle {
-            point = SpawnQuad::Instance().CanControl ? FindDropPoint() : std::nullopt;
-            return point ? Obstacle() : "no open ground can be tapped";
-        });
-        Tap(session, Camera::Main().WorldToScreen(*point));
-    }
-});
-
-} // namespace
 } // namespace Playtest
