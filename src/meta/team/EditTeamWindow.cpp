@@ -15,6 +15,7 @@
 #include "meta/team/UnitSlot.h"
 #include "online/AnalyticsEvents.h"
 #include "player/UserData.h"
+#include "story/guides/Spotlight.h"
 #include "ui/core/Dialog.h"
 #include "ui/core/Screens.h"
 #include "ui/hud/Main.h"
@@ -418,8 +419,11 @@ void UnitSlot::OnDrop(PointerEvent& event)
     Log::Debug("OnDrop");
     if (!event.Dragged)
         return;
-    // TODO(wire): when the dragged object has no handle but a UITouchPass, take the handle of its CacheGameObject.
-    const UnitProfileDragItem* handle = event.Dragged->Get<UnitProfileDragItem>();
+    // A card dragged through a guide's spotlight arrives as the spotlight, which knows the card.
+    const SceneObject* dragged = event.Dragged.Get();
+    if (const UITouchPass* pass = dragged->Get<UITouchPass>(); pass && !dragged->Get<UnitProfileDragItem>())
+        dragged = pass->GetDragItem();
+    const UnitProfileDragItem* handle = dragged ? dragged->Get<UnitProfileDragItem>() : nullptr;
     // A kind is in a team once at most.
     if (!handle || handle->IsSelect || !handle->UnitDataConfig || IsInSelectedTeam(handle->UnitDataConfig->UnitId))
         return;

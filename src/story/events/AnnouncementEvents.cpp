@@ -49,14 +49,14 @@ Routine ZombieExpFull::Invoke() const
 
 Routine ClaimItem::Invoke() const
 {
-    if (!Props)
+    // A prop that the player has already tapped, or that is gone, has been claimed.
+    if (!Props || Props->Object().IsDoomed())
         co_return;
     PointerEvent tap;
     Props->OnPointerClick(tap);
-    if (const Handle listener = Props->Object().Get<ClickListener>()) {
+    if (const Handle listener = Props->Object().Get<ClickListener>())
         listener->OnPointerClick(tap);
-        co_await Until([listener] { return !listener; });
-    }
+    co_await Until([prop = Props] { return !prop || prop->Object().IsDoomed(); });
 }
 
 } // namespace Gloamrun

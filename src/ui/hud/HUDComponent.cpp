@@ -1,6 +1,7 @@
 #include "ui/hud/HUDComponent.h"
 
 #include "engine/widgets/Canvas.h"
+#include "story/guides/Spotlight.h"
 #include "ui/core/Screens.h"
 #include "ui/dialogs/AnnouncementDialogs.h"
 #include "ui/dialogs/NewsDialog.h"
@@ -62,19 +63,24 @@ Routine HUDComponent::ShowNews(const NewsConfig* newsConfig)
         co_await Dialog::ShowUntilClosed<NewsDialog>(newsConfig);
 }
 
-void HUDComponent::SetMaskVacancy(Rect&, bool)
+void HUDComponent::SetMaskVacancy(Rect& target, bool isPlayAnim)
 {
-    // TODO(wire): on the Guide of CommonMask, set Target and IsPlayAnim and call UseMask().
+    Guide& spotlight = CommonMask->Require<Guide>();
+    spotlight.Target = target;
+    spotlight.IsPlayAnim = isPlayAnim;
+    spotlight.UseMask();
 }
 
-void HUDComponent::SetMaskVacancy(Vec3, float, bool)
+void HUDComponent::SetMaskVacancy(Vec3 center, float radius, bool isPlayAnim)
 {
-    // TODO(wire): on the Guide of CommonMask, set IsPlayAnim and call UseMask(center, radius).
+    Guide& spotlight = CommonMask->Require<Guide>();
+    spotlight.IsPlayAnim = isPlayAnim;
+    spotlight.UseMask(center, radius);
 }
 
 void HUDComponent::ResetMaskMaterial()
 {
-    // TODO(wire): Guide::ResetMaterial; put Guide and UIGetTouch on CommonMask in UI/HUD.json.
+    CommonMask->Require<Guide>().ResetMaterial();
     CommonMask->DestroyChildren();
     CommonMask->SetActive(false);
 }

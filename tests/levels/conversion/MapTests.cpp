@@ -29,6 +29,7 @@
 #include "levels/goals/GoalComponent.h"
 #include "levels/goals/GoalComponents.h"
 #include "render/particles/ParticleComponents.h"
+#include "story/StoryReader.h"
 #include "support/TestContent.h"
 #include "support/TestScreen.h"
 #include "ui/hud/Main.h"
@@ -420,7 +421,10 @@ TEST_F(MapInGame, ANewPlayerCanWinThePrisonAndTheFirstVillage)
 {
     SkipToPrison();
     for (const int id : {GoalComponent::PrisonLevelId, GoalComponent::FirstLevelId}) {
-        ASSERT_TRUE(StepUntil([] { return CenterControlComponent::IsLevelStart && !Game::Goal->IsDecided(); }));
+        ASSERT_TRUE(StepUntil([] {
+            ReadStory();
+            return CenterControlComponent::IsLevelStart && !Game::Goal->IsDecided();
+        }));
         ASSERT_EQ(Game::Goal->LevelDataConfig->Id, id);
         PlayUntilDecided();
         ASSERT_EQ(LevelSystem::EnemyCount, 0);

@@ -6,6 +6,7 @@
 #include "meta/base/drawing/DrawIdeaGameButton.h"
 #include "meta/base/research/SoulResearch.h"
 #include "player/UserData.h"
+#include "story/guides/NoviceGuides.h"
 #include "ui/core/Screens.h"
 
 namespace Gloamrun {
@@ -54,9 +55,9 @@ void DrawIdeaConceptGameLogic::Init(DrawIdeaPerson person, Callback<> onGameOver
     AbsorbBtn->OnClick.Set(this, &DrawIdeaConceptGameLogic::AbsorbBtnClick);
     ShowGame();
 
-    if (!std::exchange(UserData::Instance().HasPlayConceptGame, true)) {
-        // TODO(wire): UseGuide on the ConceptNoviceGuide of a child "ConceptNovice" of this dialog.
-    }
+    if (!std::exchange(UserData::Instance().HasPlayConceptGame, true))
+        if (SceneObject* novice = Object().FindDescendant("ConceptNovice"))
+            novice->Require<ConceptNoviceGuide>().UseGuide();
 }
 
 void DrawIdeaConceptGameLogic::AbsorbBtnClick()

@@ -1,0 +1,90 @@
+// What the story relies on: flowcharts that end their scene, speech that leaves time between its lines, and scene
+// paths that name something in their level's map.
+
+#include "check/ContentCheck.h"
+#include "config/levels/ChapterDatabase.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/ContentFiles.h"
+#include "engine/flowchart/Flowchart.h"
+#include "engine/scene/Template.h"
+#include "levels/conversion/MapLoader.h"
+#include "story/events/SceneEvents.h"
+
+namespace Gloamrun {
+namespace {
+
+// Whoever starts a story waits for it to destroy itself.
+const ContentRule flowchartsEnd([](ContentCheck& check) {
+    for (const ContentFile* file : ContentFiles::WithLabels({"story"}, ".json")) {
+        if (file->HasLabel("Speakers"))
+            continue;
+        check.ReportErrorsOf([&] {
+            SceneObject& story = Assets::Require<Template>(file->Address)->InstantiateInactive();
+            for (const Flowchart* chart : story.GetAllInChildren<Flowchart>())
+                for (const std::string& block : chart->OpenEndedBlocks())
+                    check.Report(file->Name, "Blocks." + block, "the flowchart can end here without DestroySelf");
+            story.Destroy();
+        });
+    }
+});
+
+// A line of speech shows a second after the one before ended, and that second is taken from its own time.
+void CheckSpeech(ContentCheck& check, const ContentFile& file, const Json& value)
+{
+    if (const Json* speech = value.Find("Dialogue"); speech && speech->Find("Sentences")) {
+        const auto& sentences = speech->Find("Sentences")->Items();
+        for (size_t i = 1; i < sentences.size(); ++i) {
+            const Json* time = sentences[i].Find("Time");
+            if (!time || time->AsNumber() <= 1)
+                check.Report(file.Name, fmt::format("Sentences[{}].Time", i), "must be above 1 to show at all");
+        }
+    }
+    for (const Json& item : value.Items())
+        CheckSpeech(check, file, item);
+    for (const auto& [key, member] : value.Members())
+        CheckSpeech(check, file, member);
+}
+
+const ContentRule speech([](ContentCheck& check) {
+    for (const char* label : {"story", "screens"})
+        for (const ContentFile* file : ContentFiles::WithLabels({label}, ".json"))
+            check.ReportErrorsOf([&] { CheckSpeech(check, *file, file->ReadJson()); });
+});
+
+// Each object that a level's events switch on or off is in that level's map.
+const ContentRule scenePaths([](ContentCheck& check) {
+    const auto [campaign, root] = check.Database<ChapterDatabase>();
+    for (const auto& [chapter, chapterAt] : Each(campaign.ChapterConfigs, root["ChapterConfigs"])) {
+        for (const auto& [level, at] : Each(chapter.Levels, chapterAt["Levels"])) {
+            const std::pair<const EventList*, const char*> lists[] = {
+                {&level.OnEnterMapEvents, "OnEnterMapEvents"},
+                {&level.OnSelectLevelEvents, "OnSelectLevelEvents"},
+                {&level.OnEnterEvents, "OnEnterEvents"},
+                {&level.OnExitEvents, "OnExitEvents"},
+                {&level.OnLevelCompleteEvents, "OnLevelCompleteEvents"},
+                {&level.OnLevelFailEvents, "OnLevelFailEvents"},
+                {&level.OnLevelCompleteExitEvents, "OnLevelCompleteExitEvents"},
+                {&level.OnLevelFailExitEvents, "OnLevelFailExitEvents"},
+                {&level.OnLevelFirstCompleteEvents, "OnLevelFirstCompleteEvents"}};
+            SceneObject* map = nullptr;
+            for (const auto& [events, name] : lists) {
+                for (size_t i = 0; i < events->size(); ++i) {
+                    const auto* switching = dynamic_cast<const SetActive*>((*events)[i].get());
+                    if (!switching || !ContentFiles::Find(level.Scene, ".json"))
+                        continue;
+                    check.ReportErrorsOf([&] {
+                        if (!map)
+                            map = &BuildInactiveMap(level.Scene);
+                        at[name][i]["Path"].Expect(switching->Path.FindIn(*map) != nullptr,
+                                                   "there is no such object in " + level.Scene);
+                    });
+                }
+            }
+            if (map)
+                map->Destroy();
+        }
+    }
+});
+
+} // namespace
+} // namespace Gloamrun

@@ -1,0 +1,149 @@
+// The game's own clips of a cut-scene: speech over a head, and one-shot actions on the battle and the camera.
+
+#include "battle/core/BattleWorld.h"
+#include "engine/scene/Binding.h"
+#include "engine/sequencer/Sequencer.h"
+#include "engine/widgets/Label.h"
+#include "game/SpawnQuad.h"
+#include "levels/conversion/DeployVehicle.h"
+#include "ui/core/Screens.h"
+
+namespace Gloamrun {
+
+// A line of speech and the seconds it takes. Each line after the first waits a second, taken from its own time.
+struct Sentence {
+    std::string Content; // A text key.
+    float Time = 0;
+    FIELDS(Content, Time)
+};
+
+struct DialogueConfig {
+    std::vector<Sentence> Sentences;
+    FIELDS(Sentences)
+};
+
+namespace {
+
+// Shows a conversation line by line in a text in the world, whose parent shows only during the clip.
+class DialogueClip : public SequenceClip {
+public:
+    Gloamrun::DialogueConfig DialogueConfig;
+    SceneReference ExposedReferenceTextMesh;
+    FIELDS_AFTER(SequenceClip, DialogueConfig, ExposedReferenceTextMesh)
+
+private:
+    void OnSequenceStart() override
+    {
+        m_TextMesh = Resolve(ExposedReferenceTextMesh).Require<Label>();
+        m_SentenceTime.clear();
+        float end = 0;
+        float start = 0;
+        for (const Sentence& sentence : DialogueConfig.Sentences) {
+            end += sentence.Time;
+            m_SentenceTime.emplace_back(start, end);
+            start = end + 1;
+        }
+        m_CurrentSentenceIndex = -1;
+    }
+
+    void OnStart() override { ShowSpeaker(true); }
+    void OnStop() override { ShowSpeaker(false); }
+
+    // A line that has passed never comes back, also when the play head moves back.
+    void OnFrame(float seconds) override
+    {
+        for (int i = std::max(m_CurrentSentenceIndex, 0); i < std::ssize(m_SentenceTime); ++i) {
+            const auto [start, end] = m_SentenceTime[i];
+            if (start < seconds && seconds < end && i != m_CurrentSentenceIndex) {
+                m_CurrentSentenceIndex = i;
+                m_TextMesh->SetText(Localize(DialogueConfig.Sentences[i].Content));
+                break;
+            }
+        }
+    }
+
+    void ShowSpeaker(bool isShown) const
+    {
+        if (m_TextMesh && m_TextMesh->Object().Parent())
+            m_TextMesh->Object().Parent()->SetActive(isShown);
+    }
+
+    Handle<Label> m_TextMesh;
+    std::vector<std::pair<float, float>> m_SentenceTime;
+    int m_CurrentSentenceIndex = -1;
+};
+
+// Does one thing each time the play head enters it.
+class ActionClip : public SequenceClip {
+private:
+    void OnStart() override { Action(); }
+    virtual void Action() = 0;
+};
+
+// Fills a vehicle of the map with zombies, once it has become a battle entity.
+class AddPassengerClip : public ActionClip {
+public:
+    SceneReference ExposedReferenceDeployVehicle;
+    int UnitId = 0;
+    int Count = 0;
+    FIELDS_AFTER(SequenceClip, ExposedReferenceDeployVehicle, UnitId, Count)
+
+private:
+    void Action() override
+    {
+        const DeployVehicle& vehicle = Resolve(ExposedReferenceDeployVehicle).Require<DeployVehicle>();
+        if (vehicle.ConvertEntity)
+            vehicle.AddPassengerToEntity(UnitId, Count);
+    }
+};
+
+// Off, the camera leaves the map's bounds and follows the object that plays the cut-scene.
+class SetCameraConfinerEnableClip : public ActionClip {
+public:
+    bool Enable = false;
+    FIELDS_AFTER(SequenceClip, Enable)
+
+private:
+    void Action() override
+    {
+        SpawnQuad& rig = SpawnQuad::Instance();
+        rig.SetCameraConfinerEnable(Enable);
+        rig.VirtualCamera->Follow = Enable ? rig.CameraTarget : Handle<SceneObject>(Player().Object());
+    }
+};
+
+// Jumps the view to a point.
+class MoveCameraTargetClip : public ActionClip {
+public:
+    Vec3 Pos{};
+    FIELDS_AFTER(SequenceClip, Pos)
+
+private:
+    void Action() override
+    {
+        SpawnQuad& rig = SpawnQuad::Instance();
+        rig.Object().SetPosition(Pos);
+        rig.CameraTarget->SetLocalPosition(Vec3{0, 0, 0});
+    }
+};
+
+// Marks in a cut-scene which goal it belongs to; nothing happens when it plays.
+class SetGoalClip : public SequenceClip {
+public:
+    int GoalIndex = 0;
+    FIELDS_AFTER(SequenceClip, GoalIndex)
+};
+
+// Names a component class for the editor; nothing happens when it plays.
+class AddComponentClip : public SequenceClip {
+public:
+    std::string Type;
+    FIELDS_AFTER(SequenceClip, Type)
+};
+
+} // namespace
+
+REGISTER_TYPES(DialogueClip, AddPassengerClip, SetCameraConfinerEnableClip, MoveCameraTargetClip, SetGoalClip,
+               AddComponentClip);
+
+} // namespace Gloamrun

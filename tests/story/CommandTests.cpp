@@ -1,0 +1,256 @@
+#include "battle/core/TimeSystem.h"
+#include "config/ConfigComponent.h"
+#include "config/ReadOnlyVariableData.h"
+#include "config/VariableDatabase.h"
+#include "engine/flowchart/Flowchart.h"
+#include "engine/scene/Binding.h"
+#include "engine/scene/Template.h"
+#include "engine/sequencer/Sequencer.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/WidgetGroup.h"
+#include "game/SpawnQuad.h"
+#include "game/support/HudTest.h"
+#include "player/UserData.h"
+#include "render/scripts/Props.h"
+#include "story/events/AnnouncementEvents.h"
+#include "story/events/SceneEvents.h"
+#include "support/TestContent.h"
+#include "ui/hud/HUDComponent.h"
+#include "ui/hud/Main.h"
+
+namespace Gloamrun {
+namespace {
+
+using namespace Testing;
+
+class StoryCommands : public HudTest {
+protected:
+    StoryCommands()
+    {
+        ReadOnlyVariableData::Create(*Game::Config->Get<VariableDatabase>());
+        m_Content.Add("story/Test/Call.json", R"({"Flowchart": {"Blocks": {"Start": [{"Wait": 3}, "DestroySelf"]}}})");
+    }
+
+    TemporaryContent m_Content;
+
+    // Starts the flowchart; it runs from the next frame.
+    static Handle<SceneObject> Play(const std::string& blocks)
+    {
+        return Template::FromData(Json::Parse(R"({"Flowchart": {"Blocks": {"Start": )" + blocks + "}}}"), "test")
+            ->Instantiate();
+    }
+};
+
+TEST_F(StoryCommands, TimeAndCameraCommandsTakeEffectAndGoOn)
+{
+    SpawnQuad& rig = SpawnQuad::Instance();
+    const Handle chart = Play(R"([{"ControlTimeSystem": 0.5}, {"SetControlCameraEnable": false},
+        {"CameraFollowEntityTarget": null, "Time": 0}, {"SetMovieCameraActive": true, "CustomCameraOrthographicSize": 12},
+        {"Wait": 0.5}, {"ControlGameTime": false}, {"SetMovieCameraActive": false}, "DestroySelf"])");
+    StepFrames(2);
+    EXPECT_FLOAT_EQ(TimeSystem::TimeScale, 0.5f);
+    EXPECT_FALSE(rig.CanControl);
+    EXPECT_TRUE(rig.MovieVirtualCamera->Object().IsActiveSelf());
+    EXPECT_FLOAT_EQ(rig.MovieVirtualCamera->Size, 12);
+    StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(TimeSystem::TimeScale, 1);
+    EXPECT_FALSE(rig.MovieVirtualCamera->Object().IsActiveSelf());
+    EXPECT_FLOAT_EQ(rig.MovieVirtualCamera->Size, 12);
+    EXPECT_FALSE(chart);
+    rig.CanControl = true;
+}
+
+TEST_F(StoryCommands, AGlideWaitsForTheCameraAndAFollowThatIsNotWaitedForGoesOnAlone)
+{
+    SpawnQuad& rig = SpawnQuad::Instance();
+    SceneObject& mark = SceneObject::Create("Mark");
+    mark.SetPosition(Vec3{3, 4, 0});
+    const Handle chart = Play(R"([{"MoveCameraToPos": [10, 20, 5], "Time": 1}, {"Wait": 0.2},
+        {"CameraFollowTarget": "Mark", "Time": 1, "waitUntilFinished": false}, {"ControlGameTime": true}, {"Wait": 2},
+        "DestroySelf"])");
+    StepSeconds(0.6);
+    EXPECT_TRUE(chart);
+    StepSeconds(0.5);
+    EXPECT_NEAR(rig.CameraTarget->Position().x, 10, 0.01);
+    EXPECT_NEAR(rig.CameraTarget->Position().z, 0, 0.01);
+    StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(TimeSystem::TimeScale, 0);
+    mark.SetPosition(Vec3{-6, 2, 0});
+    StepFrames(2);
+    EXPECT_NEAR(rig.CameraTarget->Position().x, -6, 0.01);
+    StepSeconds(1);
+    mark.SetPosition(Vec3{8, 2, 0});
+    StepFrames(2);
+    EXPECT_NEAR(rig.CameraTarget->Position().x, -6, 0.01);
+    TimeSystem::Resume();
+}
+
+TEST_F(StoryCommands, ContentFaultsAreLoggedAndTheStoryGoesOn)
+{
+    const Handle chart = Play(R"([{"MoveCameraTo": "Nowhere", "Time": 1}, {"GetCharacterSkill": 999},
+        {"LoadLevel": 9999}, {"GetItem": 424242}, "DestroySelf"])");
+    StepFrames(3);
+    EXPECT_FALSE(chart);
+    EXPECT_EQ(Errors.Take().size(), 3u);
+    EXPECT_FALSE(Player().CharacterSkills.Contains(999));
+}
+
+TEST_F(StoryCommands, ASkillGoesIntoTheFirstFreeSlotOnly)
+{
+    struct Case {
+        int SkillA, SkillB;
+        int ExpectedA, ExpectedB;
+    };
+    const Case cases[] = {{-1, -1, 3, -1}, {1, -1, 1, 3}, {1, 2, 1, 2}, {-1, 3, -1, 3}};
+    for (const Case& c : cases) {
+        Player().EquipCharacterSkill.SkillA = c.SkillA;
+        Player().EquipCharacterSkill.SkillB = c.SkillB;
+        Play(R"([{"GetCharacterSkill": 3}, "DestroySelf"])");
+        StepFrames(3);
+        EXPECT_TRUE(Player().CharacterSkills.Contains(3));
+        EXPECT_EQ(Player().EquipCharacterSkill.SkillA, c.ExpectedA) << c.SkillA << " " << c.SkillB;
+        EXPECT_EQ(Player().EquipCharacterSkill.SkillB, c.ExpectedB) << c.SkillA << " " << c.SkillB;
+        StepSeconds(1);
+    }
+    EXPECT_TRUE(Shows("NewSkillDialog"));
+}
+
+TEST_F(StoryCommands, AFadeStartsFromItsColoursAlpha)
+{
+    HUDComponent& hud = *Game::HUD;
+    Play(R"([{"FadeScreen": 1, "FadeColor": [0, 0, 0, 0]}, {"FadeScreen": 0.5, "targetAlpha": 0,
+        "waitUntilFinished": false}, "DestroySelf"])");
+    StepSeconds(0.5);
+    EXPECT_GT(hud.Screen->Alpha(), 0.1f);
+    EXPECT_LT(hud.Screen->Alpha(), 0.9f);
+    StepSeconds(0.6);
+    EXPECT_GT(hud.Screen->Alpha(), 0.8f);
+    StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(hud.Screen->Alpha(), 0);
+    EXPECT_FALSE(hud.Screen->IsEnabled());
+}
+
+TEST_F(StoryCommands, APhoneCallWaitsForTheAnswerAndKeepsTheHudLockedUntilItEnds)
+{
+    Main& hud = Hud();
+    const Handle chart = Play(R"([{"PhoneCall": "Test/Call", "Delay": 2},
+        "DestroySelf"])");
+    StepSeconds(1);
+    EXPECT_FALSE(hud.SmartPhoneButton->IsInteractable());
+    StepSeconds(1.2);
+    ASSERT_TRUE(hud.SmartPhoneButton->IsInteractable());
+    EXPECT_TRUE(chart);
+    Tap("SmartPhoneButton");
+    StepSeconds(1);
+    EXPECT_FALSE(chart);
+    EXPECT_FALSE(hud.SmartPhoneButton->IsInteractable());
+    EXPECT_FALSE(The<Button>("SmartPhoneWindow/CloseButton").IsInteractable());
+    StepSeconds(2);
+    EXPECT_FALSE(hud.SmartPhoneButton->IsInteractable());
+    StepSeconds(8);
+    EXPECT_TRUE(hud.SmartPhoneButton->IsInteractable());
+    EXPECT_TRUE(The<Button>("SmartPhoneWindow/CloseButton").IsInteractable());
+}
+
+TEST_F(StoryCommands, FlowchartEventsLockWhatTheyShouldOnlyWhileTheStoryPlays)
+{
+    const auto isHudLocked = [] { return !Game::MainHUD()->Object().Require<WidgetGroup>().Interactable; };
+    const auto start = [](std::shared_ptr<Event> event, bool& done) {
+        done = false;
+        StartRoutine(Forever, Event::RunEvent({std::move(event)}, {Forever, [&done] { done = true; }}));
+        StepFrames(2);
+    };
+    const auto call = [](auto event) {
+        event->Flowchart.Address = "Test/Call";
+        return event;
+    };
+    bool done = false;
+    start(call(std::make_shared<ShowFlowChat>()), done);
+    EXPECT_TRUE(isHudLocked());
+    EXPECT_FALSE(SpawnQuad::Instance().CanControl);
+    StepSeconds(3.5);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(isHudLocked());
+    EXPECT_TRUE(SpawnQuad::Instance().CanControl);
+
+    start(std::make_shared<ShowFlowChat>(), done);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(Errors.Take(), std::vector<std::string>{"Flowchart 为NULL"});
+    start(std::make_shared<ShowSceneFlowChat>(), done);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(isHudLocked());
+
+    Player().GetSelectTeam().UnitIds = {10000, 10001, -1, -1, -1, -1};
+    Hud().RefreshTeam(Player().GetSelectTeam());
+    start(call(std::make_shared<CheckTeamNeedGuide>()), done);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(isHudLocked());
+
+    Player().UserWorld.BlackMarket.IsFirstOpen = true;
+    start(call(std::make_shared<FirstUseBlackMarketGuide>()), done);
+    EXPECT_TRUE(isHudLocked());
+    EXPECT_TRUE(SpawnQuad::Instance().CanControl);
+    EXPECT_TRUE(Player().UserWorld.BlackMarket.IsFirstOpen);
+    StepSeconds(3.5);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(Player().UserWorld.BlackMarket.IsFirstOpen);
+    start(call(std::make_shared<FirstUseBlackMarketGuide>()), done);
+    EXPECT_TRUE(done);
+}
+
+TEST_F(StoryCommands, PropsAreClaimedOneByOneAndNeverTwice)
+{
+    int claims[2] = {};
+    Handle<Props> props[3];
+    for (int i = 0; i < 3; ++i) {
+        props[i] = SceneObject::Create("Prop").Add<Props>();
+        if (i < 2)
+            props[i]->OnCollected.Add(Forever, [&claims, i] { ++claims[i]; });
+    }
+    props[2]->Object().Destroy();
+    bool done = false;
+    const EventList claimAll{std::make_shared<ClaimItem>(props[0]), std::make_shared<ClaimItem>(props[2]),
+                             std::make_shared<ClaimItem>(props[1])};
+    StartRoutine(Forever, Event::RunEvent(claimAll, {Forever, [&done] { done = true; }}));
+    PointerEvent tap;
+    props[1]->OnPointerClick(tap);
+    StepSeconds(1.2);
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(props[0]);
+    StepSeconds(0.5);
+    EXPECT_FALSE(props[0]);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(claims[0], 1);
+    EXPECT_EQ(claims[1], 1);
+}
+
+TEST_F(StoryCommands, SpeechShowsEachSentenceInItsWindowAndNeverGoesBack)
+{
+    SceneObject& head = SceneObject::Create("Head");
+    Label& text = SceneObject::Create("Speech", &head).Add<Label>();
+    Sequencer& cutScene =
+        Template::FromData(Json::Parse(R"({"Sequencer": {"Tracks": {"Talk": [{"Dialogue": {"Sentences": [
+            {"Content": "[Resident.Girl]", "Time": 3}, {"Content": "[Resident.Witch]", "Time": 4},
+            {"Content": "[Resident.Neighbour]", "Time": 2}]},
+            "ExposedReferenceTextMesh": "Head/Speech", "Length": 11}]}}})"),
+                           "test")
+            ->Instantiate()
+            .Require<Sequencer>();
+    cutScene.Play();
+    const std::pair<float, const char*> shown[] = {{2, "The Girl"},  {3, "The Girl"},    {3.5, "The Girl"},
+                                                   {5, "The Witch"}, {8.5, "Neighbour"}, {10, "Neighbour"}};
+    float at = 0;
+    for (const auto& [seconds, line] : shown) {
+        StepSeconds(seconds - at);
+        at = seconds;
+        EXPECT_EQ(text.Text(), line) << seconds;
+        EXPECT_TRUE(head.IsActiveSelf());
+    }
+    StepSeconds(2);
+    EXPECT_FALSE(head.IsActiveSelf());
+}
+
+} // namespace
+} // namespace Gloamrun

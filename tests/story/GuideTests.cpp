@@ -1,0 +1,193 @@
+#include "config/ConfigComponent.h"
+#include "config/ReadOnlyVariableData.h"
+#include "config/VariableDatabase.h"
+#include "engine/scene/Binding.h"
+#include "engine/scene/Template.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Rect.h"
+#include "game/support/HudTest.h"
+#include "meta/base/BuildingWindow.h"
+#include "player/UserData.h"
+#include "story/guides/NoviceGuides.h"
+#include "story/guides/Spotlight.h"
+#include "ui/core/Windows.h"
+#include "ui/hud/HUDComponent.h"
+#include "ui/hud/Main.h"
+
+namespace Gloamrun {
+namespace {
+
+using namespace Testing;
+
+class Guides : public HudTest {
+protected:
+    Guides() { ReadOnlyVariableData::Create(*Game::Config->Get<VariableDatabase>()); }
+
+    static Handle<SceneObject> Play(const std::string& blocks)
+    {
+        return Template::FromData(Json::Parse(R"({"Flowchart": {"Blocks": {"Start": )" + blocks + "}}}"), "test")
+            ->Instantiate();
+    }
+
+    // A spotlight over the HUD's menu button, which counts its taps.
+    Handle<SceneObject> SpotlightMenu(const std::string& fields)
+    {
+        Hud().MenuButton->OnClick.Set(Forever, [this] { ++MenuTaps; });
+        const Rect& menu = Hud().MenuButton->GetRect();
+        const Vec2 centre = Game::HUD->Canvas->Object().LocalToWorld().Inverse().Point(
+            (menu.WorldCorners()[0] + menu.WorldCorners()[2]) / 2.0f);
+        return Play(fmt::format(R"([{{"ChangeMaskPosition": null, "Prefab": "Guide/Hole", "Position": [{}, {}],
+            "WidthAndHeight": [150, 150]{}{}}}, "DestroySelf"])",
+                                centre.x, centre.y, fields.empty() ? "" : ", ", fields));
+    }
+
+    int MenuTaps = 0;
+};
+
+TEST_F(Guides, ATapInTheHoleReachesTheControlBelowAndTheStoryGoesOnAfterIt)
+{
+    Hud().SetUIInteractable(false);
+    const Handle chart = SpotlightMenu(R"("ContentGuid": "[Guide.Sample]", "TextAnimTime": 1)");
+    StepSeconds(0.5);
+    Tap("CommonMask/Hole");
+    Tap("MenuButton");
+    EXPECT_EQ(MenuTaps, 0);
+    StepSeconds(0.7);
+    EXPECT_EQ(TextOf("CommonMask/Content"), "Tap here. It will not bite. Probably.");
+    Photograph("spotlight");
+    Tap("CommonMask/Dialog");
+    EXPECT_EQ(MenuTaps, 0);
+    EXPECT_TRUE(chart);
+
+    Tap("CommonMask/Hole");
+    EXPECT_EQ(MenuTaps, 1);
+    EXPECT_FALSE(Game::HUD->CommonMask->IsActiveSelf());
+    EXPECT_TRUE(chart);
+    StepSeconds(0.4);
+    EXPECT_FALSE(chart);
+}
+
+TEST_F(Guides, WithoutTextTheHoleIsArmedAtOnceAndAnyTapMayGoOn)
+{
+    const Handle waiting = SpotlightMenu("");
+    StepFrames(2);
+    Tap("CommonMask/Hole");
+    EXPECT_EQ(MenuTaps, 1);
+    StepSeconds(0.4);
+    EXPECT_FALSE(waiting);
+
+    const Handle anywhere = SpotlightMenu(R"("ClickMaskCanNext": true)");
+    StepFrames(2);
+    Tap("CommonMask/Hole");
+    EXPECT_EQ(MenuTaps, 1);
+    StepFrames(1);
+    EXPECT_FALSE(anywhere);
+    EXPECT_FALSE(Game::HUD->CommonMask->IsActiveSelf());
+}
+
+TEST_F(Guides, AFirstUseWaitsForItsWindowAndGoesOnWithoutOne)
+{
+    const Handle blood = Play(R"([{"ControlMotherBaseShow": null, "BuildingType": "Blood", "IsShow": true},
+        "FirstUseBlood", "DestroySelf"])");
+    StepSeconds(2.5);
+    ASSERT_TRUE(Shows("BloodBuildNoviceGuide/TipObj1"));
+    EXPECT_EQ(TextOf("BloodBuildNoviceGuide/Tip1Text"), "Spend Blood here to make your horde stronger.");
+    Photograph("blood-guide");
+    const Guide& spotlight = FindShown("BloodBuildNoviceGuide")->Require<BloodBuildNoviceGuide>().Mask.Get()[0];
+    EXPECT_NEAR(spotlight.Radius(), 150, 2) << "the hole has closed in on its control";
+    EXPECT_TRUE(blood);
+    Tap("BloodBuildNoviceGuide/TipObj1");
+    StepFrames(2);
+    EXPECT_FALSE(blood);
+    EXPECT_FALSE(Shows("BloodBuildNoviceGuide"));
+
+    const Handle missing = Play(R"(["FirstUnLockDrawIdea", "DestroySelf"])");
+    StepSeconds(4);
+    EXPECT_TRUE(missing);
+    StepSeconds(1.5);
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(Errors.Take().size(), 1u);
+}
+
+TEST_F(Guides, TheResearchGuideWaitsForTheNewSlotAndTheWorkshopsForOneTap)
+{
+    Player().ConstructionComplete(MotherBaseBuildingType::UpgradeZombie);
+    Player().ConstructionComplete(MotherBaseBuildingType::DrawIdea);
+    const Handle research = Play(R"([{"ControlMotherBaseShow": null, "BuildingType": "UpgradeZombie", "IsShow": true},
+        "FirstUseResearchCenter", "DestroySelf"])");
+    StepSeconds(2.5);
+    Photograph("research-guide");
+    Tap("ResearchCenterNoviceGuide/TipObj1");
+    StepSeconds(1.5);
+    ASSERT_TRUE(Shows("ResearchCenterNoviceGuide/TipObj2"));
+    EXPECT_TRUE(Shows("ResearchCenter"));
+    Tap("ResearchCenterNoviceGuide/TipObj2");
+    StepSeconds(1);
+    EXPECT_FALSE(Shows("ResearchCenterNoviceGuide/TipObj2"));
+    EXPECT_TRUE(research);
+    FindShown("ResearchCenter")->At("Tabs/ToggleGirl").SetActive(true);
+    StepSeconds(1.5);
+    ASSERT_TRUE(Shows("ResearchCenterNoviceGuide/TipObj3"));
+    Tap("ResearchCenterNoviceGuide/TipObj3");
+    StepFrames(2);
+    EXPECT_FALSE(research);
+    Windows::HideAll();
+    StepSeconds(1);
+
+    const Handle drawing = Play(R"([{"ControlMotherBaseShow": null, "BuildingType": "DrawIdea", "IsShow": true},
+        "FirstUnLockDrawIdea", "DestroySelf"])");
+    StepSeconds(2.5);
+    Photograph("drawing-guide");
+    EXPECT_EQ(Player().DrawIdeaFragments.At(DrawIdeaPerson::Girl), 5);
+    Tap("DrawIdeaNoviceGuide/TipObj1");
+    StepFrames(2);
+    EXPECT_FALSE(drawing);
+}
+
+TEST_F(Guides, TheDrawingLessonActsOutEachStepAndClosesAfterTheLast)
+{
+    SceneObject& root = Template::FromData(Json::Parse(R"({"Rect": "fill", "Children": [
+        {"Name": "Bar", "Include": "Shared/Slider"}, {"Name": "Absorb", "Image": {}},
+        {"Name": "Lesson", "Rect": "fill", "Active": false, "ConceptNoviceGuide": {
+            "RegionalTips": ["T0", "T1", "T2", "T3", "T4", "T5"], "TipText": "Text", "BtnShow": "Show",
+            "AbsorbBtn": "../Absorb", "ClickBtn": "Next", "Slider": "../Bar",
+            "BtnSprites": ["Workshop/button_normal", "Workshop/button_normal_pressed", "Workshop/button_yellow"]},
+         "Children": [{"Name": "Next", "Rect": "fill", "Image": {}, "Button": {}}, {"Name": "Text", "Label": ""},
+            {"Name": "Show", "Image": {}}, {"Name": "T0"}, {"Name": "T1", "Active": false},
+            {"Name": "T2", "Active": false}, {"Name": "T3", "Active": false}, {"Name": "T4", "Active": false},
+            {"Name": "T5", "Active": false}]}]})"),
+                                           "test")
+                            ->Instantiate(&Game::HUD->Canvas->Object());
+    ConceptNoviceGuide& lesson = root.At("Lesson").Require<ConceptNoviceGuide>();
+    const auto tips = lesson.RegionalTips;
+    lesson.UseGuide();
+    StepSeconds(0.5);
+    lesson.ClickBtn->OnClick();
+    EXPECT_TRUE(tips[0]->IsActiveSelf()) << "a tap while the text is typed is ignored";
+    for (int step = 1; step < 6; ++step) {
+        StepSeconds(1.1);
+        lesson.ClickBtn->OnClick();
+        EXPECT_TRUE(tips[step]->IsActiveSelf()) << step;
+        EXPECT_FALSE(tips[step - 1]->IsActiveSelf()) << step;
+        if (step == 4)
+            EXPECT_EQ(lesson.BtnShow->GetSprite(), lesson.BtnSprites[2]);
+    }
+    EXPECT_EQ(lesson.BtnShow->GetSprite(), lesson.BtnSprites[1]);
+    lesson.ClickBtn->OnClick();
+    EXPECT_FALSE(lesson.Object().IsActiveSelf());
+    EXPECT_EQ(lesson.AbsorbBtn->GetSprite(), lesson.BtnSprites[2]);
+}
+
+TEST_F(Guides, TheDrawingGuideHandsOutFragmentsButOneResearchRecord)
+{
+    DrawIdeaNoviceGuide::GetEnoughFragment();
+    DrawIdeaNoviceGuide::GetEnoughFragment();
+    EXPECT_EQ(Player().DrawIdeaFragments.At(DrawIdeaPerson::Girl), 10);
+    EXPECT_EQ(Player().SoulResearchs.size(), 1u);
+}
+
+} // namespace
+} // namespace Gloamrun
