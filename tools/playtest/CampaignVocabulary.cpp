@@ -60,7 +60,17 @@ bool TapIfReachable(Session& session, const std::string& path)
 }
 
 // What a player taps to get the story, a tip or a report out of the way, in the order that he tries them.
-constexpr std::array Dismissals{"SayDialog/Tap", "Opening/Skip", "Continue", "Confirm", "Claim", "Close"};
+constexpr std::array Dismissals{"SayDialog/Tap",
+                                "NarratorSayDialog/Tap",
+                                "SayDialogLeft/Tap",
+                                "SayDialogRight/Tap",
+                                "CommonMask/Hole",
+                                "CommonMask/HoleRight",
+                                "Opening/Skip",
+                                "Continue",
+                                "Confirm",
+                                "Claim",
+                                "Close"};
 
 bool DismissOne(Session& session)
 {
@@ -312,8 +322,11 @@ private:
     // Only the story and tips; the report waits for the loop above.
     bool DismissOneInLevel()
     {
-        return TapIfReachable(m_Session, "SayDialog/Tap") || TapIfReachable(m_Session, "TipDialog/Close") ||
-               TapIfReachable(m_Session, "PlacementTipDialog/Close");
+        // A guide's spotlight lets only its hole be touched.
+        return TapIfReachable(m_Session, "SayDialog/Tap") || TapIfReachable(m_Session, "NarratorSayDialog/Tap") ||
+               TapIfReachable(m_Session, "SayDialogLeft/Tap") || TapIfReachable(m_Session, "SayDialogRight/Tap") ||
+               TapIfReachable(m_Session, "CommonMask/Hole") || TapIfReachable(m_Session, "CommonMask/HoleRight") ||
+               TapIfReachable(m_Session, "TipDialog/Close") || TapIfReachable(m_Session, "PlacementTipDialog/Close");
     }
 
     // Tells whether the level could be left.
