@@ -12,6 +12,7 @@
 #include "framework/audio/AudioComponent.h"
 #include "framework/utility/Random.h"
 #include "game/CenterControlComponent.h"
+#include "game/DeploymentRefusals.h"
 #include "game/EffectComponent.h"
 #include "game/SpawnQuad.h"
 #include "game/SpawnTipComponent.h"
@@ -24,23 +25,12 @@
 namespace Gloamrun {
 namespace {
 
+using namespace Refusals;
+
 constexpr float Scatter = 0.1f;
 constexpr int KillsBeforeInspiration = 10;
 constexpr int MostInspirationDrops = 2;
 constexpr int InspirationPercent = 10;
-
-struct Refusal {
-    const char* TextKey;
-    Color TipColor;
-};
-
-constexpr Refusal Sealed{"[SpawnQuad.efe2f230e11fd31791834499a4ccb26f]", Constant::ColdDownTipColor};
-constexpr Refusal OffTheMap{"[SpawnQuad.0bbb663ce48799ac8c0621976e5515b7]", Constant::ColdDownTipColor};
-constexpr Refusal Blocked{"[SpawnQuad.633e0ba6c9afa37ad55bd4383074ab8f]", Constant::ColdDownTipColor};
-constexpr Refusal EnemiesInside{"[SpawnQuad.8b7b62b28332e7890b05799396c68f77]", Constant::HasEnemyTipColor};
-constexpr Refusal NotReady{"[SpawnQuad.4c675c79bd723c9c82ffb9583e797243]", Constant::ColdDownTipColor};
-constexpr Refusal NoEnergy{"[SpawnQuad.64e19a726488f4af91f2869c575a4856]", Constant::NoEnergyTipColor};
-constexpr Refusal OverTheLimit{"[SpawnQuad.OverstepMaxSpawnCount]", Constant::HasEnemyTipColor};
 
 const UnitDataConfig* FindKind(int unitId)
 {

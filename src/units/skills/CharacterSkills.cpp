@@ -14,6 +14,7 @@
 #include "engine/motion/WidgetTweens.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/localization/Localize.h"
+#include "game/DeploymentRefusals.h"
 #include "game/Game.h"
 #include "game/SpawnTipComponent.h"
 #include "player/UserData.h"
@@ -34,6 +35,8 @@ REGISTER_TYPES(AddEnergySkill, FanaticSkill, ThunderAreaSkill, TemporaryArmorSki
 
 namespace {
 
+using namespace Refusals;
+
 using Particle = SpriteSheetParticleValue;
 
 constexpr Vec3 MarkOffset{0, -0.1f, 0.05f};
@@ -50,15 +53,6 @@ constexpr float AreaExtraSeconds = 0.2f;
 constexpr float FlagDepth = -9;
 constexpr float OrderSeconds = 60;
 constexpr float OrderScore = 0.9f;
-
-struct Refusal {
-    const char* TextKey;
-    Color TipColor;
-};
-
-constexpr Refusal OffTheMap{"[SpawnQuad.0bbb663ce48799ac8c0621976e5515b7]", Constant::ColdDownTipColor};
-constexpr Refusal Blocked{"[SpawnQuad.633e0ba6c9afa37ad55bd4383074ab8f]", Constant::ColdDownTipColor};
-constexpr Refusal EnemiesInside{"[SpawnQuad.8b7b62b28332e7890b05799396c68f77]", Constant::HasEnemyTipColor};
 
 const Refusal* FindGroundRefusal(Vec3 point)
 {
