@@ -1,22 +1,32 @@
+#include "battle/core/BattleWorld.h"
+#include "battle/core/EntityPool.h"
+#include "battle/core/LevelSystem.h"
 #include "battle/core/TimeSystem.h"
 #include "config/ConfigComponent.h"
 #include "config/ReadOnlyVariableData.h"
 #include "config/VariableDatabase.h"
+#include "engine/entities/Transforms.h"
+#include "engine/entities/World.h"
 #include "engine/flowchart/Flowchart.h"
 #include "engine/scene/Binding.h"
 #include "engine/scene/Template.h"
 #include "engine/sequencer/Sequencer.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetGroup.h"
+#include "framework/audio/AudioComponent.h"
 #include "game/SpawnQuad.h"
 #include "game/support/HudTest.h"
 #include "player/UserData.h"
+#include "render/scripts/MissileController.h"
 #include "render/scripts/Props.h"
 #include "story/events/AnnouncementEvents.h"
 #include "story/events/SceneEvents.h"
 #include "support/TestContent.h"
+#include "ui/core/ClickListener.h"
+#include "ui/dialogs/PlacementTipDialog.h"
 #include "ui/hud/HUDComponent.h"
 #include "ui/hud/Main.h"
 
@@ -85,6 +95,93 @@ TEST_F(StoryCommands, AGlideWaitsForTheCameraAndAFollowThatIsNotWaitedForGoesOnA
     StepFrames(2);
     EXPECT_NEAR(rig.CameraTarget->Position().x, -6, 0.01);
     TimeSystem::Resume();
+}
+
+TEST_F(StoryCommands, TheZoomKeepsWithinTheMapAndAFollowSkipsAUnitThatIsGone)
+{
+    SpawnQuad& rig = SpawnQuad::Instance();
+    const float before = rig.VirtualCamera->Size;
+    Play(R"([{"SetCameraOrthographicSize": 40}, "DestroySelf"])");
+    StepFrames(2);
+    EXPECT_FLOAT_EQ(rig.VirtualCamera->Size, before) << "there is no map to keep within yet";
+    rig.SetMapRect({{0, 0}, {40, 30}}, Vec3{20, 15, 0});
+    for (const auto& [size, expected] : {std::pair{40.0f, 14.0f}, {3.0f, 7.0f}, {10.0f, 10.0f}}) {
+        Play(fmt::format(R"([{{"SetCameraOrthographicSize": {}}}, "DestroySelf"])", size));
+        StepFrames(2);
+        EXPECT_FLOAT_EQ(rig.VirtualCamera->Size, expected) << size;
+    }
+    Play(R"([{"SetMainCameraActive": false}, "DestroySelf"])");
+    StepFrames(2);
+    EXPECT_FALSE(rig.VirtualCamera->IsEnabled());
+    Play(R"([{"SetMainCameraActive": true}, "DestroySelf"])");
+    StepFrames(2);
+    EXPECT_TRUE(rig.VirtualCamera->IsEnabled());
+
+    SceneObject& placed = SceneObject::Create("Warden");
+    placed.PlacedId = 7;
+    const Entity warden = BattleWorld().Create(PositionData{{5, 6, 0}});
+    EntityPool::Instance().Add(placed.PlacedId, warden);
+    const Handle chart = Template::FromData(Json::Parse(R"({"Flowchart": {"Variables": {"Guard": {"Entity": "Warden"}},
+        "Blocks": {"Start": [{"CameraFollowEntityTarget": "@Guard", "Time": 1}, "DestroySelf"]}}})"),
+                                            "test")
+                             ->Instantiate();
+    StepFrames(3);
+    EXPECT_NEAR(rig.CameraTarget->Position().x, 5, 0.01);
+    BattleWorld().Get<PositionData>(warden).Value = {8, 6, 0};
+    StepFrames(2);
+    EXPECT_NEAR(rig.CameraTarget->Position().x, 8, 0.01);
+    BattleWorld().Destroy(warden);
+    StepSeconds(0.5);
+    EXPECT_NEAR(rig.CameraTarget->Position().x, 8, 0.01);
+    EXPECT_TRUE(chart) << "the countdown goes on without the unit";
+    StepSeconds(0.6);
+    EXPECT_FALSE(chart);
+    EntityPool::Instance().Clear();
+}
+
+TEST_F(StoryCommands, PicturesMissilesSoundsAndBuildingWindowsDoTheirPart)
+{
+    SceneObject& picture = SceneObject::Create("Picture", &Game::HUD->Canvas->Object());
+    WidgetGroup& group = picture.Add<WidgetGroup>();
+    picture.Add<ClickListener>();
+    const Handle shown = Play(R"([{"ShowImage": null, "Group": "Picture", "ClickListener": "Picture"},
+        {"ShowImage": null, "Group": "Picture", "ClickListener": "Picture", "WaitClick": false}, {"Wait": 1},
+        "DestroySelf"])");
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(group.Alpha, 1);
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(group.Alpha, 1) << "it waits for the tap";
+    PointerEvent tap;
+    picture.Require<ClickListener>().OnPointerClick(tap);
+    StepSeconds(0.1);
+    EXPECT_LT(group.Alpha, 0.9f) << "the second picture fades in afresh";
+    StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(group.Alpha, 0) << "and goes as the story moves on without waiting";
+    EXPECT_TRUE(shown);
+
+    SceneObject& missile = SceneObject::Create("Missile");
+    missile.SetActive(false);
+    missile.Add<MissileController>().Speed = 10;
+    missile.SetPosition(Vec3{0, 10, 0});
+    const Handle launch = Play(R"([{"CreateMissile": "Missile", "StartPoint": [0, 10, 0], "AttackPoint": [0, 0, 0]},
+        {"PlayAudio": null, "SoundModuleType": "Sound", "AudioAsset": "Sound_Clock"}, "DestroySelf"])");
+    StepSeconds(0.5);
+    EXPECT_TRUE(launch);
+    EXPECT_FALSE(missile.IsActiveSelf()) << "a copy flies";
+    StepSeconds(1.5);
+    EXPECT_FALSE(launch);
+    EXPECT_TRUE(Game::Audio->AudioClips.Contains(AudioEnum::Sound_Clock));
+
+    Dialog::OpenDialog<PlacementTipDialog>();
+    const Handle windows = Play(R"([{"ControlMotherBaseShow": null, "BuildingType": "WareHouse", "IsShow": true},
+        {"ControlMotherBaseShow": null, "BuildingType": "WareHouse", "IsShow": false},
+        {"ControlMotherBaseMaterialShow": null, "IsShow": false}, "DestroySelf"])");
+    StepSeconds(0.2);
+    EXPECT_TRUE(Shows("WareHouseBuildingWindow"));
+    StepSeconds(1.5);
+    EXPECT_FALSE(Shows("WareHouseBuildingWindow"));
+    EXPECT_FALSE(Shows("PlacementTipDialog"));
+    EXPECT_FALSE(windows);
 }
 
 TEST_F(StoryCommands, ContentFaultsAreLoggedAndTheStoryGoesOn)
@@ -200,6 +297,37 @@ TEST_F(StoryCommands, FlowchartEventsLockWhatTheyShouldOnlyWhileTheStoryPlays)
     EXPECT_TRUE(done);
 }
 
+TEST_F(StoryCommands, MapEventsPlayTheStoryPlacedInTheMapAndSwitchItsObjects)
+{
+    SceneObject& map = Template::FromData(Json::Parse(R"({"SceneFlowchart": {"Flowcharts": {"Gate": "Gate"}},
+        "Children": [{"Name": "Yard", "Children": [{"Name": "Lamp"}]}, {"Name": "Gate", "Active": false,
+            "Flowchart": {"Blocks": {"Start": [{"Wait": 1}, "DestroySelf"]}}}]})"),
+                                          "test")
+                           ->Instantiate();
+    const Handle story = map.At("Gate");
+    BattleWorld().System<LevelSystem>().CurrentMap = map;
+    bool done = false;
+    StartRoutine(Forever, Event::RunEvent(FromJson<EventList>(Json::Parse(R"([
+        {"$type": "ShowSceneFlowChat", "FlowchartKey": "Gate"}, {"$type": "ShowSceneFlowChat", "FlowchartKey": "None"},
+        {"$type": "SetActive", "Path": {"Value": "Map/Lamp"}, "Active": false},
+        {"$type": "SetActive", "Path": {"Value": "Nowhere"}, "Active": false},
+        {"$type": "NewChapter", "Index": 0}])"),
+                                                              "events"),
+                                          {Forever, [&done] { done = true; }}));
+    StepFrames(2);
+    EXPECT_FALSE(Game::MainHUD()->Object().Require<WidgetGroup>().Interactable);
+    EXPECT_TRUE(map.At("Yard/Lamp").IsActiveSelf());
+    StepSeconds(1.2);
+    EXPECT_FALSE(story) << "the placed story has played and gone";
+    EXPECT_TRUE(Game::MainHUD()->Object().Require<WidgetGroup>().Interactable);
+    EXPECT_FALSE(map.At("Yard/Lamp").IsActiveSelf());
+    EXPECT_TRUE(Shows("ChapterTitle"));
+    EXPECT_FALSE(done) << "the list waits for the chapter's title";
+    ASSERT_TRUE(StepUntil([&done] { return done; }, 10));
+    EXPECT_FALSE(Shows("ChapterTitle"));
+    EXPECT_TRUE(Errors.Take().empty());
+}
+
 TEST_F(StoryCommands, PropsAreClaimedOneByOneAndNeverTwice)
 {
     int claims[2] = {};
@@ -250,6 +378,47 @@ TEST_F(StoryCommands, SpeechShowsEachSentenceInItsWindowAndNeverGoesBack)
     }
     StepSeconds(2);
     EXPECT_FALSE(head.IsActiveSelf());
+}
+
+TEST_F(StoryCommands, CutSceneClipsFadeTheSubtitleAndMoveTheCamera)
+{
+    SpawnQuad& rig = SpawnQuad::Instance();
+    Label& subtitle = SceneObject::Create("Subtitle", &Game::HUD->Canvas->Object()).Add<Label>();
+    subtitle.SetAlpha(0);
+    Sequencer& cutScene = Template::FromData(Json::Parse(R"({"Sequencer": {"Tracks": {
+        "Lines": [{"SwitchSubTitle": "[Resident.Girl]", "SubTitleText": "Subtitle", "Length": 2},
+                  {"SwitchSubTitle": "", "SubTitleText": "Subtitle", "At": 3, "Length": 1}],
+        "Camera": [{"MoveCameraTarget": [30, 40, 0], "Length": 0.1}, {"SetCameraConfinerEnable": false, "At": 0.5},
+                   {"SetCameraConfinerEnable": true, "At": 1}],
+        "Marks": [{"SetGoal": 2, "Length": 1}, {"AddComponent": "Props", "Length": 1}]}}})"),
+                                             "test")
+                              ->Instantiate()
+                              .Require<Sequencer>();
+    cutScene.Play();
+    StepSeconds(0.25);
+    EXPECT_EQ(subtitle.Text(), "The Girl");
+    EXPECT_GT(subtitle.Alpha(), 0.1f);
+    EXPECT_LT(subtitle.Alpha(), 0.9f);
+    EXPECT_NEAR(rig.CameraTarget->Position().x, 30, 0.01);
+    EXPECT_NEAR(rig.CameraTarget->Position().y, 40, 0.01);
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(subtitle.Alpha(), 1);
+    EXPECT_FALSE(rig.VirtualCamera->IsConfinerEnabled);
+    EXPECT_EQ(rig.VirtualCamera->Follow.Get(), &cutScene.Object()) << "off the map, the view follows the cut-scene";
+    StepSeconds(0.5);
+    EXPECT_TRUE(rig.VirtualCamera->IsConfinerEnabled);
+    EXPECT_EQ(rig.VirtualCamera->Follow.Get(), rig.CameraTarget.Get());
+    StepSeconds(1.5);
+    EXPECT_FLOAT_EQ(subtitle.Alpha(), 0);
+    StepSeconds(0.6);
+    EXPECT_EQ(subtitle.Text(), "");
+    EXPECT_GT(subtitle.Alpha(), 0.1f) << "an empty line fades in and out all the same";
+    EXPECT_TRUE(Errors.Take().empty());
+
+    Play(R"([{"MoveCameraToPos": [40, 40, 0], "Time": 1}, "DestroySelf"])");
+    StepSeconds(0.5);
+    EXPECT_GT(rig.CameraTarget->Position().x, 30.5f) << "the glide starts where the cut-scene put the camera";
+    EXPECT_LT(rig.CameraTarget->Position().x, 39.5f);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "config/ConfigComponent.h"
 #include "config/ReadOnlyVariableData.h"
 #include "config/VariableDatabase.h"
+#include "engine/gfx/Camera.h"
+#include "engine/input/PointerEvent.h"
 #include "engine/scene/Binding.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/Button.h"
@@ -8,8 +10,10 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Rect.h"
+#include "engine/widgets/WidgetGroup.h"
 #include "game/support/HudTest.h"
 #include "meta/base/BuildingWindow.h"
+#include "meta/team/UnitSlot.h"
 #include "player/UserData.h"
 #include "story/guides/NoviceGuides.h"
 #include "story/guides/Spotlight.h"
@@ -187,6 +191,121 @@ TEST_F(Guides, TheDrawingGuideHandsOutFragmentsButOneResearchRecord)
     DrawIdeaNoviceGuide::GetEnoughFragment();
     EXPECT_EQ(Player().DrawIdeaFragments.At(DrawIdeaPerson::Girl), 10);
     EXPECT_EQ(Player().SoulResearchs.size(), 1u);
+}
+
+// Counts the drag that reaches it.
+struct DragCounter : Component, DragTarget {
+    int Begun = 0;
+    int Moved = 0;
+    int Ended = 0;
+    void OnBeginDrag(PointerEvent&) override { ++Begun; }
+    void OnDrag(PointerEvent&) override { ++Moved; }
+    void OnEndDrag(PointerEvent&) override { ++Ended; }
+};
+
+TEST_F(Guides, AHolePassesTapsAndWholeDragsToTheControlBelowUnlessAPictureBlocksIt)
+{
+    SceneObject& root = Template::FromData(Json::Parse(R"({"Rect": "fill", "Children": [
+        {"Name": "Under", "Rect": "300 300", "Image": {}, "Button": {}}, {"Name": "Blocker", "Rect": "300 300",
+         "Image": {}, "Active": false}, {"Name": "Hole", "Rect": "200 200", "Image": {}, "UITouchPass": {}}]})"),
+                                           "test")
+                            ->Instantiate(&Game::HUD->Canvas->Object());
+    int taps = 0;
+    root.At("Under").Require<Button>().OnClick.Set(Forever, [&taps] { ++taps; });
+    const DragCounter& drag = root.At("Under").Add<DragCounter>();
+    UITouchPass& pass = root.At("Hole").Require<UITouchPass>();
+    StepFrames(1);
+    const auto corners = Rect::Of(root.At("Hole")).WorldCorners();
+    PointerEvent finger;
+    finger.Position = Camera::Main().WorldToScreen((corners[0] + corners[2]) / 2.0f);
+
+    pass.OnPointerClick(finger);
+    EXPECT_EQ(taps, 1);
+    pass.OnBeginDrag(finger);
+    finger.Position += Vec2{400, 0};
+    pass.OnDrag(finger);
+    pass.OnEndDrag(finger);
+    EXPECT_EQ(drag.Begun + drag.Moved + drag.Ended, 3) << "the drag stays below after the finger has left the hole";
+    EXPECT_FALSE(pass.GetDragItem());
+
+    root.At("Blocker").SetActive(true);
+    finger.Position -= Vec2{400, 0};
+    EXPECT_EQ(pass.PassEvent(PointerAction::Click, finger), nullptr);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Guides, TheTeamGuideSkipsAFilledSlotAndOtherwiseWaitsForTheDropAndTheInfoTap)
+{
+    const auto make = [] {
+        return &Template::FromData(Json::Parse(R"({"Rect": "fill", "Children": [
+            {"Name": "Slot", "Include": "Item/UnitSlot"}, {"Name": "Exit", "Rect": "120 120", "Image": {}, "Button": {}},
+            {"Name": "TeamNoviceGuide", "Rect": "fill", "Active": false, "TeamNoviceGuide": {"Mask": "Mask",
+                "TipObj1": "TipObj1", "Tip1Text": "Tip1Text", "TipObj2": "../Slot", "ClickOpenUpgrade": "Info",
+                "Tip2Text": "Tip2Text", "HandAnim": "Hand", "Arrow": "Arrow", "TeamMask": "TeamMask",
+                "ExitButton": "../Exit"},
+             "Children": [{"Name": "Mask", "Rect": "fill", "Image": {"Sprite": "Ui/white", "Material": "Spotlight"},
+                           "Guide": {}},
+                 {"Name": "TipObj1", "Include": "Guide/Spot"}, {"Name": "Tip1Text", "Include": "Guide/Note"},
+                 {"Name": "Info", "Include": "Guide/Spot"}, {"Name": "Tip2Text", "Include": "Guide/Note"},
+                 {"Name": "Hand", "Active": false}, {"Name": "Arrow", "Active": false},
+                 {"Name": "TeamMask", "Active": false}]}]})"),
+                                   "test")
+                    ->Instantiate(&Game::HUD->Canvas->Object())
+                    .At("TeamNoviceGuide")
+                    .Require<TeamNoviceGuide>();
+    };
+    const auto slot = [](TeamNoviceGuide& guide) -> UnitSlot& { return guide.TipObj2->Object().Require<UnitSlot>(); };
+    int handedBack = 0;
+    PointerEvent finger;
+
+    Hud().SetUIInteractable(false);
+    TeamNoviceGuide& filled = *make();
+    slot(filled).SetUnitId(10001);
+    filled.Action = {Forever, [&handedBack] { ++handedBack; }};
+    filled.StartGuide();
+    EXPECT_EQ(handedBack, 1);
+    EXPECT_FALSE(filled.Object().IsActiveSelf());
+    EXPECT_FALSE(Hud().Object().Require<WidgetGroup>().Interactable) << "the story goes on as locked as it was";
+
+    TeamNoviceGuide& guide = *make();
+    guide.Action = {Forever, [&handedBack] { ++handedBack; }};
+    guide.StartGuide();
+    StepFrames(2);
+    EXPECT_TRUE(Hud().Object().Require<WidgetGroup>().Interactable);
+    EXPECT_TRUE(guide.Tip1Text->IsActiveSelf());
+    guide.TipObj1->Object().Require<UIGetTouch>().OnPointerDown(finger);
+    EXPECT_FALSE(guide.Tip1Text->IsActiveSelf()) << "a press hides the text before the card is dropped";
+    EXPECT_TRUE(guide.HandAnim->IsActiveSelf());
+    EXPECT_FALSE(guide.ExitButton->IsInteractable());
+    StepSeconds(1);
+    EXPECT_EQ(handedBack, 1);
+
+    slot(guide).SetUnitId(10001);
+    StepFrames(1);
+    EXPECT_FALSE(guide.TipObj1->Object().IsActiveSelf());
+    EXPECT_FALSE(guide.HandAnim->IsActiveSelf());
+    EXPECT_TRUE(guide.ExitButton->IsInteractable());
+    EXPECT_TRUE(guide.ClickOpenUpgrade->Object().IsActiveSelf());
+    StepSeconds(1.2);
+    guide.ClickOpenUpgrade->Object().Require<UIGetTouch>().OnPointerClick(finger);
+    EXPECT_EQ(handedBack, 2);
+    EXPECT_FALSE(guide.Object().IsActiveSelf());
+    EXPECT_FALSE(Hud().Object().Require<WidgetGroup>().Interactable);
+}
+
+TEST_F(Guides, ThePrisonLendsSkillsOneAndThreeInPlaceOfAnyOwned)
+{
+    Player().UnlockSkill(2);
+    Player().EquipCharacterSkill.SkillA = 2;
+    Play(R"(["FirstUseSkill", "DestroySelf"])");
+    StepFrames(3);
+    std::vector<int> owned;
+    for (const auto& [id, skill] : Player().CharacterSkills)
+        owned.push_back(id);
+    EXPECT_THAT(owned, testing::ElementsAre(1, 3));
+    EXPECT_EQ(Player().CharacterSkills.At(3).Level, 1);
+    EXPECT_EQ(Player().EquipCharacterSkill.SkillA, 1);
+    EXPECT_EQ(Player().EquipCharacterSkill.SkillB, 3);
 }
 
 } // namespace
