@@ -194,6 +194,27 @@ TEST_F(StoryCommands, ContentFaultsAreLoggedAndTheStoryGoesOn)
     EXPECT_FALSE(Player().CharacterSkills.Contains(999));
 }
 
+TEST_F(StoryCommands, AnItemIsLaidOutToBePickedUpUnlessItIsOwned)
+{
+    const Handle chart = Play(R"([{"GetItem": 20, "Position": [3, 4, 0]}, "DestroySelf"])");
+    StepSeconds(0.5);
+    EXPECT_FALSE(chart) << "the story does not wait for the pick-up";
+    std::vector<Props*> laid = SceneObject::FindAllOfType<Props>();
+    ASSERT_EQ(laid.size(), 1u);
+    EXPECT_EQ(laid[0]->OriginalPos, (Vec3{3, 4, 0})) << "it leaps out of the given spot";
+    EXPECT_FALSE(Player().HasItem(20));
+    PointerEvent tap;
+    laid[0]->OnPointerClick(tap);
+    StepSeconds(1);
+    EXPECT_TRUE(Player().HasItem(20));
+    EXPECT_TRUE(Shows("NewItemDialog"));
+
+    StepSeconds(1);
+    Play(R"([{"GetItem": 20, "Position": [3, 4, 0]}, "DestroySelf"])");
+    StepSeconds(0.5);
+    EXPECT_TRUE(SceneObject::FindAllOfType<Props>().empty()) << "an owned item is not laid out again";
+}
+
 TEST_F(StoryCommands, ASkillGoesIntoTheFirstFreeSlotOnly)
 {
     struct Case {
@@ -295,6 +316,15 @@ TEST_F(StoryCommands, FlowchartEventsLockWhatTheyShouldOnlyWhileTheStoryPlays)
     EXPECT_FALSE(Player().UserWorld.BlackMarket.IsFirstOpen);
     start(call(std::make_shared<FirstUseBlackMarketGuide>()), done);
     EXPECT_TRUE(done);
+
+    Player().GetSelectTeam().UnitIds = {10000, -1, -1, -1, -1, -1};
+    Hud().RefreshTeam(Player().GetSelectTeam());
+    start(call(std::make_shared<CheckTeamNeedGuide>()), done);
+    EXPECT_TRUE(isHudLocked());
+    EXPECT_FALSE(SpawnQuad::Instance().CanControl);
+    StepSeconds(3.5);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(isHudLocked());
 }
 
 TEST_F(StoryCommands, MapEventsPlayTheStoryPlacedInTheMapAndSwitchItsObjects)

@@ -1,6 +1,7 @@
 #include "config/ConfigComponent.h"
 #include "config/ReadOnlyVariableData.h"
 #include "config/VariableDatabase.h"
+#include "engine/core/Files.h"
 #include "engine/gfx/Camera.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/scene/Binding.h"
@@ -14,6 +15,7 @@
 #include "game/support/HudTest.h"
 #include "meta/base/BuildingWindow.h"
 #include "meta/team/UnitSlot.h"
+#include "online/local/LocalAnalytics.h"
 #include "player/UserData.h"
 #include "story/guides/NoviceGuides.h"
 #include "story/guides/Spotlight.h"
@@ -306,6 +308,33 @@ TEST_F(Guides, ThePrisonLendsSkillsOneAndThreeInPlaceOfAnyOwned)
     EXPECT_EQ(Player().CharacterSkills.At(3).Level, 1);
     EXPECT_EQ(Player().EquipCharacterSkill.SkillA, 1);
     EXPECT_EQ(Player().EquipCharacterSkill.SkillB, 3);
+}
+
+TEST_F(Guides, StepsAreReportedOnlyWithANumberAndADescription)
+{
+    SceneObject& marker = SceneObject::Create("Marker");
+    marker.SetActive(false);
+    GameGuideRegister& guide = marker.Add<GameGuideRegister>();
+    guide.GuideId = 7;
+    guide.GuideDesc = "第七步";
+    marker.SetActive(true);
+    StepFrames(1);
+    for (const auto& [id, description] : {std::pair{0, "零"}, {-1, "负一"}, {5, ""}, {6, "第六步"}}) {
+        SpotlightMenu(
+            fmt::format(R"("IsNeedSendGuideEvent": true, "GuideId": {}, "GuideDesc": "{}")", id, description));
+        StepFrames(2);
+        Tap("CommonMask/Hole");
+        StepSeconds(0.4);
+    }
+    std::vector<std::string> reported;
+    std::istringstream lines(Files::Read(LocalAnalytics::File()));
+    for (std::string line; std::getline(lines, line);) {
+        const Json event = Json::Parse(line);
+        if (event["event"].AsString() == "tandrel_game_guide")
+            reported.push_back(event["parameters"].ToText());
+    }
+    EXPECT_THAT(reported, testing::ElementsAre(R"({"guideid":700,"guidedesc":"第七步"})",
+                                               R"({"guideid":6,"guidedesc":"第六步"})"));
 }
 
 } // namespace

@@ -175,7 +175,7 @@ TEST_F(Reports, WorldEventsChangeTheSavedPlayer)
         {{"$type": "RefreshTessikComicsHeroDeadStateEvent", "BossId": 50}}, {{"$type": "AddStoryBlog", "Blog": 40}},
         {{"$type": "AddInvalidBlog", "Blog": 999999}}, {{"$type": "AddStoryTrendingEvent", "Trending": 100000}},
         {{"$type": "AddStoryTrendingEvent", "Trending": 0}}, {{"$type": "AddInvalidTrendingEvent", "Trending": 100001}},
-        {{"$type": "AddStoryBlog", "Blog": 41}}, {{"$type": "UnlockLevel", "LevelId": 0}}, {{"$type": "UnlockLevel", "LevelId": 3}},
+        {{"$type": "AddInvalidBlog", "Blog": 100000}}, {{"$type": "UnlockLevel", "LevelId": 0}}, {{"$type": "UnlockLevel", "LevelId": 3}},
         {{"$type": "AddLevelSceneKey", "Key": "Harbour"}}, {{"$type": "AddLevelSceneKey", "Key": "Harbour"}},
         {{"$type": "RefreshTessikComicsHeroUnLockStateEvent", "BossId": 51}}, {{"$type": "DebugLog", "Content": "told"}}])",
         story));
