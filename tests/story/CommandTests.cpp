@@ -420,7 +420,11 @@ TEST_F(StoryCommands, CutSceneClipsFadeTheSubtitleAndMoveTheCamera)
                   {"SwitchSubTitle": "", "SubTitleText": "Subtitle", "At": 3, "Length": 1}],
         "Camera": [{"MoveCameraTarget": [30, 40, 0], "Length": 0.1}, {"SetCameraConfinerEnable": false, "At": 0.5},
                    {"SetCameraConfinerEnable": true, "At": 1}],
-        "Marks": [{"SetGoal": 2, "Length": 1}, {"AddComponent": "Props", "Length": 1}]}}})"),
+        "Marks": [{"SetGoal": 2, "Length": 1}, {"AddComponent": "Props", "Length": 1}],
+        "Broken": [{"SwitchSubTitle": "[Resident.Girl]", "SubTitleText": "Nowhere", "Length": 1},
+                   {"AddPassenger": "Nowhere", "UnitId": 0, "Count": 1},
+                   {"Dialogue": {"Sentences": [{"Content": "[Resident.Girl]", "Time": 2}]},
+                    "ExposedReferenceTextMesh": "Nowhere", "Length": 2}]}}})"),
                                              "test")
                               ->Instantiate()
                               .Require<Sequencer>();
@@ -443,7 +447,9 @@ TEST_F(StoryCommands, CutSceneClipsFadeTheSubtitleAndMoveTheCamera)
     StepSeconds(0.6);
     EXPECT_EQ(subtitle.Text(), "");
     EXPECT_GT(subtitle.Alpha(), 0.1f) << "an empty line fades in and out all the same";
-    EXPECT_TRUE(Errors.Take().empty());
+    const std::vector<std::string> errors = Errors.Take();
+    EXPECT_FALSE(errors.empty());
+    EXPECT_THAT(errors, testing::Each(testing::HasSubstr("Nowhere"))) << "only the clips that name nothing fail";
 
     Play(R"([{"MoveCameraToPos": [40, 40, 0], "Time": 1}, "DestroySelf"])");
     StepSeconds(0.5);
