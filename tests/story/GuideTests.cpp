@@ -92,6 +92,17 @@ TEST_F(Guides, WithoutTextTheHoleIsArmedAtOnceAndAnyTapMayGoOn)
     StepFrames(1);
     EXPECT_FALSE(anywhere);
     EXPECT_FALSE(Game::HUD->CommonMask->IsActiveSelf());
+
+    // The second arms itself while the tap on the first is still being handled, and keeps its tap.
+    const std::string step = R"({"ChangeMaskPosition": null, "Prefab": "Guide/Hole", "ClickMaskCanNext": true})";
+    const Handle twice = Play("[" + step + ", " + step + R"(, "DestroySelf"])");
+    for (int tap = 0; tap < 2; ++tap) {
+        StepFrames(2);
+        ASSERT_TRUE(Game::HUD->CommonMask->IsActiveSelf()) << tap;
+        Tap("CommonMask");
+    }
+    StepFrames(1);
+    EXPECT_FALSE(twice);
 }
 
 TEST_F(Guides, AFirstUseWaitsForItsWindowAndGoesOnWithoutOne)
