@@ -56,6 +56,10 @@ TEST(FeedbackDialog, FindsAGiftCodeOfEightCharactersBetweenMarks)
 {
     EXPECT_EQ(FeedbackDialog::GiftCodeOf("#ABCD1234#"), "ABCD1234");
     EXPECT_EQ(FeedbackDialog::GiftCodeOf("##ABCD1234##"), "ABCD1234");
+    // Characters are counted, not bytes.
+    const std::string wide =
+        "\xE5\xB0\xB8\xE5\xB0\xB8\xE5\xB0\xB8\xE5\xB0\xB8\xE5\xB0\xB8\xE5\xB0\xB8\xE5\xB0\xB8\xE5\xB0\xB8";
+    EXPECT_EQ(FeedbackDialog::GiftCodeOf("#" + wide + "#"), wide);
     for (const char* text :
          {"#ABC1234#", "ABCD1234", "#ABCD1234", "ABCD1234#", "########", "#", "", "#ABCD12345#", "# BCD1234 #x"})
         EXPECT_FALSE(FeedbackDialog::GiftCodeOf(text).has_value()) << text;
