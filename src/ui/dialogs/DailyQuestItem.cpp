@@ -114,7 +114,9 @@ void DailyQuestItem::Claim()
                 GoalComponent::InvokeReward(reward);
         }
     }
+    // The stamp takes the button's place even when the quest had no reward to draw.
     SetShown(ClaimBtn, false);
+    SetShown(ClaimBtnImage, true);
     OnClickClaim();
     PlayUISound(AudioEnum::UISound_TearOffReward);
 }
