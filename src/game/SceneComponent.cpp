@@ -92,6 +92,8 @@ void SceneComponent::OnEnterBattleScene(Callback<> onLoadingHide)
     ResetAllTime();
     CurrentScene = BattleScene;
     HideAll(m_MotherBaseSlots);
+    // The level map after a battle offers the battle's button once more; the battle offers its own.
+    HideAll(m_BattleSlots);
 }
 
 void SceneComponent::OnLeaveBattleScene()

@@ -220,6 +220,14 @@ TEST_F(Shell, VideosAreOfferedAfterAMinuteInTheBaseAndOnceInABattle)
     SkipToLevel(GoalComponent::FirstLevelId);
     EXPECT_FALSE(SceneObject::FindOfType<MaterialAdButton>());
     EXPECT_EQ(SceneObject::FindAllOfType<CombatEnhancementAdButton>().size(), 1u);
+
+    // The map after a battle offers the battle's button again; the next battle still shows one.
+    Game::Goal->EndLevelAndGoToMap();
+    WaitToBeAt("map");
+    StepSeconds(1);
+    SkipToLevel(GoalComponent::FirstLevelId);
+    StepSeconds(1);
+    EXPECT_EQ(SceneObject::FindAllOfType<CombatEnhancementAdButton>().size(), 1u);
 }
 
 TEST_F(Shell, EnergyGrowsOnlyInABattleAndNothingGrowsInAPause)

@@ -127,7 +127,7 @@ Routine LevelCompleteDialog::ListGoals()
         // The list places the row, so what slides is the line inside it.
         SceneObject& row = GoalItem->Instantiate(&GoalDetail->Content->Object());
         SceneObject& line = row.At("Line");
-        line.Require<Label>().SetText("-" + Localize(goal->Goal->Name));
+        line.Require<Label>().SetText("- " + Localize(goal->Goal->Name));
         GoalDetail->Content->RebuildLayout();
         GoalDetail->ScrollToEnd();
         const Vec2 home = line.Offset();

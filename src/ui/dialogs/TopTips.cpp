@@ -85,6 +85,8 @@ void TopTipObject<T>::Hide()
 template <class T>
 Routine TopTipObject<T>::RunFlowchart()
 {
+    // Written again as it comes out: the language may have changed while it waited its turn.
+    this->Refresh();
     Show();
     co_await Seconds(StaySeconds);
     Hide();
@@ -97,44 +99,59 @@ template class TopTipObject<std::shared_ptr<QuestBase>>;
 template class TopTipObject<PictorialBookTipData>;
 template class TopTipObject<PictorialBookCollectionTipData>;
 
-void AchievementTip::OnInit()
+namespace {
+
+struct AchievementWording {
+    const AchievementConfigBase* Config = nullptr;
+    const char* Category = nullptr;
+    const char* Key = nullptr;
+};
+
+AchievementWording WordingOf(const AchievementBase& achievement)
 {
-    const AchievementBase& achievement = *Value;
-    const AchievementConfigBase* config = nullptr;
-    const char* category = nullptr;
-    const char* key = nullptr;
     switch (achievement.Type) {
     case AchievementType::Collection:
-        config = Game::Config->Get<CollectionDatabase>()->FindAchievementConfigBase(achievement.Guid);
-        category = "收藏品";
-        key = "[AchievementTip.d5079f4fc8ec3f7635b534503cec3821]";
-        break;
+        return {Game::Config->Get<CollectionDatabase>()->FindAchievementConfigBase(achievement.Guid), "收藏品",
+                "[AchievementTip.d5079f4fc8ec3f7635b534503cec3821]"};
     case AchievementType::MemorialDay:
-        config = Game::Config->Get<AchievementDatabase>()->FindAchievementConfigBase(achievement.Guid);
-        category = "成就";
-        key = "[AchievementTip.9dce3270bb92556233f60982c74ca467]";
-        break;
+        return {Game::Config->Get<AchievementDatabase>()->FindAchievementConfigBase(achievement.Guid), "成就",
+                "[AchievementTip.9dce3270bb92556233f60982c74ca467]"};
     default:
         throw std::out_of_range("achievement type");
     }
-    if (!config)
+}
+
+} // namespace
+
+void AchievementTip::OnInit()
+{
+    const AchievementWording wording = WordingOf(*Value);
+    if (wording.Config)
+        ReportTask(wording.Category, Value->Guid, wording.Config->Title, wording.Config->Desc);
+}
+
+void AchievementTip::Refresh()
+{
+    const AchievementWording wording = WordingOf(*Value);
+    if (!wording.Config)
         return;
-    Icon->SetSprite(Game::Resource->GetSmallTrophySprite(achievement.TrophyType));
-    Content->SetText(Localize(key, Localize(config->Title)));
-    ReportTask(category, achievement.Guid, config->Title, config->Desc);
+    Icon->SetSprite(Game::Resource->GetSmallTrophySprite(Value->TrophyType));
+    Content->SetText(Localize(wording.Key, Localize(wording.Config->Title)));
 }
 
 void DailyQuestTip::OnInit()
 {
-    const QuestBase& quest = *Value;
-    const QuestConfigBase* config = quest.FindConfig();
-    if (!config)
-        return;
-    Content->SetText(Localize("[DailyQuestTip.a843b08cdc78ed752f832077147bb117]", Localize(config->Title)));
-    ReportTask("日常任务", quest.Guid, config->Title, config->Desc);
+    if (const QuestConfigBase* config = Value->FindConfig())
+        ReportTask("日常任务", Value->Guid, config->Title, config->Desc);
 }
 
-void PictorialBookTip::OnInit()
+void DailyQuestTip::Refresh()
+{
+    if (const QuestConfigBase* config = Value->FindConfig())
+        Content->SetText(Localize("[DailyQuestTip.a843b08cdc78ed752f832077147bb117]", Localize(config->Title)));
+}
+
+void PictorialBookTip::Refresh()
 {
     Content->SetText(Localize("[PictorialBookTip.d0ccf73da7fc64380f29abe1f57ccc43]",
                               EnumLabel::GetPictorialBookTypeLabel(Value.Type), Value.Value->GetName()));
@@ -143,9 +160,14 @@ void PictorialBookTip::OnInit()
 void PictorialBookCollectionTip::OnInit()
 {
     const PictorialBookBaseCollection& set = *Value.Value;
+    ReportTask("图鉴", set.Id, set.GetName(), set.GetDesc());
+}
+
+void PictorialBookCollectionTip::Refresh()
+{
+    const PictorialBookBaseCollection& set = *Value.Value;
     Content->SetText(Localize("[PictorialBookCollectionTip.e38acffaaa7875bd3cb53b299f8d1d96]",
                               EnumLabel::GetPictorialBookTypeLabel(Value.Type), set.GetName()));
-    ReportTask("图鉴", set.Id, set.GetName(), set.GetDesc());
 }
 
 } // namespace Gloamrun

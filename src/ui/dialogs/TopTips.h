@@ -13,7 +13,8 @@ struct PictorialBookBasicItem;
 struct QuestBase;
 
 // A banner that slides in at the top when something is accomplished, waits, and slides out. It is filled, and its
-// analytics event sent, when it is made; the top-tip queue runs it when the tips before it are gone.
+// analytics event sent, when it is made, and written again in the language of the moment when the top-tip queue runs
+// it.
 template <class T>
 class TopTipObject : public UIObject<T> {
 public:
@@ -32,6 +33,8 @@ public:
     Handle<Label> Content;
     FIELDS(Icon, Content)
 
+    void Refresh() override;
+
 protected:
     void OnInit() override;
 };
@@ -40,6 +43,8 @@ class DailyQuestTip : public TopTipObject<std::shared_ptr<QuestBase>> {
 public:
     Handle<Label> Content;
     FIELDS(Content)
+
+    void Refresh() override;
 
 protected:
     void OnInit() override;
@@ -55,8 +60,7 @@ public:
     Handle<Label> Content;
     FIELDS(Content)
 
-protected:
-    void OnInit() override;
+    void Refresh() override;
 };
 
 struct PictorialBookCollectionTipData {
@@ -68,6 +72,8 @@ class PictorialBookCollectionTip : public TopTipObject<PictorialBookCollectionTi
 public:
     Handle<Label> Content;
     FIELDS(Content)
+
+    void Refresh() override;
 
 protected:
     void OnInit() override;

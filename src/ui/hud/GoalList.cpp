@@ -5,6 +5,7 @@
 #include "battle/core/UnitComponents.h"
 #include "config/levels/LevelDataConfig.h"
 #include "engine/core/Utf8.h"
+#include "framework/core/MessageComponent.h"
 #include "game/ResourceComponent.h"
 #include "levels/goals/GoalComponent.h"
 #include "render/particles/CreateParticleEvent.h"
@@ -67,10 +68,20 @@ void GoalList::OnCreated()
         IsOpen = !IsOpen;
         FitHeight();
     });
+    // The rows and the name are written from the configuration, so they follow a change of language here.
+    const auto rewrite = [this] {
+        if (!Object().IsActive())
+            return;
+        if (m_Level)
+            ShowLevel(*m_Level);
+        Refresh();
+    };
+    Game::Message->RegisterUIMessageReceiver(MessageKey::ChangeLanguage, {this, rewrite});
 }
 
 void GoalList::ShowLevel(const LevelDataConfig& level)
 {
+    m_Level = &level;
     const std::string name = Localize(level.Name);
     LevelName->SetText(Utf8::Length(name) <= LongestFramedName ? "- " + name + " -" : name);
     ShowStageTime(StageTimeTip->At("GoldStage"), level.GoldStage);
@@ -154,6 +165,7 @@ void GoalList::FitHeight()
 
 void GoalList::Clear()
 {
+    m_Level = nullptr;
     Content->Object().DestroyChildren();
     Object().SetActive(false);
     StageTimeTip->SetActive(false);

@@ -45,6 +45,7 @@ private:
     void FitHeight();
 
     float m_Height = 0;
+    const LevelDataConfig* m_Level = nullptr;
 };
 
 } // namespace Gloamrun
