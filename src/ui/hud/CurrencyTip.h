@@ -35,7 +35,8 @@ private:
     void OnUpdate() override;
 
     std::vector<Owner> m_Dependence;
-    float m_HideTime = 5;
+    // Long enough to read the count after it has run up, and short, since the tip sits over the buttons of pages.
+    float m_HideTime = 2.5f;
 };
 
 } // namespace Gloamrun

@@ -6,6 +6,8 @@
 #include "engine/host/Screen.h"
 #include "engine/widgets/Canvas.h"
 #include "ui/core/Screens.h"
+#include "ui/hud/GoalList.h"
+#include "ui/hud/Main.h"
 
 namespace Gloamrun {
 
@@ -13,12 +15,34 @@ REGISTER_TYPES(GoalIndicator);
 
 namespace {
 
-// These keep it clear of the bars and buttons.
+// These keep it clear of the bars, the alert meter and the buttons.
 constexpr Vec2 BottomLeftMargin{100, 550};
-constexpr Vec2 TopRightMargin{100, 230};
+constexpr Vec2 TopRightMargin{100, 330};
 
 // The arrow is drawn pointing up and to the right.
 constexpr float DrawnArrowDegrees = 45;
+// Half the marker's size, and a little more: how far it stays from the goal panel.
+constexpr float ClearOfPanel = 70;
+
+// The goal panel's area in canvas units, while it shows.
+std::optional<Box> GoalPanelArea()
+{
+    const Main* hud = Game::MainHUD();
+    if (!hud || !hud->Mission || !hud->Mission->GoalScrollView || !hud->Mission->Object().IsActive())
+        return std::nullopt;
+    const Box pixels = hud->Mission->GoalScrollView->ScreenBounds();
+    return Box{pixels.Min / Canvas::PixelsPerUnit(), pixels.Max / Canvas::PixelsPerUnit()};
+}
+
+// A marker that would lie on the goal panel goes below it, so that the goals stay readable.
+Vec2 ClearOfGoalPanel(Vec2 place)
+{
+    const std::optional<Box> panel = GoalPanelArea();
+    const Box marker = Box::FromCenter(place, Vec2(2 * ClearOfPanel));
+    if (panel && panel->Overlaps(marker))
+        place.y = panel->Min.y - ClearOfPanel;
+    return place;
+}
 
 bool IsDecided(GoalStatus status)
 {
@@ -44,7 +68,7 @@ void GoalIndicator::OnUpdate()
 void GoalIndicator::PointTo(Vec2 target)
 {
     const Vec2 canvas = Vec2(Screen::Size()) / Canvas::PixelsPerUnit();
-    const Vec2 place = glm::max(glm::min(target, canvas - TopRightMargin), BottomLeftMargin);
+    const Vec2 place = ClearOfGoalPanel(glm::max(glm::min(target, canvas - TopRightMargin), BottomLeftMargin));
     Rect::Of(Object()).SetAnchoredPosition(place);
 
     const Vec2 outward = place - canvas / 2.0f;
