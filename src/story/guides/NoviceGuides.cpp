@@ -78,7 +78,8 @@ void NoviceGuide::ShowStep(const Step& step, Callback<> onEnd)
         if (!hole)
             return;
         hole->GetOrAdd<UITouchPass>().Mask = Mask->Object();
-        hole->GetOrAdd<UIGetTouch>().OnClickAction = onEnd;
+        // The control below hears the tap first: ending the guide in the same tap would lock the HUD before it.
+        hole->GetOrAdd<UIGetTouch>().OnClickAction = {this, [this, onEnd] { CallAfterFrames(1, {this, onEnd}); }};
     });
     SendGuideEvent(step.GuideId, step.GuideDesc);
 }
