@@ -9,6 +9,9 @@
 #include "render/sprites/ReadOnlySpriteData.h"
 #include "render/sprites/SpriteComponents.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace Gloamrun {
 namespace {
 
@@ -23,12 +26,38 @@ void SpawnSprite(World& world, const Components&... components)
                            SpriteMatrix{});
 }
 
-void CreateBubble(World& world, const CreateBubbleEvent& request)
+// Bubbles nearer than this, across and up, would cover one another.
+constexpr Vec2 BubbleSpacing{1.3f, 0.8f};
+
+// Where each bubble is, those that have been shown and those made in this frame.
+using BubbleSpots = std::vector<Vec3>;
+
+BubbleSpots ShownBubbles(World& world)
+{
+    BubbleSpots spots;
+    world.Query<const BubbleData, const PositionData>().ForEach(
+        [&](const BubbleData&, const PositionData& position) { spots.push_back(position.Value); });
+    return spots;
+}
+
+void CreateBubble(World& world, const CreateBubbleEvent& request, BubbleSpots& spots)
 {
     const auto entry = ReadOnlySpriteData::BubbleSizeHashMap.find(request.Emoji);
     if (entry == ReadOnlySpriteData::BubbleSizeHashMap.end())
         return;
     const BubbleTransformData& layout = entry->second;
+    const auto* feet = world.Find<PositionData>(request.Entity);
+    const auto* bones = world.Find<BoneData>(request.Entity);
+    if (feet && bones) {
+        const Vec3 spot = feet->Value + bones->HeadPos + layout.Offset;
+        const auto covers = [spot](Vec3 other) {
+            return std::abs(other.x - spot.x) < BubbleSpacing.x && std::abs(other.y - spot.y) < BubbleSpacing.y;
+        };
+        // A crowd shouts with one bubble: a second over the same heads would only hide the first.
+        if (std::ranges::any_of(spots, covers))
+            return;
+        spots.push_back(spot);
+    }
     SpawnSprite(world,
                 BubbleData{request.Entity, request.DisplayTime, layout.BubbleIndex, layout.Offset, layout.EmojiOffset},
                 WaitCreateBubbleContent{request.Emoji});
@@ -91,7 +120,8 @@ void PlaceEmojis(World& world)
 
 void BubbleSystem::Update(World& world)
 {
-    m_Requests.Drain([&world](const CreateBubbleEvent& request) { CreateBubble(world, request); });
+    BubbleSpots spots = ShownBubbles(world);
+    m_Requests.Drain([&world, &spots](const CreateBubbleEvent& request) { CreateBubble(world, request, spots); });
     CreateEmojis(world);
     KeepOneBubblePerSpeaker(world);
     PlaceBubbles(world);
