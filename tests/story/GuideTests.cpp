@@ -304,6 +304,8 @@ TEST_F(Guides, TheTeamGuideSkipsAFilledSlotAndOtherwiseWaitsForTheDropAndTheInfo
     EXPECT_TRUE(guide.ClickOpenUpgrade->Object().IsActiveSelf());
     StepSeconds(1.2);
     guide.ClickOpenUpgrade->Object().Require<UIGetTouch>().OnPointerClick(finger);
+    EXPECT_EQ(handedBack, 1) << "the control below hears the tap before the guide locks the HUD";
+    StepFrames(2);
     EXPECT_EQ(handedBack, 2);
     EXPECT_FALSE(guide.Object().IsActiveSelf());
     EXPECT_FALSE(Hud().Object().Require<WidgetGroup>().Interactable);

@@ -17,8 +17,8 @@ struct QuestBase;
 template <class T>
 class TopTipObject : public UIObject<T> {
 public:
-    // Below the chapter's and the level's panels at the top of the column, and well above it.
-    static constexpr Vec2 ShownAt{0, -420};
+    // Below the top edge of the tip column, and well above it.
+    static constexpr Vec2 ShownAt{0, -180};
     static constexpr Vec2 HiddenAt{0, 450};
 
     void Show() override;
