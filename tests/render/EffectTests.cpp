@@ -134,6 +134,10 @@ TEST_F(Effects, NeighboursShareOneBubbleAndThoseApartHaveTheirOwn)
     std::vector<Entity> speakers;
     world.Query<const BubbleData>().ForEach([&](const BubbleData& bubble) { speakers.push_back(bubble.Parent); });
     EXPECT_THAT(speakers, testing::UnorderedElementsAre(first, farAway));
+
+    world.Get<PositionData>(farAway).Value = world.Get<PositionData>(first).Value + Vec3{0.4f, 0, 0};
+    StepFrames(3);
+    EXPECT_EQ(CountOf<BubbleData>(), 1) << "a speaker who walks into another's bubble loses his own";
 }
 
 TEST_F(Effects, ALineOfSpeechFitsItsTextAndGoesWithItsUnit)

@@ -27,7 +27,12 @@ void SpawnSprite(World& world, const Components&... components)
 }
 
 // Bubbles nearer than this, across and up, would cover one another.
-constexpr Vec2 BubbleSpacing{1.3f, 0.8f};
+constexpr Vec2 BubbleSpacing{1.4f, 1.0f};
+
+bool Covers(Vec3 one, Vec3 other)
+{
+    return std::abs(one.x - other.x) < BubbleSpacing.x && std::abs(one.y - other.y) < BubbleSpacing.y;
+}
 
 // Where each bubble is, those that have been shown and those made in this frame.
 using BubbleSpots = std::vector<Vec3>;
@@ -50,11 +55,8 @@ void CreateBubble(World& world, const CreateBubbleEvent& request, BubbleSpots& s
     const auto* bones = world.Find<BoneData>(request.Entity);
     if (feet && bones) {
         const Vec3 spot = feet->Value + bones->HeadPos + layout.Offset;
-        const auto covers = [spot](Vec3 other) {
-            return std::abs(other.x - spot.x) < BubbleSpacing.x && std::abs(other.y - spot.y) < BubbleSpacing.y;
-        };
         // A crowd shouts with one bubble: a second over the same heads would only hide the first.
-        if (std::ranges::any_of(spots, covers))
+        if (std::ranges::any_of(spots, [spot](Vec3 other) { return Covers(other, spot); }))
             return;
         spots.push_back(spot);
     }
@@ -102,6 +104,20 @@ void PlaceBubbles(World& world)
         });
 }
 
+// Speakers walk into one another: of two bubbles that come to cover each other, the later one goes.
+void KeepBubblesApart(World& world)
+{
+    BubbleSpots kept;
+    world.Query<BubbleData, const PositionData>().ForEach([&](BubbleData& bubble, const PositionData& position) {
+        if (bubble.DisplayTime <= 0)
+            return;
+        if (std::ranges::any_of(kept, [&](Vec3 other) { return Covers(other, position.Value); }))
+            bubble.DisplayTime = 0;
+        else
+            kept.push_back(position.Value);
+    });
+}
+
 void PlaceEmojis(World& world)
 {
     world.Query<const EmojiData, SpriteUv, PositionData>().ForEachParallel(
@@ -125,6 +141,7 @@ void BubbleSystem::Update(World& world)
     CreateEmojis(world);
     KeepOneBubblePerSpeaker(world);
     PlaceBubbles(world);
+    KeepBubblesApart(world);
     PlaceEmojis(world);
 }
 
