@@ -74,6 +74,9 @@ constexpr std::array Dismissals{"SayDialog/Tap",
 
 bool DismissOne(Session& session)
 {
+    // A ringing phone holds the HUD until the call is answered and over.
+    if (Testing::Shortcuts::IsPhoneRinging() && TapIfReachable(session, "SmartPhoneButton"))
+        return true;
     for (const char* path : Dismissals) {
         if (TapIfReachable(session, path))
             return true;

@@ -265,7 +265,8 @@ private:
     void OnEnter() override
     {
         Main& hud = *Game::MainHUD();
-        hud.SetUIInteractable(false);
+        // Whoever started the call, whose story goes on at the answer, must not unlock the HUD before the call ends.
+        hud.HoldLockForCall(true);
         hud.SetSmartPhoneBtnIgnoreParentGroup(true);
         hud.SmartPhoneButton->SetInteractable(false);
         MotherBaseBuilding::CanClick = false;
@@ -302,7 +303,7 @@ private:
     {
         phone.CloseButton->SetInteractable(true);
         Main& hud = *Game::MainHUD();
-        hud.SetUIInteractable(true);
+        hud.HoldLockForCall(false);
         hud.SmartPhoneButton->SetInteractable(true);
         hud.SetSmartPhoneBtnIgnoreParentGroup(false);
         MotherBaseBuilding::CanClick = true;
