@@ -70,7 +70,8 @@ constexpr std::array Dismissals{"SayDialog/Tap",
                                 "Continue",
                                 "Confirm",
                                 "Claim",
-                                "Close"};
+                                "Close",
+                                "SmartPhoneWindow/CloseButton"};
 
 bool DismissOne(Session& session)
 {
