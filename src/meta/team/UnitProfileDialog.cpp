@@ -42,7 +42,8 @@ T& Child(SceneObject& parent, std::string_view path)
 void SetRow(SceneObject& panel, std::string_view row, std::string_view labelKey, const std::string& value)
 {
     SceneObject& line = *panel.FindDescendant(row);
-    line.At("Label").Require<Label>().SetText(Localize(std::string(labelKey)));
+    // By key, so that the row follows a change of language while the profile is open.
+    line.At("Label").Require<Label>().SetKey(std::string(labelKey));
     line.At("Value").Require<Label>().SetText(value);
 }
 

@@ -16,7 +16,7 @@ constexpr float PunchSeconds = 0.3f;
 constexpr float CountSeconds = 1;
 constexpr float SlideSeconds = 0.2f;
 constexpr Vec2 HiddenPosition{250, 0};
-constexpr float SecondsAfterLastDependence = 1.2f;
+constexpr float SecondsAfterLastDependence = 2;
 
 } // namespace
 

@@ -36,7 +36,7 @@ private:
 
     std::vector<Owner> m_Dependence;
     // Long enough to read the count after it has run up, and short, since the tip sits over the buttons of pages.
-    float m_HideTime = 2.5f;
+    float m_HideTime = 3;
 };
 
 } // namespace Gloamrun
