@@ -41,9 +41,13 @@ class Shares {
 public:
     Shares(int batchCount, int shareCount) : m_Count(shareCount)
     {
+        // Fewer batches than threads go to the first threads, the main thread's first, since it is there already.
+        const auto firstOf = [&](int share) {
+            return batchCount < shareCount ? std::min(share, batchCount) : batchCount * share / shareCount;
+        };
         for (int share = 0; share < shareCount; ++share) {
-            m_Shares[share].Next.store(batchCount * share / shareCount, std::memory_order_relaxed);
-            m_Shares[share].End = batchCount * (share + 1) / shareCount;
+            m_Shares[share].Next.store(firstOf(share), std::memory_order_relaxed);
+            m_Shares[share].End = firstOf(share + 1);
         }
     }
 
@@ -69,14 +73,26 @@ private:
     int m_Count;
 };
 
-void Pause()
-{
+// Waits politely for another thread: at first with the processor's pause, which answers within a fraction of a
+// microsecond, and then by giving the core away, which lets a thread that was put off it finish its batch.
+class Backoff {
+public:
+    void Wait()
+    {
+        if (m_Pauses < PausesBeforeYielding) {
+            ++m_Pauses;
 #if defined(__x86_64__) || defined(_M_X64)
-    _mm_pause();
-#else
-    std::this_thread::yield();
+            _mm_pause();
 #endif
-}
+        } else {
+            std::this_thread::yield();
+        }
+    }
+
+private:
+    static constexpr int PausesBeforeYielding = 4096;
+    int m_Pauses = 0;
+};
 
 // One parallel loop, as every thread sees it.
 class Loop {
@@ -166,12 +182,12 @@ public:
         if (m_Sleepers.load() > 0)
             m_Generation.notify_all();
         loop.Work(0);
-        while (!loop.IsFinished())
-            Pause();
+        for (Backoff backoff; !loop.IsFinished();)
+            backoff.Wait();
         // No thread may still look at the loop once this returns.
         m_Loop.store(nullptr);
-        while (m_Visitors.load() > 0)
-            Pause();
+        for (Backoff backoff; m_Visitors.load() > 0;)
+            backoff.Wait();
     }
 
 private:
@@ -196,11 +212,12 @@ private:
     {
         using Clock = std::chrono::steady_clock;
         const Clock::time_point until = Clock::now() + SpinTime;
+        Backoff backoff;
         for (;;) {
             for (int pause = 0; pause < PausesPerClockRead; ++pause) {
                 if (const uint64_t now = m_Generation.load(std::memory_order_acquire); now != seen)
                     return now;
-                Pause();
+                backoff.Wait();
             }
             if (Clock::now() >= until)
                 break;
