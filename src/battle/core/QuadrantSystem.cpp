@@ -21,7 +21,7 @@ constexpr float GoalTargetWeight = 3;
 constexpr int TeamCount = Constant::Human2TeamId + 1;
 // Fewer records are sorted sooner than other threads wake.
 constexpr size_t RecordsWorthThreads = 500;
-constexpr int RecordsPerCopyBatch = 1024;
+constexpr int RecordsPerCopyBatch = 256;
 
 std::array<CellMap<QuadrantData>, TeamCount> quadrantsHostileToTeam;
 std::array<bool, TeamCount> isTeamPresent;
