@@ -319,6 +319,11 @@ TEST_F(StoryCommands, FlowchartEventsLockWhatTheyShouldOnlyWhileTheStoryPlays)
 
     Player().GetSelectTeam().UnitIds = {10000, -1, -1, -1, -1, -1};
     Hud().RefreshTeam(Player().GetSelectTeam());
+    Player().ZombieDetailDic.Remove(10001);
+    start(call(std::make_shared<CheckTeamNeedGuide>()), done);
+    EXPECT_TRUE(done) << "without a kind to drag in, the guide could never end";
+    EXPECT_FALSE(isHudLocked());
+    Player().UnlockZombie(10001);
     start(call(std::make_shared<CheckTeamNeedGuide>()), done);
     EXPECT_TRUE(isHudLocked());
     EXPECT_FALSE(SpawnQuad::Instance().CanControl);

@@ -79,8 +79,6 @@ private:
     }
 };
 
-NAMED_ENUM(MotherBaseBuildingType, Blood, Brain, Energy, UpgradeZombie, WareHouse, BlackMarket, DrawIdea);
-
 // Opens the window of a building, or hides it.
 class ControlMotherBaseShowCommand : public FlowCommand {
 public:
