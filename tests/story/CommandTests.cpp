@@ -265,11 +265,16 @@ TEST_F(StoryCommands, APhoneCallWaitsForTheAnswerAndKeepsTheHudLockedUntilItEnds
     EXPECT_FALSE(chart);
     EXPECT_FALSE(hud.SmartPhoneButton->IsInteractable());
     EXPECT_FALSE(The<Button>("SmartPhoneWindow/CloseButton").IsInteractable());
+    // The story that rang has ended, and whoever played it lets go of the HUD; the call still holds it.
+    const auto isHudLocked = [&hud] { return !hud.Object().Require<WidgetGroup>().Interactable; };
+    hud.SetUIInteractable(true);
+    EXPECT_TRUE(isHudLocked());
     StepSeconds(2);
     EXPECT_FALSE(hud.SmartPhoneButton->IsInteractable());
     StepSeconds(8);
     EXPECT_TRUE(hud.SmartPhoneButton->IsInteractable());
     EXPECT_TRUE(The<Button>("SmartPhoneWindow/CloseButton").IsInteractable());
+    EXPECT_FALSE(isHudLocked());
 }
 
 TEST_F(StoryCommands, FlowchartEventsLockWhatTheyShouldOnlyWhileTheStoryPlays)

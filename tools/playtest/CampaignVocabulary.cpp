@@ -84,11 +84,15 @@ constexpr std::array Dismissals{"SayDialog/Tap",
                                 "Continue",
                                 "Confirm",
                                 "Claim",
-                                "Close"};
+                                "Close",
+                                "SmartPhoneWindow/CloseButton"};
 
 bool DismissOne(Session& session)
 {
     if (DragAsTheTeamGuideShows(session))
+        return true;
+    // A ringing phone holds the HUD until the call is answered and over.
+    if (Testing::Shortcuts::IsPhoneRinging() && TapIfReachable(session, "SmartPhoneButton"))
         return true;
     for (const char* path : Dismissals) {
         if (TapIfReachable(session, path))
