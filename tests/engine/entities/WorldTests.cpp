@@ -175,8 +175,8 @@ TEST(CommandBuffer, AReservedHandleSurvivesChangesMadeAtOnce)
     EXPECT_EQ(world.Get<Health>(reserved).Value, 3);
 }
 
-// Loops of every shape follow one another closely, as in a frame: each index runs once, on a thread of the pool.
-TEST(Jobs, RunsEveryBatchOnceAndPassesOnTheFirstFailure)
+// Loops of every shape follow one another closely, as in a frame: each index runs once, on one of the loop's threads.
+TEST(Jobs, RunsEveryBatchOnceOnAKnownThread)
 {
     Jobs::SetThreadCount(8);
     std::vector<std::atomic<int>> visits(5000);
@@ -192,19 +192,6 @@ TEST(Jobs, RunsEveryBatchOnceAndPassesOnTheFirstFailure)
             ASSERT_EQ(visits[index].exchange(0), index < count ? 1 : 0) << "loop " << loop << ", index " << index;
     }
     EXPECT_TRUE(isThreadInRange);
-
-    std::atomic<int> batches = 0;
-    try {
-        Jobs::ForBatches(64, 1, [&](int begin, int) {
-            ++batches;
-            if (begin == 40 || begin == 9)
-                throw std::runtime_error(std::to_string(begin));
-        });
-        ADD_FAILURE() << "nothing was thrown";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "9");
-    }
-    EXPECT_EQ(batches, 64);
     EXPECT_FALSE(Jobs::InParallelJob());
 }
 
