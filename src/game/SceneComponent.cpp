@@ -3,6 +3,8 @@
 #include "engine/core/Time.h"
 #include "framework/audio/AudioComponent.h"
 #include "framework/utility/Random.h"
+#include "game/CenterControlComponent.h"
+#include "game/LevelScene.h"
 #include "game/SpawnQuad.h"
 #include "meta/ads/AdButtons.h"
 #include "player/UserData.h"
@@ -110,8 +112,12 @@ void SceneComponent::OnEnterMap()
 {
     SetShown(Game::MainHUD()->ChapterStoryUi, true);
     ShowWayToBase();
-    if (AdvanceChapterIfComplete())
+    if (AdvanceChapterIfComplete()) {
         Game::MainHUD()->RefreshChapterStory();
+        // The map was shown for the chapter before: let the camera into the new chapter's ground at once.
+        if (Game::CenterControl->LevelScene)
+            Game::CenterControl->LevelScene->HandleWithCameraPos();
+    }
     Game::HUD->Loading->DelayHide(LoadingStageType::Map, MapCoverSeconds);
     ResetAllTime();
 }
