@@ -157,6 +157,7 @@ public:
         int LastChapter = INT_MAX;
         int LevelLimit = INT_MAX;
         bool TriesIdleFirst = false;
+        bool BuysUpgrades = true;
         std::string TableFile;
     };
 
@@ -226,7 +227,9 @@ private:
         if (Place() == "base") {
             DismissUntil(
                 m_Session, [] { return Place() != "base" || Game::MainHUD()->StoreButton; }, "the base");
-            Shop();
+            if (m_Options.BuysUpgrades)
+                Shop();
+            m_HasShopped = true;
         }
         DismissUntil(
             m_Session, [] { return Place() == "map"; }, "the level map", "LevelMapButton");
@@ -443,7 +446,7 @@ private:
     std::vector<Row> m_Rows;
 };
 
-// play-campaign [through CHAPTER] [levels COUNT] [idle-first] [table FILE]
+// play-campaign [through CHAPTER] [levels COUNT] [idle-first] [no-upgrades] [table FILE]
 const Step PlayCampaign("play-campaign", [](Session& session, Words& words) {
     Bot::Options options;
     while (!words.IsEmpty()) {
@@ -453,6 +456,8 @@ const Step PlayCampaign("play-campaign", [](Session& session, Words& words) {
             options.LevelLimit = static_cast<int>(words.TakeNumber());
         else if (words.TakeIf("idle-first"))
             options.TriesIdleFirst = true;
+        else if (words.TakeIf("no-upgrades"))
+            options.BuysUpgrades = false;
         else if (words.TakeIf("table"))
             options.TableFile = words.Take();
         else
