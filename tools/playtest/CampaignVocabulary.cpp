@@ -85,11 +85,18 @@ bool DismissOne(Session& session)
 bool TryDismissUntil(Session& session, const std::function<bool()>& isDone, const std::string& wanted = {},
                      double limitSeconds = 120)
 {
+    // What the wanted control opens takes a moment to show, and meanwhile its Close would look like one to dismiss.
+    constexpr double FlyInSeconds = 1;
+    constexpr double SettlingStep = 0.1;
     for (double waited = 0; !isDone(); waited += SecondsBetweenTaps) {
         if (waited >= limitSeconds)
             return false;
-        if (!(wanted.empty() ? false : TapIfReachable(session, wanted)) && !DismissOne(session))
+        if (!wanted.empty() && TapIfReachable(session, wanted)) {
+            for (double settling = 0; settling < FlyInSeconds && !isDone(); settling += SettlingStep)
+                session.StepSeconds(SettlingStep);
+        } else if (!DismissOne(session)) {
             session.StepSeconds(SecondsBetweenTaps);
+        }
     }
     return true;
 }
