@@ -35,7 +35,7 @@ struct CountingPlugins : LocalPlugins {
 };
 
 // Where the game stops on the way from the payment to the confirmed delivery.
-enum class Stop { BeforeFetch, AtAFailedSave, AfterAFailedSave, BeforeConfirmation, AfterConfirmation };
+enum class Stop { BeforeFetch, DuringFetch, AtAFailedSave, AfterAFailedSave, BeforeConfirmation, AfterConfirmation };
 
 class PaidOrder : public OnlineTest, public testing::WithParamInterface<Stop> {
 protected:
@@ -49,12 +49,17 @@ protected:
         ASSERT_TRUE(TandrelGameInit::Products);
     }
 
-    void Pay(const std::string& productId)
+    static void OpenSheet(const std::string& productId)
     {
         const ProductInfo* info = Purchases::FindProduct(productId);
         ASSERT_TRUE(info);
         Sdk::Instance().Payment().Purchase(Utility::Json::ToJson(std::any_cast<Tandrel::Product>(info->UserData)));
         StepFrames(2);
+    }
+
+    void Pay(const std::string& productId)
+    {
+        OpenSheet(productId);
         SceneObject* confirm = SceneObject::FindAnywhere("Confirm");
         ASSERT_TRUE(confirm);
         confirm->Require<Button>().Press();
@@ -114,6 +119,13 @@ TEST_P(PaidOrder, IsDeliveredExactlyOnceWhereverTheGameStops)
     case Stop::BeforeFetch:
         StopTheGame();
         break;
+    case Stop::DuringFetch:
+        StandIns::SetFault(StandIn::Payment, Fault::Stall);
+        Fetch();
+        StandIns::SetFault(StandIn::Payment, Fault::None);
+        EXPECT_EQ(Diamonds(), 0);
+        StopTheGame();
+        break;
     case Stop::AtAFailedSave:
     case Stop::AfterAFailedSave:
         BreakTheDisk();
@@ -150,10 +162,22 @@ TEST_P(PaidOrder, IsDeliveredExactlyOnceWhereverTheGameStops)
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, PaidOrder,
-                         testing::Values(Stop::BeforeFetch, Stop::AtAFailedSave, Stop::AfterAFailedSave,
-                                         Stop::BeforeConfirmation, Stop::AfterConfirmation));
+                         testing::Values(Stop::BeforeFetch, Stop::DuringFetch, Stop::AtAFailedSave,
+                                         Stop::AfterAFailedSave, Stop::BeforeConfirmation, Stop::AfterConfirmation));
 
 class Wallet : public PaidOrder {};
+
+TEST_F(Wallet, APurchaseLeftAtItsSheetIsNeitherPaidNorDelivered)
+{
+    Start();
+    OpenSheet("murkfolly.quorvex.buy1");
+    ASSERT_TRUE(SceneObject::FindAnywhere("Confirm"));
+    StopTheGame();
+    Fetch();
+    EXPECT_EQ(Undelivered(), 0u);
+    EXPECT_EQ(Diamonds(), 0);
+    EXPECT_THAT(Player().AlreadyPurchaseItems, IsEmpty());
+}
 
 TEST_F(Wallet, DiamondPacksDoubleOnlyAtFirstAndRevenueIsCountedPerDelivery)
 {

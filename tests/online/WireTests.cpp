@@ -126,12 +126,15 @@ TEST_F(Wire, EveryFaultEndsInOneFailureAndLeavesTheSaveAlone)
     server.Post("/types/.*", Answering(R"({"code":[1],"signurl":7,"msg":1,"content":{}})"));
     server.Post("/huge/.*", Answering(R"({"code":10})" + std::string(HttpRequest{}.SizeLimit, ' ')));
     server.Post("/unsigned/.*", Answering(R"({"code":2})"));
+    server.Post("/markup/.*", Answering(R"({"code":"99999999999999999999","signurl":"<b>x</b>",)"
+                                        R"("msg":"<color=red>x</color>","content":"<size=999>"})"));
     server.Post("/file/.*", agreeing("file://" + SavePath()));
     server.Post("/storage/.*", agreeing(serving.Url("/cut/secret")));
     const SilentPeer silent(SOCK_STREAM);
 
     std::vector<std::string> addresses{SilentPeer(SOCK_STREAM).Url(), silent.Url()};
-    for (const char* path : {"/cut", "/500", "/garbage", "/types", "/huge", "/unsigned", "/file", "/storage"})
+    for (const char* path :
+         {"/cut", "/500", "/garbage", "/types", "/huge", "/unsigned", "/markup", "/file", "/storage"})
         addresses.push_back(serving.Url(path));
     const std::string save = Files::Read(SavePath());
     for (const std::string& address : addresses) {

@@ -4,6 +4,7 @@
 #include "config/levels/ChapterDatabase.h"
 #include "config/phone/AchievementDatabase.h"
 #include "config/phone/PictorialBookDatabase.h"
+#include "config/phone/QuestDatabase.h"
 #include "config/store/ItemDatabase.h"
 #include "config/store/MarketDatabase.h"
 #include "config/units/UnitSkinDatabase.h"
@@ -341,6 +342,34 @@ TEST_F(PlayerRules, QuestsAreDrawnByTheRulesAndPayOnce)
     all.IsGrandPrize = true;
     EXPECT_EQ(all.Claim().back(), GoalReward::GetGoalReward(CurrencyType::Inspiration, 3));
     EXPECT_TRUE(all.Claim().empty());
+}
+
+// Content that leaves a group nothing to give skips the group rather than stopping the day's draw half-way.
+TEST_F(PlayerRules, AQuestGroupWithoutACandidateIsSkipped)
+{
+    const auto quest = [](int difficulty) {
+        auto config = std::make_shared<CountQuestConfig>();
+        config->Difficult = difficulty;
+        config->CountQuestType = "KillEnemy";
+        config->RequireCount = 10;
+        return std::shared_ptr<QuestConfigBase>(config);
+    };
+    std::vector<QuestGroupConfig>& groups = Edit<QuestDatabase>().Values;
+    DailyQuest& daily = Player().UserWorld.DailyQuest;
+    groups.clear();
+    daily.Refresh();
+    EXPECT_TRUE(daily.Quests.empty());
+
+    // Two hard quests fill the day's hard share, so the third group of only hard ones has nothing left.
+    groups = {{"all", "", {quest(1)}}, {"empty", "", {}}};
+    for (const char* guid : {"hard1", "hard2", "hard3"})
+        groups.push_back({guid, "", {quest(4)}});
+    for (int day = 0; day < 10; ++day) {
+        daily.Refresh();
+        ASSERT_EQ(daily.Quests.size(), 3u);
+        EXPECT_TRUE(daily.Quests[0]->IsAllCompleteQuest);
+        EXPECT_EQ(daily.Quests[1]->Difficult + daily.Quests[2]->Difficult, 8);
+    }
 }
 
 TEST_F(PlayerRules, AchievementsThatFeedEachOtherCompleteOnceEach)

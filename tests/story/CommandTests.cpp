@@ -1,22 +1,32 @@
+#include "battle/core/BattleWorld.h"
+#include "battle/core/EntityPool.h"
+#include "battle/core/LevelSystem.h"
 #include "battle/core/TimeSystem.h"
 #include "config/ConfigComponent.h"
 #include "config/ReadOnlyVariableData.h"
 #include "config/VariableDatabase.h"
+#include "engine/entities/Transforms.h"
+#include "engine/entities/World.h"
 #include "engine/flowchart/Flowchart.h"
 #include "engine/scene/Binding.h"
 #include "engine/scene/Template.h"
 #include "engine/sequencer/Sequencer.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetGroup.h"
+#include "framework/audio/AudioComponent.h"
 #include "game/SpawnQuad.h"
 #include "game/support/HudTest.h"
 #include "player/UserData.h"
+#include "render/scripts/MissileController.h"
 #include "render/scripts/Props.h"
 #include "story/events/AnnouncementEvents.h"
 #include "story/events/SceneEvents.h"
 #include "support/TestContent.h"
+#include "ui/core/ClickListener.h"
+#include "ui/dialogs/PlacementTipDialog.h"
 #include "ui/hud/HUDComponent.h"
 #include "ui/hud/Main.h"
 
@@ -87,6 +97,93 @@ TEST_F(StoryCommands, AGlideWaitsForTheCameraAndAFollowThatIsNotWaitedForGoesOnA
     TimeSystem::Resume();
 }
 
+TEST_F(StoryCommands, TheZoomKeepsWithinTheMapAndAFollowSkipsAUnitThatIsGone)
+{
+    SpawnQuad& rig = SpawnQuad::Instance();
+    const float before = rig.VirtualCamera->Size;
+    Play(R"([{"SetCameraOrthographicSize": 40}, "DestroySelf"])");
+    StepFrames(2);
+    EXPECT_FLOAT_EQ(rig.VirtualCamera->Size, before) << "there is no map to keep within yet";
+    rig.SetMapRect({{0, 0}, {40, 30}}, Vec3{20, 15, 0});
+    for (const auto& [size, expected] : {std::pair{40.0f, 14.0f}, {3.0f, 7.0f}, {10.0f, 10.0f}}) {
+        Play(fmt::format(R"([{{"SetCameraOrthographicSize": {}}}, "DestroySelf"])", size));
+        StepFrames(2);
+        EXPECT_FLOAT_EQ(rig.VirtualCamera->Size, expected) << size;
+    }
+    Play(R"([{"SetMainCameraActive": false}, "DestroySelf"])");
+    StepFrames(2);
+    EXPECT_FALSE(rig.VirtualCamera->IsEnabled());
+    Play(R"([{"SetMainCameraActive": true}, "DestroySelf"])");
+    StepFrames(2);
+    EXPECT_TRUE(rig.VirtualCamera->IsEnabled());
+
+    SceneObject& placed = SceneObject::Create("Warden");
+    placed.PlacedId = 7;
+    const Entity warden = BattleWorld().Create(PositionData{{5, 6, 0}});
+    EntityPool::Instance().Add(placed.PlacedId, warden);
+    const Handle chart = Template::FromData(Json::Parse(R"({"Flowchart": {"Variables": {"Guard": {"Entity": "Warden"}},
+        "Blocks": {"Start": [{"CameraFollowEntityTarget": "@Guard", "Time": 1}, "DestroySelf"]}}})"),
+                                            "test")
+                             ->Instantiate();
+    StepFrames(3);
+    EXPECT_NEAR(rig.CameraTarget->Position().x, 5, 0.01);
+    BattleWorld().Get<PositionData>(warden).Value = {8, 6, 0};
+    StepFrames(2);
+    EXPECT_NEAR(rig.CameraTarget->Position().x, 8, 0.01);
+    BattleWorld().Destroy(warden);
+    StepSeconds(0.5);
+    EXPECT_NEAR(rig.CameraTarget->Position().x, 8, 0.01);
+    EXPECT_TRUE(chart) << "the countdown goes on without the unit";
+    StepSeconds(0.6);
+    EXPECT_FALSE(chart);
+    EntityPool::Instance().Clear();
+}
+
+TEST_F(StoryCommands, PicturesMissilesSoundsAndBuildingWindowsDoTheirPart)
+{
+    SceneObject& picture = SceneObject::Create("Picture", &Game::HUD->Canvas->Object());
+    WidgetGroup& group = picture.Add<WidgetGroup>();
+    picture.Add<ClickListener>();
+    const Handle shown = Play(R"([{"ShowImage": null, "Group": "Picture", "ClickListener": "Picture"},
+        {"ShowImage": null, "Group": "Picture", "ClickListener": "Picture", "WaitClick": false}, {"Wait": 1},
+        "DestroySelf"])");
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(group.Alpha, 1);
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(group.Alpha, 1) << "it waits for the tap";
+    PointerEvent tap;
+    picture.Require<ClickListener>().OnPointerClick(tap);
+    StepSeconds(0.1);
+    EXPECT_LT(group.Alpha, 0.9f) << "the second picture fades in afresh";
+    StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(group.Alpha, 0) << "and goes as the story moves on without waiting";
+    EXPECT_TRUE(shown);
+
+    SceneObject& missile = SceneObject::Create("Missile");
+    missile.SetActive(false);
+    missile.Add<MissileController>().Speed = 10;
+    missile.SetPosition(Vec3{0, 10, 0});
+    const Handle launch = Play(R"([{"CreateMissile": "Missile", "StartPoint": [0, 10, 0], "AttackPoint": [0, 0, 0]},
+        {"PlayAudio": null, "SoundModuleType": "Sound", "AudioAsset": "Sound_Clock"}, "DestroySelf"])");
+    StepSeconds(0.5);
+    EXPECT_TRUE(launch);
+    EXPECT_FALSE(missile.IsActiveSelf()) << "a copy flies";
+    StepSeconds(1.5);
+    EXPECT_FALSE(launch);
+    EXPECT_TRUE(Game::Audio->AudioClips.Contains(AudioEnum::Sound_Clock));
+
+    Dialog::OpenDialog<PlacementTipDialog>();
+    const Handle windows = Play(R"([{"ControlMotherBaseShow": null, "BuildingType": "WareHouse", "IsShow": true},
+        {"ControlMotherBaseShow": null, "BuildingType": "WareHouse", "IsShow": false},
+        {"ControlMotherBaseMaterialShow": null, "IsShow": false}, "DestroySelf"])");
+    StepSeconds(0.2);
+    EXPECT_TRUE(Shows("WareHouseBuildingWindow"));
+    StepSeconds(1.5);
+    EXPECT_FALSE(Shows("WareHouseBuildingWindow"));
+    EXPECT_FALSE(Shows("PlacementTipDialog"));
+    EXPECT_FALSE(windows);
+}
+
 TEST_F(StoryCommands, ContentFaultsAreLoggedAndTheStoryGoesOn)
 {
     const Handle chart = Play(R"([{"MoveCameraTo": "Nowhere", "Time": 1}, {"GetCharacterSkill": 999},
@@ -95,6 +192,27 @@ TEST_F(StoryCommands, ContentFaultsAreLoggedAndTheStoryGoesOn)
     EXPECT_FALSE(chart);
     EXPECT_EQ(Errors.Take().size(), 3u);
     EXPECT_FALSE(Player().CharacterSkills.Contains(999));
+}
+
+TEST_F(StoryCommands, AnItemIsLaidOutToBePickedUpUnlessItIsOwned)
+{
+    const Handle chart = Play(R"([{"GetItem": 20, "Position": [3, 4, 0]}, "DestroySelf"])");
+    StepSeconds(0.5);
+    EXPECT_FALSE(chart) << "the story does not wait for the pick-up";
+    std::vector<Props*> laid = SceneObject::FindAllOfType<Props>();
+    ASSERT_EQ(laid.size(), 1u);
+    EXPECT_EQ(laid[0]->OriginalPos, (Vec3{3, 4, 0})) << "it leaps out of the given spot";
+    EXPECT_FALSE(Player().HasItem(20));
+    PointerEvent tap;
+    laid[0]->OnPointerClick(tap);
+    StepSeconds(1);
+    EXPECT_TRUE(Player().HasItem(20));
+    EXPECT_TRUE(Shows("NewItemDialog"));
+
+    StepSeconds(1);
+    Play(R"([{"GetItem": 20, "Position": [3, 4, 0]}, "DestroySelf"])");
+    StepSeconds(0.5);
+    EXPECT_TRUE(SceneObject::FindAllOfType<Props>().empty()) << "an owned item is not laid out again";
 }
 
 TEST_F(StoryCommands, ASkillGoesIntoTheFirstFreeSlotOnly)
@@ -198,6 +316,46 @@ TEST_F(StoryCommands, FlowchartEventsLockWhatTheyShouldOnlyWhileTheStoryPlays)
     EXPECT_FALSE(Player().UserWorld.BlackMarket.IsFirstOpen);
     start(call(std::make_shared<FirstUseBlackMarketGuide>()), done);
     EXPECT_TRUE(done);
+
+    Player().GetSelectTeam().UnitIds = {10000, -1, -1, -1, -1, -1};
+    Hud().RefreshTeam(Player().GetSelectTeam());
+    start(call(std::make_shared<CheckTeamNeedGuide>()), done);
+    EXPECT_TRUE(isHudLocked());
+    EXPECT_FALSE(SpawnQuad::Instance().CanControl);
+    StepSeconds(3.5);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(isHudLocked());
+}
+
+TEST_F(StoryCommands, MapEventsPlayTheStoryPlacedInTheMapAndSwitchItsObjects)
+{
+    SceneObject& map = Template::FromData(Json::Parse(R"({"SceneFlowchart": {"Flowcharts": {"Gate": "Gate"}},
+        "Children": [{"Name": "Yard", "Children": [{"Name": "Lamp"}]}, {"Name": "Gate", "Active": false,
+            "Flowchart": {"Blocks": {"Start": [{"Wait": 1}, "DestroySelf"]}}}]})"),
+                                          "test")
+                           ->Instantiate();
+    const Handle story = map.At("Gate");
+    BattleWorld().System<LevelSystem>().CurrentMap = map;
+    bool done = false;
+    StartRoutine(Forever, Event::RunEvent(FromJson<EventList>(Json::Parse(R"([
+        {"$type": "ShowSceneFlowChat", "FlowchartKey": "Gate"}, {"$type": "ShowSceneFlowChat", "FlowchartKey": "None"},
+        {"$type": "SetActive", "Path": {"Value": "Map/Lamp"}, "Active": false},
+        {"$type": "SetActive", "Path": {"Value": "Nowhere"}, "Active": false},
+        {"$type": "NewChapter", "Index": 0}])"),
+                                                              "events"),
+                                          {Forever, [&done] { done = true; }}));
+    StepFrames(2);
+    EXPECT_FALSE(Game::MainHUD()->Object().Require<WidgetGroup>().Interactable);
+    EXPECT_TRUE(map.At("Yard/Lamp").IsActiveSelf());
+    StepSeconds(1.2);
+    EXPECT_FALSE(story) << "the placed story has played and gone";
+    EXPECT_TRUE(Game::MainHUD()->Object().Require<WidgetGroup>().Interactable);
+    EXPECT_FALSE(map.At("Yard/Lamp").IsActiveSelf());
+    EXPECT_TRUE(Shows("ChapterTitle"));
+    EXPECT_FALSE(done) << "the list waits for the chapter's title";
+    ASSERT_TRUE(StepUntil([&done] { return done; }, 10));
+    EXPECT_FALSE(Shows("ChapterTitle"));
+    EXPECT_TRUE(Errors.Take().empty());
 }
 
 TEST_F(StoryCommands, PropsAreClaimedOneByOneAndNeverTwice)
@@ -250,6 +408,53 @@ TEST_F(StoryCommands, SpeechShowsEachSentenceInItsWindowAndNeverGoesBack)
     }
     StepSeconds(2);
     EXPECT_FALSE(head.IsActiveSelf());
+}
+
+TEST_F(StoryCommands, CutSceneClipsFadeTheSubtitleAndMoveTheCamera)
+{
+    SpawnQuad& rig = SpawnQuad::Instance();
+    Label& subtitle = SceneObject::Create("Subtitle", &Game::HUD->Canvas->Object()).Add<Label>();
+    subtitle.SetAlpha(0);
+    Sequencer& cutScene = Template::FromData(Json::Parse(R"({"Sequencer": {"Tracks": {
+        "Lines": [{"SwitchSubTitle": "[Resident.Girl]", "SubTitleText": "Subtitle", "Length": 2},
+                  {"SwitchSubTitle": "", "SubTitleText": "Subtitle", "At": 3, "Length": 1}],
+        "Camera": [{"MoveCameraTarget": [30, 40, 0], "Length": 0.1}, {"SetCameraConfinerEnable": false, "At": 0.5},
+                   {"SetCameraConfinerEnable": true, "At": 1}],
+        "Marks": [{"SetGoal": 2, "Length": 1}, {"AddComponent": "Props", "Length": 1}],
+        "Broken": [{"SwitchSubTitle": "[Resident.Girl]", "SubTitleText": "Nowhere", "Length": 1},
+                   {"AddPassenger": "Nowhere", "UnitId": 0, "Count": 1},
+                   {"Dialogue": {"Sentences": [{"Content": "[Resident.Girl]", "Time": 2}]},
+                    "ExposedReferenceTextMesh": "Nowhere", "Length": 2}]}}})"),
+                                             "test")
+                              ->Instantiate()
+                              .Require<Sequencer>();
+    cutScene.Play();
+    StepSeconds(0.25);
+    EXPECT_EQ(subtitle.Text(), "The Girl");
+    EXPECT_GT(subtitle.Alpha(), 0.1f);
+    EXPECT_LT(subtitle.Alpha(), 0.9f);
+    EXPECT_NEAR(rig.CameraTarget->Position().x, 30, 0.01);
+    EXPECT_NEAR(rig.CameraTarget->Position().y, 40, 0.01);
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(subtitle.Alpha(), 1);
+    EXPECT_FALSE(rig.VirtualCamera->IsConfinerEnabled);
+    EXPECT_EQ(rig.VirtualCamera->Follow.Get(), &cutScene.Object()) << "off the map, the view follows the cut-scene";
+    StepSeconds(0.5);
+    EXPECT_TRUE(rig.VirtualCamera->IsConfinerEnabled);
+    EXPECT_EQ(rig.VirtualCamera->Follow.Get(), rig.CameraTarget.Get());
+    StepSeconds(1.5);
+    EXPECT_FLOAT_EQ(subtitle.Alpha(), 0);
+    StepSeconds(0.6);
+    EXPECT_EQ(subtitle.Text(), "");
+    EXPECT_GT(subtitle.Alpha(), 0.1f) << "an empty line fades in and out all the same";
+    const std::vector<std::string> errors = Errors.Take();
+    EXPECT_FALSE(errors.empty());
+    EXPECT_THAT(errors, testing::Each(testing::HasSubstr("Nowhere"))) << "only the clips that name nothing fail";
+
+    Play(R"([{"MoveCameraToPos": [40, 40, 0], "Time": 1}, "DestroySelf"])");
+    StepSeconds(0.5);
+    EXPECT_GT(rig.CameraTarget->Position().x, 30.5f) << "the glide starts where the cut-scene put the camera";
+    EXPECT_LT(rig.CameraTarget->Position().x, 39.5f);
 }
 
 } // namespace

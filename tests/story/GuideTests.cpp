@@ -1,6 +1,9 @@
 #include "config/ConfigComponent.h"
 #include "config/ReadOnlyVariableData.h"
 #include "config/VariableDatabase.h"
+#include "engine/core/Files.h"
+#include "engine/gfx/Camera.h"
+#include "engine/input/PointerEvent.h"
 #include "engine/scene/Binding.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/Button.h"
@@ -8,8 +11,11 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Rect.h"
+#include "engine/widgets/WidgetGroup.h"
 #include "game/support/HudTest.h"
 #include "meta/base/BuildingWindow.h"
+#include "meta/team/UnitSlot.h"
+#include "online/local/LocalAnalytics.h"
 #include "player/UserData.h"
 #include "story/guides/NoviceGuides.h"
 #include "story/guides/Spotlight.h"
@@ -86,6 +92,17 @@ TEST_F(Guides, WithoutTextTheHoleIsArmedAtOnceAndAnyTapMayGoOn)
     StepFrames(1);
     EXPECT_FALSE(anywhere);
     EXPECT_FALSE(Game::HUD->CommonMask->IsActiveSelf());
+
+    // The second arms itself while the tap on the first is still being handled, and keeps its tap.
+    const std::string step = R"({"ChangeMaskPosition": null, "Prefab": "Guide/Hole", "ClickMaskCanNext": true})";
+    const Handle twice = Play("[" + step + ", " + step + R"(, "DestroySelf"])");
+    for (int tap = 0; tap < 2; ++tap) {
+        StepFrames(2);
+        ASSERT_TRUE(Game::HUD->CommonMask->IsActiveSelf()) << tap;
+        Tap("CommonMask");
+    }
+    StepFrames(1);
+    EXPECT_FALSE(twice);
 }
 
 TEST_F(Guides, AFirstUseWaitsForItsWindowAndGoesOnWithoutOne)
@@ -187,6 +204,148 @@ TEST_F(Guides, TheDrawingGuideHandsOutFragmentsButOneResearchRecord)
     DrawIdeaNoviceGuide::GetEnoughFragment();
     EXPECT_EQ(Player().DrawIdeaFragments.At(DrawIdeaPerson::Girl), 10);
     EXPECT_EQ(Player().SoulResearchs.size(), 1u);
+}
+
+// Counts the drag that reaches it.
+struct DragCounter : Component, DragTarget {
+    int Begun = 0;
+    int Moved = 0;
+    int Ended = 0;
+    void OnBeginDrag(PointerEvent&) override { ++Begun; }
+    void OnDrag(PointerEvent&) override { ++Moved; }
+    void OnEndDrag(PointerEvent&) override { ++Ended; }
+};
+
+TEST_F(Guides, AHolePassesTapsAndWholeDragsToTheControlBelowUnlessAPictureBlocksIt)
+{
+    SceneObject& root = Template::FromData(Json::Parse(R"({"Rect": "fill", "Children": [
+        {"Name": "Under", "Rect": "300 300", "Image": {}, "Button": {}}, {"Name": "Blocker", "Rect": "300 300",
+         "Image": {}, "Active": false}, {"Name": "Hole", "Rect": "200 200", "Image": {}, "UITouchPass": {}}]})"),
+                                           "test")
+                            ->Instantiate(&Game::HUD->Canvas->Object());
+    int taps = 0;
+    root.At("Under").Require<Button>().OnClick.Set(Forever, [&taps] { ++taps; });
+    const DragCounter& drag = root.At("Under").Add<DragCounter>();
+    UITouchPass& pass = root.At("Hole").Require<UITouchPass>();
+    StepFrames(1);
+    const auto corners = Rect::Of(root.At("Hole")).WorldCorners();
+    PointerEvent finger;
+    finger.Position = Camera::Main().WorldToScreen((corners[0] + corners[2]) / 2.0f);
+
+    pass.OnPointerClick(finger);
+    EXPECT_EQ(taps, 1);
+    pass.OnBeginDrag(finger);
+    finger.Position += Vec2{400, 0};
+    pass.OnDrag(finger);
+    pass.OnEndDrag(finger);
+    EXPECT_EQ(drag.Begun + drag.Moved + drag.Ended, 3) << "the drag stays below after the finger has left the hole";
+    EXPECT_FALSE(pass.GetDragItem());
+
+    root.At("Blocker").SetActive(true);
+    finger.Position -= Vec2{400, 0};
+    EXPECT_EQ(pass.PassEvent(PointerAction::Click, finger), nullptr);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Guides, TheTeamGuideSkipsAFilledSlotAndOtherwiseWaitsForTheDropAndTheInfoTap)
+{
+    const auto make = [] {
+        return &Template::FromData(Json::Parse(R"({"Rect": "fill", "Children": [
+            {"Name": "Slot", "Include": "Item/UnitSlot"}, {"Name": "Exit", "Rect": "120 120", "Image": {}, "Button": {}},
+            {"Name": "TeamNoviceGuide", "Rect": "fill", "Active": false, "TeamNoviceGuide": {"Mask": "Mask",
+                "TipObj1": "TipObj1", "Tip1Text": "Tip1Text", "TipObj2": "../Slot", "ClickOpenUpgrade": "Info",
+                "Tip2Text": "Tip2Text", "HandAnim": "Hand", "Arrow": "Arrow", "TeamMask": "TeamMask",
+                "ExitButton": "../Exit"},
+             "Children": [{"Name": "Mask", "Rect": "fill", "Image": {"Sprite": "Ui/white", "Material": "Spotlight"},
+                           "Guide": {}},
+                 {"Name": "TipObj1", "Include": "Guide/Spot"}, {"Name": "Tip1Text", "Include": "Guide/Note"},
+                 {"Name": "Info", "Include": "Guide/Spot"}, {"Name": "Tip2Text", "Include": "Guide/Note"},
+                 {"Name": "Hand", "Active": false}, {"Name": "Arrow", "Active": false},
+                 {"Name": "TeamMask", "Active": false}]}]})"),
+                                   "test")
+                    ->Instantiate(&Game::HUD->Canvas->Object())
+                    .At("TeamNoviceGuide")
+                    .Require<TeamNoviceGuide>();
+    };
+    const auto slot = [](TeamNoviceGuide& guide) -> UnitSlot& { return guide.TipObj2->Object().Require<UnitSlot>(); };
+    int handedBack = 0;
+    PointerEvent finger;
+
+    Hud().SetUIInteractable(false);
+    TeamNoviceGuide& filled = *make();
+    slot(filled).SetUnitId(10001);
+    filled.Action = {Forever, [&handedBack] { ++handedBack; }};
+    filled.StartGuide();
+    EXPECT_EQ(handedBack, 1);
+    EXPECT_FALSE(filled.Object().IsActiveSelf());
+    EXPECT_FALSE(Hud().Object().Require<WidgetGroup>().Interactable) << "the story goes on as locked as it was";
+
+    TeamNoviceGuide& guide = *make();
+    guide.Action = {Forever, [&handedBack] { ++handedBack; }};
+    guide.StartGuide();
+    StepFrames(2);
+    EXPECT_TRUE(Hud().Object().Require<WidgetGroup>().Interactable);
+    EXPECT_TRUE(guide.Tip1Text->IsActiveSelf());
+    guide.TipObj1->Object().Require<UIGetTouch>().OnPointerDown(finger);
+    EXPECT_FALSE(guide.Tip1Text->IsActiveSelf()) << "a press hides the text before the card is dropped";
+    EXPECT_TRUE(guide.HandAnim->IsActiveSelf());
+    EXPECT_FALSE(guide.ExitButton->IsInteractable());
+    StepSeconds(1);
+    EXPECT_EQ(handedBack, 1);
+
+    slot(guide).SetUnitId(10001);
+    StepFrames(1);
+    EXPECT_FALSE(guide.TipObj1->Object().IsActiveSelf());
+    EXPECT_FALSE(guide.HandAnim->IsActiveSelf());
+    EXPECT_TRUE(guide.ExitButton->IsInteractable());
+    EXPECT_TRUE(guide.ClickOpenUpgrade->Object().IsActiveSelf());
+    StepSeconds(1.2);
+    guide.ClickOpenUpgrade->Object().Require<UIGetTouch>().OnPointerClick(finger);
+    EXPECT_EQ(handedBack, 2);
+    EXPECT_FALSE(guide.Object().IsActiveSelf());
+    EXPECT_FALSE(Hud().Object().Require<WidgetGroup>().Interactable);
+}
+
+TEST_F(Guides, ThePrisonLendsSkillsOneAndThreeInPlaceOfAnyOwned)
+{
+    Player().UnlockSkill(2);
+    Player().EquipCharacterSkill.SkillA = 2;
+    Play(R"(["FirstUseSkill", "DestroySelf"])");
+    StepFrames(3);
+    std::vector<int> owned;
+    for (const auto& [id, skill] : Player().CharacterSkills)
+        owned.push_back(id);
+    EXPECT_THAT(owned, testing::ElementsAre(1, 3));
+    EXPECT_EQ(Player().CharacterSkills.At(3).Level, 1);
+    EXPECT_EQ(Player().EquipCharacterSkill.SkillA, 1);
+    EXPECT_EQ(Player().EquipCharacterSkill.SkillB, 3);
+}
+
+TEST_F(Guides, StepsAreReportedOnlyWithANumberAndADescription)
+{
+    SceneObject& marker = SceneObject::Create("Marker");
+    marker.SetActive(false);
+    GameGuideRegister& guide = marker.Add<GameGuideRegister>();
+    guide.GuideId = 7;
+    guide.GuideDesc = "第七步";
+    marker.SetActive(true);
+    StepFrames(1);
+    for (const auto& [id, description] : {std::pair{0, "零"}, {-1, "负一"}, {5, ""}, {6, "第六步"}}) {
+        SpotlightMenu(
+            fmt::format(R"("IsNeedSendGuideEvent": true, "GuideId": {}, "GuideDesc": "{}")", id, description));
+        StepFrames(2);
+        Tap("CommonMask/Hole");
+        StepSeconds(0.4);
+    }
+    std::vector<std::string> reported;
+    std::istringstream lines(Files::Read(LocalAnalytics::File()));
+    for (std::string line; std::getline(lines, line);) {
+        const Json event = Json::Parse(line);
+        if (event["event"].AsString() == "tandrel_game_guide")
+            reported.push_back(event["parameters"].ToText());
+    }
+    EXPECT_THAT(reported, testing::ElementsAre(R"({"guideid":700,"guidedesc":"第七步"})",
+                                               R"({"guideid":6,"guidedesc":"第六步"})"));
 }
 
 } // namespace

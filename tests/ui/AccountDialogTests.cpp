@@ -1,12 +1,14 @@
+#include "engine/widgets/TextField.h"
+#include "framework/localization/Localize.h"
+#include "game/support/HudTest.h"
 #include "ui/dialogs/FeedbackDialog.h"
 #include "ui/dialogs/InputAgeDialog.h"
 #include "ui/dialogs/RegisterAccountDialog.h"
 
-#include <gtest/gtest.h>
-
 namespace {
 
 using namespace Gloamrun;
+using namespace Testing;
 using Verdict = RegisterAccountDialog::Verdict;
 
 TEST(RegisterAccountDialog, CountsWideCharactersTwiceAgainstTheLimits)
@@ -54,6 +56,10 @@ TEST(FeedbackDialog, FindsAGiftCodeOfEightCharactersBetweenMarks)
 {
     EXPECT_EQ(FeedbackDialog::GiftCodeOf("#ABCD1234#"), "ABCD1234");
     EXPECT_EQ(FeedbackDialog::GiftCodeOf("##ABCD1234##"), "ABCD1234");
+    // Characters are counted, not bytes.
+    const std::string wide =
+        "\xE5\xB0\xB8\xE5\xB0\xB8\xE5\xB0\xB8\xE5\xB0\xB8\xE5\xB0\xB8\xE5\xB0\xB8\xE5\xB0\xB8\xE5\xB0\xB8";
+    EXPECT_EQ(FeedbackDialog::GiftCodeOf("#" + wide + "#"), wide);
     for (const char* text :
          {"#ABC1234#", "ABCD1234", "#ABCD1234", "ABCD1234#", "########", "#", "", "#ABCD12345#", "# BCD1234 #x"})
         EXPECT_FALSE(FeedbackDialog::GiftCodeOf(text).has_value()) << text;
@@ -67,6 +73,35 @@ TEST(InputAgeDialog, TakesOnlyWholeAgesFromOneTo199)
         EXPECT_EQ(InputAgeDialog::Refusal(age), "[InputAgeDialog.InputAge.NotInRange]") << age;
     for (const char* age : {"abc", "", "12.5", "99999999999"})
         EXPECT_EQ(InputAgeDialog::Refusal(age), "[InputAgeDialog.InputAge.NotCorrect]") << age;
+}
+
+class AccountDialogs : public HudTest {};
+
+// Neither may stay over the game for good; the feedback dialog's own way out is in the account flows.
+TEST_F(AccountDialogs, EachDialogHasAWayOut)
+{
+    RegisterAccountDialog& name = Open<RegisterAccountDialog>();
+    EXPECT_EQ(TextOf("RegisterAccountDialog/Panel/Title"), Localize("[RegisterAccountDialog.Title]"));
+    // The drawn title has a line of its own, under the heading.
+    EXPECT_EQ(name.Title->Object().Parent()->Name, "TitleLine");
+    EXPECT_NE(name.Title->Text(), "");
+    Tap("RegisterAccountDialog/Close");
+    StepSeconds(0.5);
+    EXPECT_FALSE(Shows("RegisterAccountDialog"));
+    EXPECT_EQ(Player().PlayerName, "");
+
+    InputAgeDialog& age = Open<InputAgeDialog>();
+    age.AgeInputField->SetText("abc");
+    Tap("InputAgeDialog/Confirm");
+    StepSeconds(0.5);
+    EXPECT_TRUE(Shows("InputAgeDialog"));
+    Tap("TipDialog/Button0");
+    StepSeconds(0.5);
+    age.AgeInputField->SetText("30");
+    Tap("InputAgeDialog/Confirm");
+    StepSeconds(0.5);
+    EXPECT_FALSE(Shows("InputAgeDialog"));
+    EXPECT_EQ(Player().PlayerAge, 30);
 }
 
 } // namespace

@@ -32,8 +32,10 @@ TEST_F(AccountFlows, FeedbackThanksOnlyWhenTheServerHasTakenIt)
     StandIns::SetFault(StandIn::GameServer, Fault::Fail);
     FeedbackDialog& unsent = OpenAndWait<FeedbackDialog>();
     unsent.InputField->SetText("The bus is late");
+    const Handle<FeedbackDialog> submitted = unsent;
     unsent.Submit->Press();
     ASSERT_TRUE(StepUntil([] { return Says(Localize("[FeedbackDialog.NotSent]")); }));
+    EXPECT_FALSE(submitted) << "a submitted note leaves the screen";
     EXPECT_FALSE(Says(Localize("[FeedbackDialog.fca183c97502c0f94b2c574e4d73f70b]")));
     EXPECT_FALSE(Errors.Take().empty());
 

@@ -84,4 +84,23 @@ TEST_F(PlayerDetail, TheOwnUnrankedRowCannotBeTapped)
     EXPECT_TRUE(row.Object().Require<Button>().OnClick.HasListeners());
 }
 
+// The medals of the first three carry their numeral, so the rank's number goes below the medal, never over it.
+TEST_F(PlayerDetail, TheRankNumberStaysClearOfTheMedal)
+{
+    const auto bounds = [](SceneObject& object) {
+        const std::array<Vec2, 4> corners = Rect::Of(object).WorldCorners();
+        const auto [low, high] = std::ranges::minmax(corners, {}, &Vec2::y);
+        return std::pair(low.y, high.y);
+    };
+    auto& row = Make<LeaderBoardSubItem>(Assets::Require<Template>("Item/LeaderBoardSubItem"), Game::HUD->DialogRoot);
+    for (const int rank : {-1, 0, 1, 2, 7}) {
+        row.UpdateData({.PlayerId = "other", .Name = "Mort", .Title = "null", .Score = "7"}, rank,
+                       {.Name = "9101 LeaderBoard", .Type = "EndLess"});
+        StepFrames(1);
+        const float medalBottom = bounds(row.RankImg->Object()).first;
+        const float numberTop = bounds(row.RankText->Object()).second;
+        EXPECT_LE(numberTop, medalBottom + 0.001f) << rank;
+    }
+}
+
 } // namespace

@@ -12,8 +12,11 @@
 #include "levels/dialogs/RatingData.h"
 #include "meta/ads/OfflineRewardAdDialog.h"
 #include "player/PlayerEvents.h"
+#include "player/phone/SocialNetwork.h"
 #include "story/Event.h"
 #include "story/LevelEvents.h"
+
+#include <map>
 
 namespace Testing {
 namespace {
@@ -161,6 +164,7 @@ TEST_F(Reports, ThePrisonsBonusesDoNotPileUpOverRetries)
 TEST_F(Reports, WorldEventsChangeTheSavedPlayer)
 {
     const std::string story = Config<ChapterDatabase>().ChapterStories[0].MainStories.back().Id;
+    Player().UserWorld.SocialNetwork.TrendingList.clear(); // So that no hotter topic pushes the new ones out.
     Tell(fmt::format(
         R"([{{"$type": "CompleteMainStory", "MainStoryId": "{0}"}}, {{"$type": "UnlockMainStory", "MainStoryId": "{0}"}},
         {{"$type": "ForceLevelComplete", "LevelId": 2}}, {{"$type": "AdjustLevelDifficulty", "LevelId": 777, "LevelDifficulty": 4}},
@@ -169,22 +173,39 @@ TEST_F(Reports, WorldEventsChangeTheSavedPlayer)
         {{"$type": "UnLockSoulFragment", "person": "Witch"}}, {{"$type": "SetLighthouseOrganizationActive", "Active": true}},
         {{"$type": "UnlockMotherBaseFreePerson", "UnitId": 5, "Position": [1, 2]}}, {{"$type": "UnlockMotherBaseFreePerson", "UnitId": 5}},
         {{"$type": "RefreshTessikComicsHeroDeadStateEvent", "BossId": 50}}, {{"$type": "AddStoryBlog", "Blog": 40}},
-        {{"$type": "AddInvalidBlog", "Blog": 999999}}, {{"$type": "AddStoryTrendingEvent", "Trending": 100000}}])",
+        {{"$type": "AddInvalidBlog", "Blog": 999999}}, {{"$type": "AddStoryTrendingEvent", "Trending": 100000}},
+        {{"$type": "AddStoryTrendingEvent", "Trending": 0}}, {{"$type": "AddInvalidTrendingEvent", "Trending": 100001}},
+        {{"$type": "AddInvalidBlog", "Blog": 100000}}, {{"$type": "UnlockLevel", "LevelId": 0}}, {{"$type": "UnlockLevel", "LevelId": 3}},
+        {{"$type": "AddLevelSceneKey", "Key": "Harbour"}}, {{"$type": "AddLevelSceneKey", "Key": "Harbour"}},
+        {{"$type": "RefreshTessikComicsHeroUnLockStateEvent", "BossId": 51}}, {{"$type": "DebugLog", "Content": "told"}}])",
         story));
     ASSERT_TRUE(IsTold);
     UserData& player = Player();
     EXPECT_FALSE(player.GetMainStoryDetail(story)->IsComplete);
     EXPECT_TRUE(player.GetCompleteLevelDetail(2));
     EXPECT_FALSE(player.LevelDifficultyDic.Contains(777));
-    EXPECT_TRUE(player.LevelSceneUnlockKeys.empty());
+    EXPECT_THAT(player.LevelSceneUnlockKeys, testing::ElementsAre("Harbour"));
+    EXPECT_THAT(player.UnlockLevelIds, testing::ElementsAre(0, 3));
     EXPECT_TRUE(player.IsAreaEnabled(MotherBaseAreaSwitchType::BlackMarket));
     EXPECT_EQ(player.UserWorld.BlackMarket.Goods.size(), 1u);
     EXPECT_FALSE(player.SoulResearchs.At(DrawIdeaPerson::Witch).researchDatas.empty());
     EXPECT_TRUE(player.UserWorld.LighthouseOrganization.Active);
     EXPECT_EQ(player.MotherBaseFreePersonChatDic.At(5).Position.y, 2);
     EXPECT_TRUE(player.UserWorld.TessikComics.HeroStateDic.At(50).IsUnLock);
-    EXPECT_EQ(player.UserWorld.SocialNetwork.Notification, 1);
+    EXPECT_TRUE(player.UserWorld.TessikComics.HeroStateDic.At(50).IsDead);
+    EXPECT_TRUE(player.UserWorld.TessikComics.HeroStateDic.At(51).IsUnLock);
+    EXPECT_FALSE(player.UserWorld.TessikComics.HeroStateDic.At(51).IsDead);
+    EXPECT_EQ(player.UserWorld.SocialNetwork.Notification, 2);
     EXPECT_GE(player.UserWorld.SocialNetwork.TrendingList[0].Heat, 700);
+    // A story topic is hot whatever its configured range; a filler one keeps its range.
+    std::map<int, float> heats;
+    for (const Trending& topic : player.UserWorld.SocialNetwork.TrendingList)
+        heats[topic.Id] = topic.Heat;
+    ASSERT_TRUE(heats.contains(0) && heats.contains(100000) && heats.contains(100001));
+    for (const auto& [id, least, most] : {std::tuple{0, 700, 999}, {100000, 700, 999}, {100001, 600, 1800}}) {
+        EXPECT_GE(heats[id], least) << id;
+        EXPECT_LE(heats[id], most) << id;
+    }
 }
 
 TEST(OfflineEarnings, AreCutToWholeAmounts)

@@ -66,6 +66,12 @@ const ContentRule quests([](ContentCheck& check) {
 });
 
 const ContentRule achievements([](ContentCheck& check) {
+    // What the game counts and marks in the player's record; an achievement over anything else never completes.
+    static const std::set<std::string> countedDeeds{
+        "KillEnemy",   "HumanDead",    "ZombieDead",     "ZombieSpawn",        "LevelComplete", "LevelGoldComplete",
+        "LevelFailed", "UnlockZombie", "UnlockBuilding", "UpgradeCharacter",   "UseSkill",      "UseDrawIdeas",
+        "Like",        "GetItems",     "DestroyDoor",    "CompleteDailyQuest", "HonorLevel"};
+    static const std::set<std::string> setFlags{"EscapePrison", "HasMotherBase", "HasRatingApp", "ShowBindTip"};
     const auto [memorials, memorialsAt] = check.Database<AchievementDatabase>();
     const auto [collections, collectionsAt] = check.Database<CollectionDatabase>();
     UniqueValues guids;
@@ -74,6 +80,12 @@ const ContentRule achievements([](ContentCheck& check) {
         for (const auto& [achievement, at] : list) {
             guids.Add(achievement->Guid, at["Guid"]);
             ExpectFields(at, {"Title", "Desc"});
+            if (const auto* count = dynamic_cast<const CountAchievementConfig*>(achievement.get()))
+                at["CountQuestType"].Expect(countedDeeds.contains(count->CountQuestType),
+                                            "the game keeps no such counter");
+            if (const auto* key = dynamic_cast<const KeyAchievementConfig*>(achievement.get()))
+                at["Key"].Expect(setFlags.contains(key->Key) || key->Key.starts_with("CompleteChapter"),
+                                 "the game sets no such flag");
             if (const auto* items = dynamic_cast<const ItemAchievementConfig*>(achievement.get())) {
                 for (const auto& [id, idAt] : Each(items->ItemIds, at["ItemIds"]))
                     ExpectItem(check, id, idAt);

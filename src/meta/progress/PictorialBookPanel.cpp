@@ -1,6 +1,7 @@
 #include "meta/progress/PictorialBookPanel.h"
 
 #include "engine/core/ParseInteger.h"
+#include "engine/widgets/Layouts.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Toggle.h"
 #include "levels/goals/GoalComponent.h"
@@ -22,6 +23,11 @@ constexpr float HalfFound = 0.5f;
 // A found entry's place in its set block.
 constexpr int FoundPlace = 2;
 constexpr float NotFoundAlpha = 0.6f;
+// The room above the singles: for their title when the sets have one too, else a margin.
+constexpr float SinglesTitleRoom = 100;
+constexpr float SinglesMargin = 40;
+// Between the sets and the singles, when there are both.
+constexpr float ListSpacing = 50;
 
 Achievement& Book()
 {
@@ -160,6 +166,8 @@ void PictorialBookPanel::Build(PictorialBookUIConfig& tab)
     const bool both = blocks > 0 && singles > 0;
     tab.CollectionRoot->At("Title").SetActive(both);
     tab.PartsRoot->At("Title").SetActive(both);
+    tab.PartsRoot->Require<Grid>().SetPadding({.Max = {0, both ? SinglesTitleRoom : SinglesMargin}});
+    tab.ScrollRect->Content->Object().Require<Column>().SetSpacing(both ? ListSpacing : 0);
 }
 
 void PictorialBookPanel::ClearData()

@@ -162,7 +162,8 @@ void ExchangeItem::Refresh()
     Name->SetText(Localize(Value->Name));
     Cost->SetText(std::to_string(Value->Cost.Count));
     ShowCurrencyIcon(CostIcon, Value->Cost.Type);
-    Addition->SetText(Localize(Value->Addition));
+    // The smallest exchange has no bonus line, and so no key to look up.
+    Addition->SetText(Value->Addition.empty() ? std::string() : Localize(Value->Addition));
     Addition->Object().Parent()->SetActive(!Value->Addition.empty());
     BindButton(Buy, AudioEnum::UISound_StoreBtn, {this, &ExchangeItem::OnBuy});
 }

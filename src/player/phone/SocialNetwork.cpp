@@ -15,7 +15,9 @@ namespace {
 
 constexpr int OpeningPosts[] = {40, 41, 42, 43, 44, 45};
 constexpr size_t NewTopicsPerDay = 2;
-constexpr Int2 DailyCooling{100, 200};
+// How much heat each topic loses in a day.
+constexpr float LeastCooling = 100;
+constexpr float MostCooling = 200;
 
 Asset<Sprite> PictureOf(const std::vector<AvatarConfig>& pictures, int id)
 {
@@ -48,7 +50,7 @@ void SocialNetwork::FillForNewPlayer()
 void SocialNetwork::PassDay()
 {
     for (Trending& topic : TrendingList) {
-        topic.Heat -= static_cast<float>(Utility::Random::GetRandomInRange(DailyCooling.x, DailyCooling.y));
+        topic.Heat -= Utility::Random::GetRandomInRange(LeastCooling, MostCooling);
         topic.IsNew = false;
     }
     AddFillerTopics(NewTopicsPerDay, true);

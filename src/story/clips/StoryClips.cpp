@@ -34,7 +34,6 @@ public:
 private:
     void OnSequenceStart() override
     {
-        m_TextMesh = Resolve(ExposedReferenceTextMesh).Require<Label>();
         m_SentenceTime.clear();
         float end = 0;
         float start = 0;
@@ -44,6 +43,8 @@ private:
             start = end + 1;
         }
         m_CurrentSentenceIndex = -1;
+        m_TextMesh = nullptr;
+        m_TextMesh = Resolve(ExposedReferenceTextMesh).Require<Label>();
     }
 
     void OnStart() override { ShowSpeaker(true); }
@@ -52,6 +53,8 @@ private:
     // A line that has passed never comes back, also when the play head moves back.
     void OnFrame(float seconds) override
     {
+        if (!m_TextMesh)
+            return;
         for (int i = std::max(m_CurrentSentenceIndex, 0); i < std::ssize(m_SentenceTime); ++i) {
             const auto [start, end] = m_SentenceTime[i];
             if (start < seconds && seconds < end && i != m_CurrentSentenceIndex) {

@@ -21,8 +21,11 @@ private:
         m_Text = Value.empty() ? "" : Localize(Value);
     }
 
+    // A text that could not be found has been reported when the cut-scene started.
     void OnStart() override
     {
+        if (!m_Label)
+            return;
         m_Label->SetText(m_Text);
         FadeTo(1, FadeInTime);
     }

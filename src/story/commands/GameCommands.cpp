@@ -8,6 +8,7 @@
 #include "config/levels/ChapterDatabase.h"
 #include "config/skills/CharacterSkillDatabase.h"
 #include "config/store/ItemDatabase.h"
+#include "engine/assets/ContentFiles.h"
 #include "engine/flowchart/Flowchart.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/WidgetTweens.h"
@@ -228,9 +229,9 @@ private:
     void OnEnter() override
     {
         const LevelDataConfig* level = Game::Config->Get<ChapterDatabase>()->FindLevelDataConfig(Get(LevelId));
-        if (!level || level->Scene.empty()) {
-            if (!level)
-                Log::Error("{}: there is no level {}.", Chart().Object().Path(), Get(LevelId));
+        if (!level)
+            Log::Error("{}: there is no level {}.", Chart().Object().Path(), Get(LevelId));
+        if (!level || !ContentFiles::Find(level->Scene, ".json")) {
             Continue();
             return;
         }
@@ -238,7 +239,8 @@ private:
         const float levelTime = Game::Goal->LevelTime;
         CenterControlComponent::IsLevelStart = false;
         CenterControlComponent::SetGameSystemStatus(false);
-        Game::Goal->EndLevel({this, [this, level, statistics, levelTime] {
+        // A story placed in the map goes with it, and the next map must come all the same.
+        Game::Goal->EndLevel({Forever, [level, statistics, levelTime, next = Continuation()] {
                                   Game::CenterControl->SetLevelMapVisible(false);
                                   LevelSystem::StartLevelEvent start;
                                   start.OnBeforeStart = {Forever, [statistics, levelTime] {
@@ -246,7 +248,7 @@ private:
                                                              Game::Goal->LevelTime = levelTime;
                                                          }};
                                   BattleWorld().System<LevelSystem>().StartLevel(*level, start, "normal");
-                                  Continue();
+                                  next();
                               }});
     }
 };

@@ -53,7 +53,9 @@ void NoviceGuide::StartGuide()
     rect.SetOffsetMax({0, rect.OffsetMax().y + Device::Generation::TopOffset()});
     Object().SetActive(true);
     Begin();
-    Game::MainHUD()->SetUIInteractable(true);
+    // A guide with nothing to teach has already handed back, and the story goes on locked.
+    if (Object().IsActiveSelf())
+        Game::MainHUD()->SetUIInteractable(true);
 }
 
 void NoviceGuide::ShowStep(const Step& step, Callback<> onEnd)

@@ -2,6 +2,7 @@
 
 #include "config/ConfigComponent.h"
 #include "config/phone/AchievementDatabase.h"
+#include "engine/core/Utf8.h"
 #include "game/ResourceComponent.h"
 #include "player/progress/AchievementBase.h"
 #include "ui/core/Screens.h"
@@ -33,10 +34,7 @@ const char* KindKey(AchievementType type, AchievementTrophyType trophy)
 
 std::string AchievementDetailDialog::Secret(const std::string& text)
 {
-    size_t characters = 0;
-    for (const char byte : text)
-        characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-    return std::string(characters, '?');
+    return std::string(Utf8::Length(text), '?');
 }
 
 void AchievementDetailDialog::Init(const std::shared_ptr<AchievementBase>& achievement)

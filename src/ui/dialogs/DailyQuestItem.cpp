@@ -20,6 +20,8 @@ constexpr int Backgrounds = 4;
 constexpr float WaveSeconds = 0.4f;
 constexpr Color ReadyText = Color::FromBytes(195, 195, 205, 255);
 constexpr Color WaitingText = Color::FromBytes(145, 144, 158, 255);
+// The progress stands apart from the words before it, in the colour of the rewards.
+constexpr const char* DescAndProgress = "{0} <color=#FFC93C>{1}</color>";
 
 std::string PhoneSprite(const std::string& name)
 {
@@ -57,7 +59,7 @@ void DailyQuestItem::Refresh()
     if (!config)
         return;
     Title->SetText(Localize(config->Title));
-    Desc->SetText(Localize(config->Desc) + quest->GetProgressDesc());
+    Desc->SetText(Format(DescAndProgress, Localize(config->Desc), quest->GetProgressDesc()));
     DailyMissionEffect->SetActive(false);
     GrandPrizeDailyMissionEffect->SetActive(false);
     // The reward is drawn at the claim, so until then there is none to name.
@@ -112,7 +114,9 @@ void DailyQuestItem::Claim()
                 GoalComponent::InvokeReward(reward);
         }
     }
+    // The stamp takes the button's place even when the quest had no reward to draw.
     SetShown(ClaimBtn, false);
+    SetShown(ClaimBtnImage, true);
     OnClickClaim();
     PlayUISound(AudioEnum::UISound_TearOffReward);
 }

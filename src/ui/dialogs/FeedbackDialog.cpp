@@ -1,5 +1,6 @@
 #include "ui/dialogs/FeedbackDialog.h"
 
+#include "engine/core/Utf8.h"
 #include "engine/widgets/TextField.h"
 #include "framework/core/BuildConfiguration.h"
 #include "framework/debug/DebugComponent.h"
@@ -41,7 +42,7 @@ std::optional<std::string> FeedbackDialog::GiftCodeOf(std::string_view text)
     if (first == text.npos)
         return std::nullopt;
     const std::string_view code = text.substr(first, text.find_last_not_of('#') + 1 - first);
-    if (code.size() != GiftCodeLength)
+    if (Utf8::Length(code) != GiftCodeLength)
         return std::nullopt;
     return std::string(code);
 }

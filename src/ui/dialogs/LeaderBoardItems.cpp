@@ -1,5 +1,6 @@
 #include "ui/dialogs/LeaderBoardItems.h"
 
+#include "engine/core/Utf8.h"
 #include "engine/gfx/Atlas.h"
 #include "framework/core/Log.h"
 #include "framework/utility/Json.h"
@@ -72,13 +73,7 @@ void LeaderBoardItem::Init(LeaderBoardType board, int index, Callback<const Lead
 
 std::string LeaderBoardSubItem::Shorten(const std::string& name, size_t characters)
 {
-    size_t at = 0;
-    for (size_t count = 0; at < name.size() && count < characters; ++count) {
-        ++at;
-        while (at < name.size() && (static_cast<unsigned char>(name[at]) & 0xC0) == 0x80)
-            ++at;
-    }
-    return name.substr(0, at);
+    return Utf8::Left(name, characters);
 }
 
 void LeaderBoardSubItem::UpdateData(LeaderBoardItemData player, int rank, LeaderBoardType board)

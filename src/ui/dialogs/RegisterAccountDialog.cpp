@@ -1,6 +1,7 @@
 #include "ui/dialogs/RegisterAccountDialog.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Utf8.h"
 #include "engine/flowchart/Flowchart.h"
 #include "engine/widgets/TextField.h"
 #include "framework/core/Log.h"
@@ -69,13 +70,8 @@ void RegisterAccountDialog::DrawTitle()
 int RegisterAccountDialog::GetNameLength(std::string_view value)
 {
     int length = 0;
-    for (size_t at = 0; at < value.size();) {
-        const auto lead = static_cast<unsigned char>(value[at]);
-        // Two bytes of UTF-8 reach up to U+07FF; those that lead with 0xC2 or 0xC3 stay within U+00FF.
-        const size_t bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        length += bytes == 1 || (bytes == 2 && lead <= 0xC3) ? 1 : 2;
-        at += bytes;
-    }
+    for (size_t at = 0; at < value.size();)
+        length += Utf8::Next(value, at) <= 0xFF ? 1 : 2;
     return length;
 }
 

@@ -2,6 +2,7 @@
 
 #include "config/ConfigComponent.h"
 #include "config/phone/BlogDatabase.h"
+#include "engine/core/Utf8.h"
 #include "engine/gfx/Atlas.h"
 #include "engine/widgets/Rect.h"
 #include "framework/utility/Math.h"
@@ -93,14 +94,7 @@ void BlogItem::ToggleLike()
 
 std::string TrendingItem::ShortTitle(const std::string& title)
 {
-    size_t at = 0;
-    size_t characters = 0;
-    for (; at < title.size() && characters < LongestTitle; ++characters) {
-        ++at;
-        while (at < title.size() && (static_cast<unsigned char>(title[at]) & 0xC0) == 0x80)
-            ++at;
-    }
-    return at < title.size() ? title.substr(0, at) + "..." : title;
+    return Utf8::Length(title) > LongestTitle ? Utf8::Left(title, LongestTitle) + "..." : title;
 }
 
 void TrendingItem::Init(int topicId, std::optional<int> rank)

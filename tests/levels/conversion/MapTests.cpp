@@ -13,6 +13,8 @@
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/TileLayer.h"
 #include "engine/host/Seeds.h"
+#include "engine/scene/Template.h"
+#include "engine/sequencer/Sequencer.h"
 #include "engine/widgets/Label.h"
 #include "framework/utility/Random.h"
 #include "game/CenterControlComponent.h"
@@ -301,6 +303,23 @@ TEST_F(MapTest, AVehicleDrivesItsPathAndSetsDownOnlyThoseWhoAreToLeave)
     Step(5);
     EXPECT_EQ(Humans(), 3);
     EXPECT_EQ(world.Get<Buffer<Passenger>>(car).size(), 2u);
+}
+
+TEST_F(MapTest, ACutSceneLoadsPassengersIntoAVehicleOfTheMap)
+{
+    Load();
+    const Entity car = Show("Van");
+    Step(2);
+    const size_t before = world.Get<Buffer<Passenger>>(car).size();
+    const int humans = Humans();
+    Template::FromData(Json::Parse(R"({"Sequencer": {"Tracks": {"Load": [
+        {"AddPassenger": "Van", "UnitId": 0, "Count": 3}]}}})"),
+                       "test")
+        ->Instantiate()
+        .Require<Sequencer>()
+        .Play();
+    EXPECT_EQ(world.Get<Buffer<Passenger>>(car).size(), before + 3);
+    EXPECT_TRUE(StepUntil([&] { return Humans() == humans + 3; }, 10)) << "they are to be set down";
 }
 
 TEST_F(MapTest, ThePoliceComeToTheMapsPoint)
