@@ -114,9 +114,9 @@ void SceneComponent::OnEnterMap()
     ShowWayToBase();
     if (AdvanceChapterIfComplete()) {
         Game::MainHUD()->RefreshChapterStory();
-        // The map was shown for the chapter before: let the camera into the new chapter's ground at once.
+        // The map was shown for the chapter before: lift its clouds from the new chapter's ground and let the camera in.
         if (Game::CenterControl->LevelScene)
-            Game::CenterControl->LevelScene->HandleWithCameraPos();
+            Game::CenterControl->LevelScene->OnEnter();
     }
     Game::HUD->Loading->DelayHide(LoadingStageType::Map, MapCoverSeconds);
     ResetAllTime();

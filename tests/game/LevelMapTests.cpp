@@ -150,7 +150,7 @@ TEST_F(LevelMap, PansAndZoomsWithinTheChaptersRectangle)
     }
 }
 
-TEST_F(LevelMap, LetsTheCameraIntoTheNextChapterAsSoonAsItOpens)
+TEST_F(LevelMap, OpensTheNextChapterAsSoonAsItsTurnComes)
 {
     const std::string finale = Config<ChapterDatabase>().ChapterStories.at(0).MainStories.back().Id;
     Player().UnlockMainStory(finale);
@@ -163,8 +163,10 @@ TEST_F(LevelMap, LetsTheCameraIntoTheNextChapterAsSoonAsItOpens)
     ASSERT_EQ(Player().CurrentChapterIndex, 1);
     const std::optional<Box> opened = Surface().VirtualCamera->Confiner;
     EXPECT_NE(opened, firstChapter);
+    const float frontier = Map().Object().At("Clouds/Frontier").Position().x;
     RebuildSigns();
     EXPECT_EQ(Surface().VirtualCamera->Confiner, opened) << "the same ground as on the next visit";
+    EXPECT_EQ(Map().Object().At("Clouds/Frontier").Position().x, frontier) << "and the same clouds";
 }
 
 } // namespace
