@@ -114,7 +114,7 @@ void SceneComponent::OnEnterMap()
     ShowWayToBase();
     if (AdvanceChapterIfComplete()) {
         Game::MainHUD()->RefreshChapterStory();
-        // The map was shown for the chapter before: lift its clouds from the new chapter's ground and let the camera in.
+        // The map was shown for the chapter before: lift the clouds from the new chapter and let the camera in.
         if (Game::CenterControl->LevelScene)
             Game::CenterControl->LevelScene->OnEnter();
     }
