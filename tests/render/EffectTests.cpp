@@ -119,6 +119,27 @@ TEST_F(Effects, ASpeakerKeepsItsFirstBubbleUntilItEnds)
     EXPECT_EQ(CountOf<BubbleData>() + CountOf<EmojiData>(), 0);
 }
 
+TEST_F(Effects, NeighboursShareOneBubbleAndThoseApartHaveTheirOwn)
+{
+    const Entity first = AddFigure("man", {3, 4});
+    const Entity neighbour = AddFigure("man", {3.5f, 4.2f});
+    const Entity farAway = AddFigure("man", {6, 4});
+    world.System<BubbleSystem>().Enabled = true;
+    auto& requests = world.System<BubbleSystem>().GetCreateBubbleNativeQueue();
+    requests.Push({first, Emoji::help, 5});
+    StepFrames(3);
+    requests.Push({neighbour, Emoji::help, 5});
+    requests.Push({farAway, Emoji::help, 5});
+    StepFrames(3);
+    std::vector<Entity> speakers;
+    world.Query<const BubbleData>().ForEach([&](const BubbleData& bubble) { speakers.push_back(bubble.Parent); });
+    EXPECT_THAT(speakers, testing::UnorderedElementsAre(first, farAway));
+
+    world.Get<PositionData>(farAway).Value = world.Get<PositionData>(first).Value + Vec3{0.4f, 0, 0};
+    StepFrames(3);
+    EXPECT_EQ(CountOf<BubbleData>(), 1) << "a speaker who walks into another's bubble loses his own";
+}
+
 TEST_F(Effects, ALineOfSpeechFitsItsTextAndGoesWithItsUnit)
 {
     const Entity speaker = AddFigure("man", {3, 4});

@@ -265,11 +265,16 @@ TEST_F(StoryCommands, APhoneCallWaitsForTheAnswerAndKeepsTheHudLockedUntilItEnds
     EXPECT_FALSE(chart);
     EXPECT_FALSE(hud.SmartPhoneButton->IsInteractable());
     EXPECT_FALSE(The<Button>("SmartPhoneWindow/CloseButton").IsInteractable());
+    // The story that rang has ended, and whoever played it lets go of the HUD; the call still holds it.
+    const auto isHudLocked = [&hud] { return !hud.Object().Require<WidgetGroup>().Interactable; };
+    hud.SetUIInteractable(true);
+    EXPECT_TRUE(isHudLocked());
     StepSeconds(2);
     EXPECT_FALSE(hud.SmartPhoneButton->IsInteractable());
     StepSeconds(8);
     EXPECT_TRUE(hud.SmartPhoneButton->IsInteractable());
     EXPECT_TRUE(The<Button>("SmartPhoneWindow/CloseButton").IsInteractable());
+    EXPECT_FALSE(isHudLocked());
 }
 
 TEST_F(StoryCommands, FlowchartEventsLockWhatTheyShouldOnlyWhileTheStoryPlays)
@@ -319,6 +324,11 @@ TEST_F(StoryCommands, FlowchartEventsLockWhatTheyShouldOnlyWhileTheStoryPlays)
 
     Player().GetSelectTeam().UnitIds = {10000, -1, -1, -1, -1, -1};
     Hud().RefreshTeam(Player().GetSelectTeam());
+    Player().ZombieDetailDic.Remove(10001);
+    start(call(std::make_shared<CheckTeamNeedGuide>()), done);
+    EXPECT_TRUE(done) << "without a kind to drag in, the guide could never end";
+    EXPECT_FALSE(isHudLocked());
+    Player().UnlockZombie(10001);
     start(call(std::make_shared<CheckTeamNeedGuide>()), done);
     EXPECT_TRUE(isHudLocked());
     EXPECT_FALSE(SpawnQuad::Instance().CanControl);

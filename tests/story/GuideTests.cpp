@@ -107,10 +107,12 @@ TEST_F(Guides, WithoutTextTheHoleIsArmedAtOnceAndAnyTapMayGoOn)
 
 TEST_F(Guides, AFirstUseWaitsForItsWindowAndGoesOnWithoutOne)
 {
+    Player().ConstructionComplete(MotherBaseBuildingType::Blood);
     const Handle blood = Play(R"([{"ControlMotherBaseShow": null, "BuildingType": "Blood", "IsShow": true},
         "FirstUseBlood", "DestroySelf"])");
     StepSeconds(2.5);
     ASSERT_TRUE(Shows("BloodBuildNoviceGuide/TipObj1"));
+    EXPECT_TRUE(Shows("BloodBuildingWindow/ItemScrollRect/13")) << "the first level's upgrade is offered";
     EXPECT_EQ(TextOf("BloodBuildNoviceGuide/Tip1Text"), "Spend Blood here to make your horde stronger.");
     Photograph("blood-guide");
     const Guide& spotlight = FindShown("BloodBuildNoviceGuide")->Require<BloodBuildNoviceGuide>().Mask.Get()[0];
@@ -136,6 +138,7 @@ TEST_F(Guides, TheResearchGuideWaitsForTheNewSlotAndTheWorkshopsForOneTap)
     const Handle research = Play(R"([{"ControlMotherBaseShow": null, "BuildingType": "UpgradeZombie", "IsShow": true},
         "FirstUseResearchCenter", "DestroySelf"])");
     StepSeconds(2.5);
+    EXPECT_EQ(TextOf("UpgradeZombieBuildingWindow/BuildingInfo/Name"), "Research Centre");
     Photograph("research-guide");
     Tap("ResearchCenterNoviceGuide/TipObj1");
     StepSeconds(1.5);
@@ -301,6 +304,8 @@ TEST_F(Guides, TheTeamGuideSkipsAFilledSlotAndOtherwiseWaitsForTheDropAndTheInfo
     EXPECT_TRUE(guide.ClickOpenUpgrade->Object().IsActiveSelf());
     StepSeconds(1.2);
     guide.ClickOpenUpgrade->Object().Require<UIGetTouch>().OnPointerClick(finger);
+    EXPECT_EQ(handedBack, 1) << "the control below hears the tap before the guide locks the HUD";
+    StepFrames(2);
     EXPECT_EQ(handedBack, 2);
     EXPECT_FALSE(guide.Object().IsActiveSelf());
     EXPECT_FALSE(Hud().Object().Require<WidgetGroup>().Interactable);

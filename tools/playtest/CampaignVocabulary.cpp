@@ -9,6 +9,7 @@
 #include "Vocabulary.h"
 #include "config/ConfigComponent.h"
 #include "config/levels/ChapterDatabase.h"
+#include "engine/flowchart/Flowchart.h"
 #include "engine/gfx/Camera.h"
 #include "engine/host/Screen.h"
 #include "engine/widgets/Toggle.h"
@@ -59,21 +60,40 @@ bool TapIfReachable(Session& session, const std::string& path)
     return true;
 }
 
-// What a player taps to get the story, a tip or a report out of the way, in the order that he tries them.
+// The team editor's guide wants the new kind dragged through its spotlight onto the empty slot.
+bool DragAsTheTeamGuideShows(Session& session)
+{
+    Words hole = Words::Split("TeamNoviceGuide/TipObj1");
+    Words slot = Words::Split("EditTeamWindow/Slot2");
+    const Target from(hole);
+    if (!from.IsReachable())
+        return false;
+    Drag(session, from.Locate(), Target(slot).Locate(), Release::AtRest);
+    return true;
+}
+
+// What a player taps to get the story, a guide, a tip or a report out of the way, in the order that he tries them.
 constexpr std::array Dismissals{"SayDialog/Tap",
                                 "NarratorSayDialog/Tap",
                                 "SayDialogLeft/Tap",
                                 "SayDialogRight/Tap",
                                 "CommonMask/Hole",
                                 "CommonMask/HoleRight",
+                                "TeamNoviceGuide/ClickOpenUpgrade",
                                 "Opening/Skip",
                                 "Continue",
                                 "Confirm",
                                 "Claim",
-                                "Close"};
+                                "Close",
+                                "SmartPhoneWindow/CloseButton"};
 
 bool DismissOne(Session& session)
 {
+    if (DragAsTheTeamGuideShows(session))
+        return true;
+    // A ringing phone holds the HUD until the call is answered and over.
+    if (Testing::Shortcuts::IsPhoneRinging() && TapIfReachable(session, "SmartPhoneButton"))
+        return true;
     for (const char* path : Dismissals) {
         if (TapIfReachable(session, path))
             return true;
@@ -240,6 +260,13 @@ private:
         }
         DismissUntil(
             m_Session, [] { return Place() == "map"; }, "the level map", "LevelMapButton");
+        // The map may begin a story as its signs come up, such as the team editor's guide.
+        constexpr double StoryStartSeconds = 1;
+        m_Session.StepSeconds(StoryStartSeconds);
+        DismissUntil(
+            m_Session,
+            [] { return SceneObject::FindAllOfType<Flowchart>().empty() && FindShown("EditTeamWindow").empty(); },
+            "the map's story");
     }
 
     // The first sign in the story's order that has not been won, unless it was tried too often.

@@ -62,6 +62,7 @@ Reading Number(double value)
 }
 
 const Value Place("place", [](Words&) -> Reading { return Shortcuts::CurrentPlace(); });
+const Value Ringing("ringing", [](Words&) { return Truth(Shortcuts::IsPhoneRinging()); });
 const Value Level("level",
                   [](Words&) { return Number(Game::Goal->LevelDataConfig ? Game::Goal->LevelDataConfig->Id : -1); });
 const Value Fighting("fighting", [](Words&) { return Truth(CenterControlComponent::IsLevelStart); });

@@ -21,7 +21,7 @@ constexpr float GoalTargetWeight = 3;
 constexpr int TeamCount = Constant::Human2TeamId + 1;
 // Fewer records are sorted sooner than other threads wake.
 constexpr size_t RecordsWorthThreads = 500;
-constexpr int RecordsPerCopyBatch = 1024;
+constexpr int RecordsPerCopyBatch = 256;
 
 std::array<CellMap<QuadrantData>, TeamCount> quadrantsHostileToTeam;
 std::array<bool, TeamCount> isTeamPresent;
@@ -195,41 +195,39 @@ void QuadrantSystem::CollectDoorsAndTargets()
     fixtures().Any<Target, GoalTarget>().None<UnitData, DoorData>().ForEach(collect);
 }
 
-// Each map sorts its keys in a job of its own, and then the entries are copied in batches.
+// Each map sorts its keys in a job of its own. The maps of quadrants sort quickly, and copy their entries in the same
+// job while the maps of cells are still sorting; those copy theirs in batches after.
 void QuadrantSystem::FillMaps()
 {
     enum Job { ByCell, ByQuadrant, Agents, FirstTeam, JobCount = FirstTeam + TeamCount };
 
     const auto cellOf = [this](size_t index) { return m_Keys[index].Cell; };
     const auto quadrantOf = [this](size_t index) { return m_Keys[index].Quadrant; };
+    const auto recordOf = [this](size_t index) -> const QuadrantData& { return m_Records[index]; };
     const bool isSmall = m_Records.size() < RecordsWorthThreads;
     Jobs::For(JobCount, isSmall ? JobCount : 1, [&](int job) {
-        if (job == ByCell)
+        if (job == ByCell) {
             EntityNativeMultiHashMap.SortFrom(m_Records.size(), cellOf);
-        else if (job == ByQuadrant)
+        } else if (job == ByQuadrant) {
             QuadrantNativeMultiHashMap.SortFrom(m_Records.size(), quadrantOf);
-        else if (job == Agents)
+            QuadrantNativeMultiHashMap.PlaceFrom(0, m_Records.size(), recordOf);
+        } else if (job == Agents) {
             ORCAAgentNativeMultiHashMap.SortFrom(m_Agents.size(), cellOf);
-        else
-            SortHostileMap(job - FirstTeam);
+        } else {
+            FillHostileMap(job - FirstTeam);
+        }
     });
 
-    const auto recordOf = [this](size_t index) -> const QuadrantData& { return m_Records[index]; };
     const auto neighborOf = [this](size_t index) { return ORCANeighbor{m_Records[index].Entity, m_Agents[index]}; };
     const int count = static_cast<int>(m_Records.size());
     Jobs::ForBatches(count, isSmall ? count : RecordsPerCopyBatch, [&](int begin, int end) {
         EntityNativeMultiHashMap.PlaceFrom(begin, end, recordOf);
-        QuadrantNativeMultiHashMap.PlaceFrom(begin, end, recordOf);
         // Doors and targets come after the units and have no agent: the map stops short of them.
         ORCAAgentNativeMultiHashMap.PlaceFrom(begin, end, neighborOf);
-        for (int teamId = 0; teamId < TeamCount; ++teamId) {
-            if (isTeamPresent[teamId])
-                quadrantsHostileToTeam[teamId].PlaceFrom(begin, end, recordOf);
-        }
     });
 }
 
-void QuadrantSystem::SortHostileMap(int teamId) const
+void QuadrantSystem::FillHostileMap(int teamId) const
 {
     isTeamPresent[teamId] = std::ranges::find(m_Keys, teamId, &Keys::TeamId) != m_Keys.end();
     if (!isTeamPresent[teamId])
@@ -238,7 +236,9 @@ void QuadrantSystem::SortHostileMap(int teamId) const
         const Keys& keys = m_Keys[index];
         return GameUtility::IsAgainst(teamId, keys.TeamId) ? std::optional(keys.Quadrant) : std::nullopt;
     };
-    quadrantsHostileToTeam[teamId].SortFrom(m_Records.size(), quadrantIfHostile);
+    CellMap<QuadrantData>& map = quadrantsHostileToTeam[teamId];
+    map.SortFrom(m_Records.size(), quadrantIfHostile);
+    map.PlaceFrom(0, m_Records.size(), [this](size_t index) -> const QuadrantData& { return m_Records[index]; });
 }
 
 } // namespace Gloamrun

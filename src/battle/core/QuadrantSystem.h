@@ -93,7 +93,7 @@ private:
     void CollectUnits();
     void CollectDoorsAndTargets();
     void FillMaps();
-    void SortHostileMap(int teamId) const;
+    void FillHostileMap(int teamId) const;
 
     World& m_World;
     // All three by the same index. The units come first, and only they have agents.

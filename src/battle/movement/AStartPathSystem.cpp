@@ -14,18 +14,24 @@ namespace {
 // One search may flood the whole map, so the threads share the requests in small portions.
 constexpr int RequestsPerBatch = 4;
 constexpr int RowsPerBatch = 32;
+constexpr int UnitsPerBatch = 1024;
 
 enum class Answer { Success, Failure, Dropped, Waiting };
 
-void AddOpponents(PathField& field, UnitType opponents)
+// Each side's field grows dearer where the other side's units stand.
+void AddOpponents(PathField& amongHumans, PathField& amongZombies)
 {
     const Grid<GridNode>& grid = MapSystem::PathFindingGrid;
-    for (const QuadrantData& entry : QuadrantSystem::EntityNativeMultiHashMap.Entries()) {
-        if (entry.UnitType != opponents)
-            continue;
-        if (const Int2 cell = grid.GetXY(entry.Pos); grid.Contains(cell))
-            field.AddOpponent(cell);
-    }
+    const std::span<const QuadrantData> entries = QuadrantSystem::EntityNativeMultiHashMap.Entries();
+    Jobs::ForBatches(static_cast<int>(entries.size()), UnitsPerBatch, [&](int begin, int end) {
+        for (const QuadrantData& entry : entries.subspan(begin, end - begin)) {
+            PathField* field = entry.UnitType == UnitType::Human    ? &amongHumans
+                               : entry.UnitType == UnitType::Zombie ? &amongZombies
+                                                                    : nullptr;
+            if (const Int2 cell = grid.GetXY(entry.Pos); field && grid.Contains(cell))
+                field->AddOpponent(cell);
+        }
+    });
 }
 
 Answer Serve(const PathFindingParams& request, const PathField& field, PathSearch& search, Buffer<PathPos>& path,
@@ -96,12 +102,7 @@ void AStartPathSystem::ServeRequests(World& world)
         m_FieldAmongHumans.ResetRows(grid, firstRow, endRow);
         m_FieldAmongZombies.CopyRows(m_FieldAmongHumans, firstRow, endRow);
     });
-    Jobs::For(2, 1, [this](int side) {
-        if (side == 0)
-            AddOpponents(m_FieldAmongHumans, UnitType::Human);
-        else
-            AddOpponents(m_FieldAmongZombies, UnitType::Zombie);
-    });
+    AddOpponents(m_FieldAmongHumans, m_FieldAmongZombies);
 
     CommandBuffer& commands = world.Commands();
     const auto answerRequest = [&](Entity entity, Buffer<PathPos>& path, PathFollow& follow, const TeamId& team,

@@ -3,6 +3,7 @@
 #include "config/Constant.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace Gloamrun {
 
@@ -48,7 +49,7 @@ void PathField::CopyRows(const PathField& source, int firstRow, int endRow)
 
 void PathField::AddOpponent(Int2 cell)
 {
-    m_EntryCosts[NodeOf(cell)] += Constant::UnitCost;
+    std::atomic_ref(m_EntryCosts[NodeOf(cell)]).fetch_add(Constant::UnitCost, std::memory_order_relaxed);
 }
 
 } // namespace Gloamrun

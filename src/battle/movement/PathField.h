@@ -23,7 +23,8 @@ public:
     void Resize(const Grid<GridNode>& grid);
     void ResetRows(const Grid<GridNode>& grid, int firstRow, int endRow);
     void CopyRows(const PathField& source, int firstRow, int endRow);
-    // A unit of the other side stands in this cell of the grid.
+    // A unit of the other side stands in this cell of the grid. Parallel jobs may add at once: the sum is the same in
+    // any order.
     void AddOpponent(Int2 cell);
 
     int Stride() const { return m_Stride; }

@@ -140,9 +140,33 @@ bool QueryCore::Matches(uint32_t slot) const
     return Matcher(*this).Word(slot / WordSize) >> (slot % WordSize) & 1;
 }
 
-std::vector<QueryCore::Run> QueryCore::FindRuns(int maxRunLength) const
+// Room for the runs of one loop, taken from those that the thread's earlier loops left, so that a loop neither
+// allocates nor writes to memory that has gone cold. Loops within loops take rooms of their own.
+class QueryCore::RunList {
+public:
+    RunList()
+    {
+        if (!spare.empty()) {
+            m_Runs = std::move(spare.back());
+            spare.pop_back();
+        }
+        m_Runs.clear();
+    }
+    ~RunList() { spare.push_back(std::move(m_Runs)); }
+    RunList(const RunList&) = delete;
+    RunList& operator=(const RunList&) = delete;
+
+    std::vector<Run>& Runs() { return m_Runs; }
+
+private:
+    static thread_local std::vector<std::vector<Run>> spare;
+    std::vector<Run> m_Runs;
+};
+
+thread_local std::vector<std::vector<QueryCore::Run>> QueryCore::RunList::spare;
+
+void QueryCore::FindRuns(int maxRunLength, std::vector<Run>& runs) const
 {
-    std::vector<Run> runs;
     int index = 0;
     Matcher(*this).ForEachWord([&](uint32_t firstSlot, uint64_t bits) {
         if (runs.empty())
@@ -155,19 +179,22 @@ std::vector<QueryCore::Run> QueryCore::FindRuns(int maxRunLength) const
         }
         return true;
     });
-    return runs;
 }
 
 void QueryCore::VisitInOrder(FunctionRef<void(Run)> visit) const
 {
-    for (const Run& run : FindRuns(WordSize))
+    RunList list;
+    FindRuns(WordSize, list.Runs());
+    for (const Run& run : list.Runs())
         visit(run);
 }
 
 void QueryCore::VisitInParallel(int batchSize, FunctionRef<void(Run)> visit) const
 {
     batchSize = std::max(1, batchSize);
-    const std::vector<Run> runs = FindRuns(batchSize);
+    RunList list;
+    const std::vector<Run>& runs = list.Runs();
+    FindRuns(batchSize, list.Runs());
     if (runs.empty())
         return;
 

@@ -55,7 +55,9 @@ protected:
 private:
     class Matcher;
 
-    std::vector<Run> FindRuns(int maxRunLength) const;
+    class RunList;
+
+    void FindRuns(int maxRunLength, std::vector<Run>& runs) const;
 };
 
 // The entities that have all of `Components`, narrowed by further filters. A loop's function takes a reference to

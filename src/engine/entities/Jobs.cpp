@@ -43,9 +43,13 @@ class Shares {
 public:
     Shares(int batchCount, int shareCount) : m_Count(shareCount)
     {
+        // Fewer batches than threads go to the first threads, the main thread's first, since it is there already.
+        const auto firstOf = [&](int share) {
+            return batchCount < shareCount ? std::min(share, batchCount) : batchCount * share / shareCount;
+        };
         for (int share = 0; share < shareCount; ++share) {
-            m_Shares[share].Next.store(batchCount * share / shareCount, std::memory_order_relaxed);
-            m_Shares[share].End = batchCount * (share + 1) / shareCount;
+            m_Shares[share].Next.store(firstOf(share), std::memory_order_relaxed);
+            m_Shares[share].End = firstOf(share + 1);
         }
     }
 

@@ -12,6 +12,7 @@ namespace {
 
 constexpr size_t CacheLineSize = 64;
 constexpr size_t BlockSize = 16 * 1024;
+constexpr size_t PrefetchDistance = 8;
 
 // Memory that is handed out piece by piece, never moves, and is taken back all at once.
 class Arena {
@@ -117,7 +118,12 @@ void RecordLog::Drain(FunctionRef<void(void*)> visit)
 
     m_State->Draining = true;
     while (m_State->Join()) {
-        for (const Record& record : m_State->Joined) {
+        const std::vector<Record>& joined = m_State->Joined;
+        for (size_t index = 0; index < joined.size(); ++index) {
+            // Most records were written on other cores: asking for them early hides the wait.
+            if (index + PrefetchDistance < joined.size())
+                __builtin_prefetch(joined[index + PrefetchDistance].Value);
+            const Record& record = joined[index];
             Guarded([&] { visit(record.Value); });
             if (record.Destroy)
                 record.Destroy(record.Value);

@@ -119,10 +119,11 @@ bool FrameLoop::IsQuitRequested()
     return State().IsQuitRequested;
 }
 
-void FrameLoop::ShutDown()
+void FrameLoop::ShutDown(bool isKilled)
 {
     SceneGraph& scene = SceneGraph::Get();
-    scene.CallRunning(&Component::OnQuit);
+    if (!isKilled)
+        scene.CallRunning(&Component::OnQuit);
     // Newest first: what was made later may still need the services that were made before it.
     for (auto root = scene.Roots.rbegin(); root != scene.Roots.rend(); ++root)
         (*root)->Destroy();

@@ -26,8 +26,9 @@ public:
     static void RequestQuit();
     static bool IsQuitRequested();
 
-    // Tells the components that the program ends, destroys all objects and then raises `OnShutDown`.
-    static void ShutDown();
+    // Tells the components that the program ends, destroys all objects and then raises `OnShutDown`. A killed
+    // program ends without the telling.
+    static void ShutDown(bool isKilled = false);
     static Signal<>& OnShutDown();
 
 private:

@@ -11,7 +11,7 @@ constexpr float WoundHeight = 0.5f;
 constexpr float SmallestSize = 0.05f;
 constexpr float LargestSize = 0.1f;
 // Most slots hold stains, which cost next to nothing.
-constexpr int DropsPerBatch = 2048;
+constexpr int DropsPerBatch = 512;
 
 } // namespace
 

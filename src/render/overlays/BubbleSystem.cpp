@@ -9,6 +9,9 @@
 #include "render/sprites/ReadOnlySpriteData.h"
 #include "render/sprites/SpriteComponents.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace Gloamrun {
 namespace {
 
@@ -23,12 +26,40 @@ void SpawnSprite(World& world, const Components&... components)
                            SpriteMatrix{});
 }
 
-void CreateBubble(World& world, const CreateBubbleEvent& request)
+// Bubbles nearer than this, across and up, would cover one another.
+constexpr Vec2 BubbleSpacing{1.4f, 1.0f};
+
+bool Covers(Vec3 one, Vec3 other)
+{
+    return std::abs(one.x - other.x) < BubbleSpacing.x && std::abs(one.y - other.y) < BubbleSpacing.y;
+}
+
+// Where each bubble is, those that have been shown and those made in this frame.
+using BubbleSpots = std::vector<Vec3>;
+
+BubbleSpots ShownBubbles(World& world)
+{
+    BubbleSpots spots;
+    world.Query<const BubbleData, const PositionData>().ForEach(
+        [&](const BubbleData&, const PositionData& position) { spots.push_back(position.Value); });
+    return spots;
+}
+
+void CreateBubble(World& world, const CreateBubbleEvent& request, BubbleSpots& spots)
 {
     const auto entry = ReadOnlySpriteData::BubbleSizeHashMap.find(request.Emoji);
     if (entry == ReadOnlySpriteData::BubbleSizeHashMap.end())
         return;
     const BubbleTransformData& layout = entry->second;
+    const auto* feet = world.Find<PositionData>(request.Entity);
+    const auto* bones = world.Find<BoneData>(request.Entity);
+    if (feet && bones) {
+        const Vec3 spot = feet->Value + bones->HeadPos + layout.Offset;
+        // A crowd shouts with one bubble: a second over the same heads would only hide the first.
+        if (std::ranges::any_of(spots, [spot](Vec3 other) { return Covers(other, spot); }))
+            return;
+        spots.push_back(spot);
+    }
     SpawnSprite(world,
                 BubbleData{request.Entity, request.DisplayTime, layout.BubbleIndex, layout.Offset, layout.EmojiOffset},
                 WaitCreateBubbleContent{request.Emoji});
@@ -73,6 +104,20 @@ void PlaceBubbles(World& world)
         });
 }
 
+// Speakers walk into one another: of two bubbles that come to cover each other, the later one goes.
+void KeepBubblesApart(World& world)
+{
+    BubbleSpots kept;
+    world.Query<BubbleData, const PositionData>().ForEach([&](BubbleData& bubble, const PositionData& position) {
+        if (bubble.DisplayTime <= 0)
+            return;
+        if (std::ranges::any_of(kept, [&](Vec3 other) { return Covers(other, position.Value); }))
+            bubble.DisplayTime = 0;
+        else
+            kept.push_back(position.Value);
+    });
+}
+
 void PlaceEmojis(World& world)
 {
     world.Query<const EmojiData, SpriteUv, PositionData>().ForEachParallel(
@@ -91,10 +136,12 @@ void PlaceEmojis(World& world)
 
 void BubbleSystem::Update(World& world)
 {
-    m_Requests.Drain([&world](const CreateBubbleEvent& request) { CreateBubble(world, request); });
+    BubbleSpots spots = ShownBubbles(world);
+    m_Requests.Drain([&world, &spots](const CreateBubbleEvent& request) { CreateBubble(world, request, spots); });
     CreateEmojis(world);
     KeepOneBubblePerSpeaker(world);
     PlaceBubbles(world);
+    KeepBubblesApart(world);
     PlaceEmojis(world);
 }
 

@@ -9,7 +9,8 @@
 
 namespace Gloamrun {
 
-// Shows an emoji in a bubble over a unit's head. A request for a unit that already shows one is dropped.
+// Shows an emoji in a bubble over a unit's head. A request for a unit that already shows one is dropped, and so is
+// one whose bubble would cover another's.
 class BubbleSystem final : public EntitySystem {
 public:
     using CreateBubbleEvent = Gloamrun::CreateBubbleEvent;

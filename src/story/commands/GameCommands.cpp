@@ -79,8 +79,6 @@ private:
     }
 };
 
-NAMED_ENUM(MotherBaseBuildingType, Blood, Brain, Energy, UpgradeZombie, WareHouse, BlackMarket, DrawIdea);
-
 // Opens the window of a building, or hides it.
 class ControlMotherBaseShowCommand : public FlowCommand {
 public:
@@ -265,7 +263,8 @@ private:
     void OnEnter() override
     {
         Main& hud = *Game::MainHUD();
-        hud.SetUIInteractable(false);
+        // Whoever started the call, whose story goes on at the answer, must not unlock the HUD before the call ends.
+        hud.HoldLockForCall(true);
         hud.SetSmartPhoneBtnIgnoreParentGroup(true);
         hud.SmartPhoneButton->SetInteractable(false);
         MotherBaseBuilding::CanClick = false;
@@ -302,7 +301,7 @@ private:
     {
         phone.CloseButton->SetInteractable(true);
         Main& hud = *Game::MainHUD();
-        hud.SetUIInteractable(true);
+        hud.HoldLockForCall(false);
         hud.SmartPhoneButton->SetInteractable(true);
         hud.SetSmartPhoneBtnIgnoreParentGroup(false);
         MotherBaseBuilding::CanClick = true;

@@ -3,6 +3,7 @@
 #include "battle/core/TimeSystem.h"
 #include "config/ConfigComponent.h"
 #include "config/levels/ChapterDatabase.h"
+#include "engine/core/Lists.h"
 #include "engine/widgets/Canvas.h"
 #include "framework/core/Log.h"
 #include "game/SpawnQuad.h"
@@ -49,7 +50,13 @@ Routine ShowFlowChat::Invoke() const
 
 Routine CheckTeamNeedGuide::Invoke() const
 {
-    if (Game::MainHUD()->GetTeamSlot(GuidedTeamSlot)->UnitId == Team::EmptySlot)
+    // The guide has the player drag a kind that is not in the team yet; without one it could never end.
+    UserData& player = UserData::Instance();
+    const std::vector<int>& team = player.GetSelectTeam().UnitIds;
+    bool hasKindToPlace = false;
+    for (const auto& [unitId, zombie] : player.ZombieDetailDic)
+        hasKindToPlace = hasKindToPlace || (player.HasUnlockZombie(unitId) && !Contains(team, unitId));
+    if (hasKindToPlace && Game::MainHUD()->GetTeamSlot(GuidedTeamSlot)->UnitId == Team::EmptySlot)
         co_await ShowFlowChat::Invoke();
 }
 

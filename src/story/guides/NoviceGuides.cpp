@@ -80,7 +80,8 @@ void NoviceGuide::ShowStep(const Step& step, Callback<> onEnd)
         if (!hole)
             return;
         hole->GetOrAdd<UITouchPass>().Mask = Mask->Object();
-        hole->GetOrAdd<UIGetTouch>().OnClickAction = onEnd;
+        // The control below hears the tap first: ending the guide in the same tap would lock the HUD before it.
+        hole->GetOrAdd<UIGetTouch>().OnClickAction = {this, [this, onEnd] { CallAfterFrames(1, {this, onEnd}); }};
     });
     SendGuideEvent(step.GuideId, step.GuideDesc);
 }
@@ -124,7 +125,9 @@ void TeamNoviceGuide::Begin()
     ShowStep({TipObj1.Get(), Tip1Text.Get(), "[TeamNoviceGuide.277af2b989d24901eb97dec3f2f6ad99]", 301,
               "拖拽丧尸放入队伍", false},
              {});
-    // The card is pressed before it is dragged, so the press counts at once.
+    // The card is pressed before it is dragged, so the press counts at once, and the drag that follows must reach the
+    // card even while the text is still being typed.
+    TipObj1->Object().GetOrAdd<UITouchPass>().Mask = Mask->Object();
     TipObj1->Object().GetOrAdd<UIGetTouch>().OnClickPressAction = {this, [this] {
                                                                        ContentOf(*Tip1Text).SetText("");
                                                                        Tip1Text->SetActive(false);

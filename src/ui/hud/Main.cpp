@@ -145,7 +145,13 @@ void Main::OnUserDataLoad()
 
 void Main::SetUIInteractable(bool isInteractable)
 {
-    Object().Require<WidgetGroup>().Interactable = isInteractable;
+    Object().Require<WidgetGroup>().Interactable = isInteractable && !m_IsCallHoldingLock;
+}
+
+void Main::HoldLockForCall(bool holds)
+{
+    m_IsCallHoldingLock = holds;
+    SetUIInteractable(!holds);
 }
 
 void Main::SetSmartPhoneBtnIgnoreParentGroup(bool ignores)

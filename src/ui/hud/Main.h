@@ -75,8 +75,10 @@ public:
     // Binds it to the player's data, once.
     void OnUserDataLoad();
 
-    // The lock is a plain flag, not a count.
+    // The lock is a plain flag, not a count; but while a story call holds it, it stays on.
     void SetUIInteractable(bool isInteractable);
+    // From the ringing of a story call to its end. Letting go unlocks the HUD.
+    void HoldLockForCall(bool holds);
     // Lets the phone be answered while the rest is locked.
     void SetSmartPhoneBtnIgnoreParentGroup(bool ignores);
     // Gives the phone button back its own job after a story has borrowed it.
@@ -131,6 +133,8 @@ private:
     void ReceiveCurrencyDrops();
     void Select(UnitSlot& slot);
     Routine StepManualTweens();
+
+    bool m_IsCallHoldingLock = false;
 };
 
 } // namespace Gloamrun

@@ -8,7 +8,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <numeric>
+#include <stdexcept>
+#include <string>
 
 namespace Engine {
 namespace {
@@ -170,6 +173,26 @@ TEST(CommandBuffer, AReservedHandleSurvivesChangesMadeAtOnce)
 
     world.Update();
     EXPECT_EQ(world.Get<Health>(reserved).Value, 3);
+}
+
+// Loops of every shape follow one another closely, as in a frame: each index runs once, on one of the loop's threads.
+TEST(Jobs, RunsEveryBatchOnceOnAKnownThread)
+{
+    Jobs::SetThreadCount(8);
+    std::vector<std::atomic<int>> visits(5000);
+    std::atomic<bool> isThreadInRange = true;
+    for (int loop = 0; loop < 400; ++loop) {
+        const int count = loop * 37 % 5000;
+        const int batchSize = 1 + loop % 97;
+        Jobs::For(count, batchSize, [&](int index) {
+            visits[index].fetch_add(1);
+            isThreadInRange = isThreadInRange && Jobs::ThreadIndex() < Jobs::ThreadCount();
+        });
+        for (int index = 0; index < 5000; ++index)
+            ASSERT_EQ(visits[index].exchange(0), index < count ? 1 : 0) << "loop " << loop << ", index " << index;
+    }
+    EXPECT_TRUE(isThreadInRange);
+    EXPECT_FALSE(Jobs::InParallelJob());
 }
 
 TEST(ParallelQueue, KeepsTheOrderOfOneThread)

@@ -31,6 +31,12 @@ void GameTest::Restart(TimeSpan absence)
     Game::Start();
 }
 
+void GameTest::RestartKilled()
+{
+    FrameLoop::ShutDown(true);
+    Restart();
+}
+
 void GameTest::WaitToBeAt(const std::string& place)
 {
     WaitUntil([&] { return Place() == place; }, "the " + place);

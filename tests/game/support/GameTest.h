@@ -26,6 +26,8 @@ protected:
 
     // Quits and starts again in the same data folder.
     void Restart(Engine::TimeSpan absence = {});
+    // Dies without a word, as a killed process, and starts again in the same data folder.
+    void RestartKilled();
 
     // A real touch, and the frame after it.
     static void TapWorld(Engine::Vec2 point);

@@ -5,6 +5,7 @@
 #include "config/ConfigComponent.h"
 #include "config/levels/ChapterDatabase.h"
 #include "engine/host/Calendar.h"
+#include "engine/motion/Animator.h"
 #include "engine/widgets/Canvas.h"
 #include "framework/screens/SplashComponent.h"
 #include "game/CenterControlComponent.h"
@@ -16,6 +17,7 @@
 #include "ui/core/Screens.h"
 #include "ui/hud/HUDComponent.h"
 #include "ui/hud/Loading.h"
+#include "ui/hud/Main.h"
 
 namespace Testing::Shortcuts {
 
@@ -128,6 +130,13 @@ void ToLevel(const Waiter& waitUntil, int levelId)
     UserData::Instance().LevelEventCompleteTrigger(levelId, TriggerTime::OnEnter);
     BattleWorld().System<LevelSystem>().StartLevel(*level, {}, "normal");
     WaitToBeAt(waitUntil, "level");
+}
+
+bool IsPhoneRinging()
+{
+    const Main* hud = Game::MainHUD();
+    const Animator* ringer = hud && hud->SmartPhoneButton ? hud->SmartPhoneButton->Object().Get<Animator>() : nullptr;
+    return ringer && ringer->CurrentState() == "Call";
 }
 
 } // namespace Testing::Shortcuts

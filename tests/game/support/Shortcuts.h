@@ -26,4 +26,7 @@ void ToLevel(const Waiter& waitUntil, int levelId);
 // "login", "opening", "level", "base", "map", or "loading" on the way between them.
 std::string CurrentPlace();
 
+// Whether the HUD's phone rings with a story call that waits to be answered.
+bool IsPhoneRinging();
+
 } // namespace Testing::Shortcuts
