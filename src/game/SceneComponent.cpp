@@ -3,6 +3,8 @@
 #include "engine/core/Time.h"
 #include "framework/audio/AudioComponent.h"
 #include "framework/utility/Random.h"
+#include "game/CenterControlComponent.h"
+#include "game/LevelScene.h"
 #include "game/SpawnQuad.h"
 #include "meta/ads/AdButtons.h"
 #include "player/UserData.h"
@@ -112,8 +114,12 @@ void SceneComponent::OnEnterMap()
 {
     SetShown(Game::MainHUD()->ChapterStoryUi, true);
     ShowWayToBase();
-    if (AdvanceChapterIfComplete())
+    if (AdvanceChapterIfComplete()) {
         Game::MainHUD()->RefreshChapterStory();
+        // The map was shown for the chapter before: lift the clouds from the new chapter and let the camera in.
+        if (Game::CenterControl->LevelScene)
+            Game::CenterControl->LevelScene->OnEnter();
+    }
     Game::HUD->Loading->DelayHide(LoadingStageType::Map, MapCoverSeconds);
     ResetAllTime();
 }

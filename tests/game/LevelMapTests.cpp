@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "game/CenterControlComponent.h"
 #include "game/LevelScene.h"
+#include "game/SceneComponent.h"
 #include "game/Sign.h"
 #include "game/SpawnQuad.h"
 #include "game/support/GameTest.h"
@@ -147,6 +148,25 @@ TEST_F(LevelMap, PansAndZoomsWithinTheChaptersRectangle)
         StepFrames();
         EXPECT_FLOAT_EQ(Camera::Main().Size, size);
     }
+}
+
+TEST_F(LevelMap, OpensTheNextChapterAsSoonAsItsTurnComes)
+{
+    const std::string finale = Config<ChapterDatabase>().ChapterStories.at(0).MainStories.back().Id;
+    Player().UnlockMainStory(finale);
+    Player().GetMainStoryDetail(finale)->IsComplete = true;
+    RebuildSigns();
+    const std::optional<Box> firstChapter = Surface().VirtualCamera->Confiner;
+
+    Game::Scene->OnEnterMap();
+    StepFrames(2);
+    ASSERT_EQ(Player().CurrentChapterIndex, 1);
+    const std::optional<Box> opened = Surface().VirtualCamera->Confiner;
+    EXPECT_NE(opened, firstChapter);
+    const float frontier = Map().Object().At("Clouds/Frontier").Position().x;
+    RebuildSigns();
+    EXPECT_EQ(Surface().VirtualCamera->Confiner, opened) << "the same ground as on the next visit";
+    EXPECT_EQ(Map().Object().At("Clouds/Frontier").Position().x, frontier) << "and the same clouds";
 }
 
 } // namespace

@@ -105,11 +105,18 @@ bool DismissOne(Session& session)
 bool TryDismissUntil(Session& session, const std::function<bool()>& isDone, const std::string& wanted = {},
                      double limitSeconds = 120)
 {
+    // What the wanted control opens takes a moment to show, and meanwhile its Close would look like one to dismiss.
+    constexpr double FlyInSeconds = 1;
+    constexpr double SettlingStep = 0.1;
     for (double waited = 0; !isDone(); waited += SecondsBetweenTaps) {
         if (waited >= limitSeconds)
             return false;
-        if (!(wanted.empty() ? false : TapIfReachable(session, wanted)) && !DismissOne(session))
+        if (!wanted.empty() && TapIfReachable(session, wanted)) {
+            for (double settling = 0; settling < FlyInSeconds && !isDone(); settling += SettlingStep)
+                session.StepSeconds(SettlingStep);
+        } else if (!DismissOne(session)) {
             session.StepSeconds(SecondsBetweenTaps);
+        }
     }
     return true;
 }
@@ -177,6 +184,7 @@ public:
         int LastChapter = INT_MAX;
         int LevelLimit = INT_MAX;
         bool TriesIdleFirst = false;
+        bool BuysUpgrades = true;
         std::string TableFile;
     };
 
@@ -246,7 +254,9 @@ private:
         if (Place() == "base") {
             DismissUntil(
                 m_Session, [] { return Place() != "base" || Game::MainHUD()->StoreButton; }, "the base");
-            Shop();
+            if (m_Options.BuysUpgrades)
+                Shop();
+            m_HasShopped = true;
         }
         DismissUntil(
             m_Session, [] { return Place() == "map"; }, "the level map", "LevelMapButton");
@@ -470,7 +480,7 @@ private:
     std::vector<Row> m_Rows;
 };
 
-// play-campaign [through CHAPTER] [levels COUNT] [idle-first] [table FILE]
+// play-campaign [through CHAPTER] [levels COUNT] [idle-first] [no-upgrades] [table FILE]
 const Step PlayCampaign("play-campaign", [](Session& session, Words& words) {
     Bot::Options options;
     while (!words.IsEmpty()) {
@@ -480,6 +490,8 @@ const Step PlayCampaign("play-campaign", [](Session& session, Words& words) {
             options.LevelLimit = static_cast<int>(words.TakeNumber());
         else if (words.TakeIf("idle-first"))
             options.TriesIdleFirst = true;
+        else if (words.TakeIf("no-upgrades"))
+            options.BuysUpgrades = false;
         else if (words.TakeIf("table"))
             options.TableFile = words.Take();
         else

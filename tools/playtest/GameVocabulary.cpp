@@ -5,6 +5,7 @@
 #include "Gestures.h"
 #include "Session.h"
 #include "Vocabulary.h"
+#include "battle/core/BattleWorld.h"
 #include "battle/core/GameUtility.h"
 #include "battle/core/LevelSystem.h"
 #include "battle/core/MapSystem.h"
@@ -22,6 +23,7 @@
 #include "game/Game.h"
 #include "game/SpawnQuad.h"
 #include "levels/goals/GoalComponent.h"
+#include "levels/goals/GoalComponents.h"
 #include "meta/base/MotherBaseController.h"
 #include "player/UserData.h"
 
@@ -224,11 +226,12 @@ static bool IsOpenGround(Vec2 point)
 // The cell on the screen that takes a deployment and is nearest to an enemy, or else to the middle.
 std::optional<Vec2> FindDropPoint()
 {
-    // Of several enemies, the one that a screenshot shows best.
+    // Of several enemies, the one that a screenshot shows best. What a goal asks to be destroyed counts as an enemy.
     constexpr float MiddleBias = 0.05f;
     std::vector<Vec2> prey;
     for (const QuadrantData& entry : QuadrantSystem::QuadrantNativeMultiHashMap.Entries()) {
-        if (entry.IsUnit() && GameUtility::IsAgainst(Constant::PlayerZombieTeamId, entry.TeamId))
+        const bool isWanted = entry.IsUnit() || BattleWorld().Has<KillGoalData>(entry.Entity);
+        if (isWanted && GameUtility::IsAgainst(Constant::PlayerZombieTeamId, entry.TeamId))
             prey.emplace_back(entry.Pos);
     }
     if (prey.empty())

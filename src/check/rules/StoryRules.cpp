@@ -1,5 +1,5 @@
-// What the story relies on: flowcharts that end their scene, speech that leaves time between its lines, and scene
-// paths that name something in their level's map.
+// What the story relies on: flowcharts that end their scene, speech that leaves time between its lines, scene paths
+// that name something in their level's map, and chapters that lead on to the next.
 
 #include "check/ContentCheck.h"
 #include "config/levels/ChapterDatabase.h"
@@ -9,6 +9,8 @@
 #include "engine/scene/Template.h"
 #include "levels/conversion/MapLoader.h"
 #include "story/events/SceneEvents.h"
+
+#include <set>
 
 namespace Gloamrun {
 namespace {
@@ -82,6 +84,35 @@ const ContentRule scenePaths([](ContentCheck& check) {
             }
             if (map)
                 map->Destroy();
+        }
+    }
+});
+
+// The chapter panel lists a story once an event has unlocked it, and the map moves on to the next chapter once the
+// current one's last story is complete. Without both, the player stays in the chapter for ever.
+const ContentRule chaptersLead([](ContentCheck& check) {
+    std::set<std::string> unlocked;
+    std::set<std::string> completed;
+    const auto collect = [](std::set<std::string>& ids) {
+        return [&ids](const Place& at) {
+            if (const Json* id = at.Data().Find("MainStoryId"); id && id->IsString())
+                ids.insert(id->AsString());
+        };
+    };
+    check.ForEachOfType("UnlockMainStory", collect(unlocked));
+    check.ForEachOfType("CompleteMainStory", collect(completed));
+    const auto [campaign, root] = check.Database<ChapterDatabase>();
+    const auto& chapters = campaign.ChapterStories;
+    for (size_t chapter = 0; chapter < chapters.size(); ++chapter) {
+        const auto& stories = chapters[chapter].MainStories;
+        for (size_t index = 0; index < stories.size(); ++index) {
+            // The login unlocks the very first.
+            const Place at = root["ChapterStories"][chapter]["MainStories"][index]["Id"];
+            if (chapter > 0 || index > 0)
+                at.Expect(unlocked.contains(stories[index].Id), "no event unlocks this story");
+            if (index + 1 == stories.size() && chapter + 1 < chapters.size())
+                at.Expect(completed.contains(stories[index].Id),
+                          "no event completes the chapter's last story, so the next chapter never opens");
         }
     }
 });

@@ -341,7 +341,7 @@ public:
 private:
     void OnEnter() override
     {
-        const Handle<LevelScene> map = Game::CenterControl->LevelScene;
+        const Handle<LevelScene> map = Game::CenterControl ? Game::CenterControl->LevelScene : nullptr;
         if (map && map->UnlockMapAnimator)
             map->UnlockMapAnimator->Play(AnimationName);
         Continue();
