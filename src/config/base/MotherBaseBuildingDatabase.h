@@ -42,6 +42,13 @@ struct MotherBaseBuildingConfig {
            UpgradeItemIds, UpgradeConfigs, OnClickConstructEvents, OnConstructCompleteEvents)
 };
 
-struct MotherBaseBuildingDatabase : SerializedDicDatabase<MotherBaseBuildingType, MotherBaseBuildingConfig> {};
+struct MotherBaseBuildingDatabase : SerializedDicDatabase<MotherBaseBuildingType, MotherBaseBuildingConfig> {
+    // Gives every building, on completion, the events that its construction starts with.
+    void MoveEvent()
+    {
+        for (auto& [type, building] : Tables)
+            building.OnConstructCompleteEvents = building.OnClickConstructEvents;
+    }
+};
 
 } // namespace Gloamrun

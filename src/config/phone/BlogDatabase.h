@@ -21,6 +21,13 @@ struct BlogConfig {
     FIELDS(Id, Tag, UserId, Content, Image, CommentCount, RepostCount, LikeCount)
 
     Blog Convert() const;
+
+    // How the post is named in lists of posts to choose from.
+    std::string ValueDropLabel() const;
+
+    // The choices of the post's tag and author.
+    static std::vector<std::string> GetTagList();
+    static std::vector<std::pair<std::string, int>> GetUserList();
 };
 
 // A trending topic.
@@ -38,18 +45,31 @@ struct TrendingConfig {
     std::string StandardContent() const;
 
     Trending Convert() const;
+
+    std::string ValueDropLabel() const;
+
+    // The choices of the topic's tag and of its posts, from the story's posts for a story topic.
+    static std::vector<std::string> GetTagList();
+    std::vector<std::pair<std::string, int>> GetBlogList() const;
 };
 
 struct BlogListConfig {
     int StartIndex = 0;
     std::vector<BlogConfig> Configs;
     FIELDS(StartIndex, Configs)
+
+    // Adds a post after the highest id, or at `StartIndex` in an empty list.
+    BlogConfig& BlogConfigCustomAddFunction();
+    // Takes the carriage returns out of the posts' texts.
+    void ClearCC();
 };
 
 struct TrendingListConfig {
     int StartIndex = 0;
     std::vector<TrendingConfig> Configs;
     FIELDS(StartIndex, Configs)
+
+    TrendingConfig& TrendingConfigCustomAddFunction();
 };
 
 // The story's posts and topics, and the "invalid" ones that only fill the feed.

@@ -36,6 +36,15 @@ struct UserDatabase : Record {
     std::vector<std::string> SecondName;
     std::vector<std::string> ThirdName;
     FIELDS(Configs, AvatarConfigs, AvatarBackgroundConfigs, UserNameConfigs, FirstName, SecondName, ThirdName)
+
+    // Each adds an entry after the highest id of its list.
+    UserConfig& UserConfigCustomAdd();
+    AvatarConfig& AvatarConfigCustomAdd();
+    AvatarBackgroundConfig& AvatarBackgroundConfigCustomAdd();
+    UserNameConfig& UserNameConfigCustomAdd();
+
+    // Writes a thousand sample titles to the debug log, to judge the word lists by.
+    void GenerateName() const;
 };
 
 } // namespace Gloamrun
