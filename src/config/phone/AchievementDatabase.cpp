@@ -1,6 +1,9 @@
 #include "config/phone/AchievementDatabase.h"
 
+#include "config/AuthoringAids.h"
+#include "config/ConfigDatabase.h"
 #include "config/Lookup.h"
+#include "config/store/ItemDatabase.h"
 #include "player/progress/AchievementBase.h"
 
 namespace Gloamrun {
@@ -40,6 +43,26 @@ std::shared_ptr<AchievementBase> ItemAchievementConfig::Convert(AchievementType 
     const auto achievement = MakeAchievement<ItemAchievement>(*this, type);
     achievement->ItemIds = ItemIds;
     return achievement;
+}
+
+std::vector<std::pair<std::string, int>> ItemAchievementConfig::GetItemList()
+{
+    std::vector<std::pair<std::string, int>> items;
+    if (const ItemDatabase* database = ConfigDatabase::Load<ItemDatabase>()) {
+        for (const auto& item : database->ItemConfigs)
+            items.emplace_back(item->Name, item->Id);
+    }
+    return items;
+}
+
+void AchievementDatabase::OnAchievementConfigBasesChanged()
+{
+    ResetRepeatId(AchievementConfigBases, &AchievementConfigBase::Guid);
+}
+
+void CollectionDatabase::OnAchievementConfigBasesChanged()
+{
+    ResetRepeatId(CollectionConfigBases, &AchievementConfigBase::Guid);
 }
 
 const AchievementConfigBase* AchievementDatabase::FindAchievementConfigBase(const std::string& guid) const

@@ -43,6 +43,9 @@ struct ItemAchievementConfig : AchievementConfigBase {
     FIELDS_AFTER(AchievementConfigBase, ItemIds)
 
     std::shared_ptr<AchievementBase> Convert(AchievementType type) const override;
+
+    // The items to choose from, by name and id.
+    static std::vector<std::pair<std::string, int>> GetItemList();
 };
 
 // The achievements of the type `MemorialDay`.
@@ -51,6 +54,7 @@ struct AchievementDatabase : Record {
     FIELDS(AchievementConfigBases)
 
     const AchievementConfigBase* FindAchievementConfigBase(const std::string& guid) const;
+    void OnAchievementConfigBasesChanged();
 };
 
 // Those of the type `Collection`.
@@ -59,6 +63,7 @@ struct CollectionDatabase : Record {
     FIELDS(CollectionConfigBases)
 
     const AchievementConfigBase* FindAchievementConfigBase(const std::string& guid) const;
+    void OnAchievementConfigBasesChanged();
 };
 
 } // namespace Gloamrun

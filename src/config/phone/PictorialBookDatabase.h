@@ -17,18 +17,27 @@ struct PictorialBookCollectionConfigBase {
     std::vector<std::string> SubItem;
     std::vector<GoalReward> RewardList;
     FIELDS(Icon, Id, Name, Desc, SubItem, RewardList)
+
+    // Its name and description, for lists of sets.
+    std::string GetLabel() const;
 };
 
 struct WeaponPictorialBookCollectionConfig : PictorialBookCollectionConfigBase {
     std::shared_ptr<PictorialBookBaseCollection> Convert() const;
+    // The possible members, by name and id text.
+    static std::vector<std::pair<std::string, std::string>> GetItemList();
 };
 
 struct UnitPictorialBookCollectionConfig : PictorialBookCollectionConfigBase {
     std::shared_ptr<PictorialBookBaseCollection> Convert() const;
+    // The possible members, by name and id text.
+    static std::vector<std::pair<std::string, std::string>> GetItemList();
 };
 
 struct LevelPictorialBookCollectionConfig : PictorialBookCollectionConfigBase {
     std::shared_ptr<PictorialBookBaseCollection> Convert() const;
+    // The possible members, by name and id text.
+    static std::vector<std::pair<std::string, std::string>> GetItemList();
 };
 
 struct PictorialBookDatabase : Record {
@@ -36,6 +45,11 @@ struct PictorialBookDatabase : Record {
     std::vector<UnitPictorialBookCollectionConfig> UnitValues;
     std::vector<LevelPictorialBookCollectionConfig> LevelValues;
     FIELDS(WeaponValues, UnitValues, LevelValues)
+
+    // Each keeps the ids of its own list apart.
+    void OnWeaponValuesChanged();
+    void OnUnitValuesChanged();
+    void OnLevelValuesChanged();
 };
 
 } // namespace Gloamrun

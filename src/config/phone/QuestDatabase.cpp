@@ -1,5 +1,7 @@
 #include "config/phone/QuestDatabase.h"
 
+#include "config/ConfigDatabase.h"
+#include "config/AuthoringAids.h"
 #include "config/Lookup.h"
 #include "player/progress/Quest.h"
 
@@ -31,6 +33,36 @@ std::shared_ptr<QuestBase> KeyQuestConfig::Convert() const
     const auto quest = MakeQuest<KeyQuest>(*this);
     quest->Key = Key;
     return quest;
+}
+
+std::vector<std::pair<std::string, std::string>> QuestConfigBase::GetQuestRewardList()
+{
+    std::vector<std::pair<std::string, std::string>> rewards;
+    if (const QuestDatabase* quests = ConfigDatabase::Load<QuestDatabase>()) {
+        for (const QuestRewardConfig& reward : quests->QuestRewardConfigs)
+            rewards.emplace_back(reward.Label, reward.Guid);
+    }
+    return rewards;
+}
+
+void QuestGroupConfig::OnQuestConfigsChanged()
+{
+    ResetRepeatId(QuestConfigs, &QuestConfigBase::Guid);
+}
+
+void QuestDatabase::OnQuestRewardConfigsValueChanged()
+{
+    ResetRepeatId(QuestRewardConfigs, &QuestRewardConfig::Guid);
+}
+
+void QuestDatabase::OnAddNewObject(QuestGroupConfig& group)
+{
+    group.Guid = Crypto::NewGuid();
+}
+
+QuestRewardConfig& QuestDatabase::CustomAddReward()
+{
+    return QuestRewardConfigs.emplace_back(QuestRewardConfig{.Guid = Crypto::NewGuid()});
 }
 
 const QuestConfigBase* QuestDatabase::FindQuestConfigBase(const std::string& groupGuid, const std::string& guid) const

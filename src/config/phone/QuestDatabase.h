@@ -20,6 +20,9 @@ struct QuestConfigBase : Record {
 
     // A fresh quest, whose group GUID the caller sets.
     virtual std::shared_ptr<QuestBase> Convert() const = 0;
+
+    // The reward sets to choose from, by label and GUID.
+    static std::vector<std::pair<std::string, std::string>> GetQuestRewardList();
 };
 
 // Done when the amounts reported under a name add up.
@@ -44,6 +47,8 @@ struct QuestGroupConfig {
     std::string Label;
     std::vector<std::shared_ptr<QuestConfigBase>> QuestConfigs;
     FIELDS(Guid, Label, QuestConfigs)
+
+    void OnQuestConfigsChanged();
 };
 
 struct QuestRewardConfig {
@@ -60,6 +65,11 @@ struct QuestDatabase : SerializedListDatabase<QuestGroupConfig> {
 
     const QuestConfigBase* FindQuestConfigBase(const std::string& groupGuid, const std::string& guid) const;
     const QuestRewardConfig* FindQuestRewardConfig(const std::string& guid) const;
+
+    // What the authoring tools do when the lists change.
+    void OnQuestRewardConfigsValueChanged();
+    void OnAddNewObject(QuestGroupConfig& group);
+    QuestRewardConfig& CustomAddReward();
 };
 
 } // namespace Gloamrun
