@@ -167,7 +167,7 @@ void EntityStore::Remove(Entity entity, ComponentType type)
     }
 }
 
-ComponentPool& EntityStore::OpenPool(ComponentType type)
+ComponentPool& EntityStore::OpenNewPool(ComponentType type)
 {
     if (type.Info->PoolIndex == 0) {
         if (nextPoolIndex == MaxPools)

@@ -139,7 +139,12 @@ private:
     static constexpr uint32_t PoolWordsPerSlot = MaxPools / ComponentPool::SlotsPerWord;
 
     const ComponentPool& PoolOf(ComponentType type) const { return m_Pools[type.Info->PoolIndex]; }
-    ComponentPool& OpenPool(ComponentType type);
+    ComponentPool& OpenPool(ComponentType type)
+    {
+        ComponentPool& pool = m_Pools[type.Info->PoolIndex];
+        return type.Info->PoolIndex != 0 && pool.Type() ? pool : OpenNewPool(type);
+    }
+    ComponentPool& OpenNewPool(ComponentType type);
     bool Holds(const ComponentPool& pool, Entity entity) const
     {
         return pool.Has(entity.Index) && m_Versions[entity.Index] == entity.Version;
