@@ -76,10 +76,17 @@ private:
     static constexpr float CellWidth = BubbleSpacing.x * 2;
     static constexpr float CellHeight = BubbleSpacing.y * 2;
 
+    // A spot beyond any map, or not a number, files under cell 0, where the exact test still decides.
+    static int64_t CellAlong(float coordinate, float size)
+    {
+        constexpr float FarthestCell = 1e9f;
+        const float cell = std::floor(coordinate / size);
+        return cell > -FarthestCell && cell < FarthestCell ? static_cast<int64_t>(cell) : 0;
+    }
+
     static std::pair<int64_t, int64_t> CellOf(Vec3 spot)
     {
-        return {static_cast<int64_t>(std::floor(spot.x / CellWidth)),
-                static_cast<int64_t>(std::floor(spot.y / CellHeight))};
+        return {CellAlong(spot.x, CellWidth), CellAlong(spot.y, CellHeight)};
     }
 
     size_t BucketOf(int64_t column, int64_t row) const
