@@ -212,7 +212,6 @@ void QuadrantSystem::FillMaps()
             ORCAAgentNativeMultiHashMap.SortAfter(EntityNativeMultiHashMap, m_Agents.size(), cellOf);
         } else if (job == ByQuadrant) {
             QuadrantNativeMultiHashMap.SortFrom(m_Records.size(), quadrantOf);
-            QuadrantNativeMultiHashMap.PlaceFrom(0, m_Records.size(), recordOf);
         } else {
             FillHostileMap(job - FirstTeam);
         }
@@ -222,6 +221,7 @@ void QuadrantSystem::FillMaps()
     const int count = static_cast<int>(m_Records.size());
     Jobs::ForBatches(count, isSmall ? count : RecordsPerCopyBatch, [&](int begin, int end) {
         EntityNativeMultiHashMap.PlaceFrom(begin, end, recordOf);
+        QuadrantNativeMultiHashMap.PlaceFrom(begin, end, recordOf);
         // Doors and targets come after the units and have no agent: the map stops short of them.
         ORCAAgentNativeMultiHashMap.PlaceFrom(begin, end, neighborOf);
     });
