@@ -33,7 +33,8 @@ TEST(BlogConfig, LabelsOf36CharactersOrMoreAreCutTo30)
     } cases[] = {
         {std::string(31, 'a'), "tag/" + std::string(31, 'a')},
         {std::string(32, 'a'), "tag/" + std::string(26, 'a')},
-        {"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二", "tag/一二三四五六七八九十一二三四五六七八九十一二三四五六"},
+        {"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二",
+         "tag/一二三四五六七八九十一二三四五六七八九十一二三四五六"},
     };
     for (const auto& [content, label] : cases)
         EXPECT_EQ((BlogConfig{.Tag = "tag", .Content = content}.ValueDropLabel()), label) << content;

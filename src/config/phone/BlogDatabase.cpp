@@ -1,13 +1,13 @@
 #include "config/phone/BlogDatabase.h"
 
+#include "config/AuthoringAids.h"
 #include "config/ConfigComponent.h"
 #include "config/ConfigDatabase.h"
-#include "config/AuthoringAids.h"
 #include "config/Lookup.h"
 #include "config/phone/UserDatabase.h"
+#include "engine/core/Utf8.h"
 #include "framework/localization/Localize.h"
 #include "framework/utility/Extension.h"
-#include "engine/core/Utf8.h"
 #include "game/Game.h"
 #include "player/phone/SocialNetwork.h"
 
@@ -86,7 +86,8 @@ std::vector<std::pair<std::string, int>> TrendingConfig::GetBlogList() const
 {
     std::vector<std::pair<std::string, int>> posts;
     if (const BlogDatabase* blogs = ConfigDatabase::Load<BlogDatabase>()) {
-        const BlogListConfig& list = Id < BlogDatabase::FirstFillerId ? blogs->StoryBlogConfig : blogs->InvalidBlogConfig;
+        const BlogListConfig& list =
+            Id < BlogDatabase::FirstFillerId ? blogs->StoryBlogConfig : blogs->InvalidBlogConfig;
         for (const BlogConfig& post : list.Configs)
             posts.emplace_back(post.ValueDropLabel(), post.Id);
     }

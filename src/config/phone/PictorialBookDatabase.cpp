@@ -1,12 +1,11 @@
 #include "config/phone/PictorialBookDatabase.h"
 
-#include "config/ConfigDatabase.h"
 #include "config/AuthoringAids.h"
+#include "config/ConfigDatabase.h"
 #include "config/Lookup.h"
 #include "config/levels/ChapterDatabase.h"
 #include "config/units/UnitDatabase.h"
 #include "config/units/WeaponDatabase.h"
-
 #include "player/progress/PictorialBook.h"
 
 namespace Gloamrun {

@@ -1,7 +1,7 @@
 #include "config/phone/QuestDatabase.h"
 
-#include "config/ConfigDatabase.h"
 #include "config/AuthoringAids.h"
+#include "config/ConfigDatabase.h"
 #include "config/Lookup.h"
 #include "player/progress/Quest.h"
 

@@ -36,7 +36,8 @@ UserNameConfig& UserDatabase::UserNameConfigCustomAdd()
 void UserDatabase::GenerateName() const
 {
     for (int i = 0; i < SampleTitles; ++i)
-        Log::Debug(Extension::GetRandom(FirstName) + Extension::GetRandom(SecondName) + Extension::GetRandom(ThirdName));
+        Log::Debug(Extension::GetRandom(FirstName) + Extension::GetRandom(SecondName) +
+                   Extension::GetRandom(ThirdName));
 }
 
 } // namespace Gloamrun
