@@ -311,6 +311,7 @@ void UnitProfileDialog::UpdateSkinPanel()
     Grid& grid = photo.Require<Grid>();
     const int columns = count < 5 ? 2 : count < 7 ? 3 : 4;
     if (first) {
+        Log::Debug("{} x {}", first->PixelSize().x, first->PixelSize().y);
         // Small pictures are drawn larger by whole steps while they all still fit, so the pixels stay square.
         const Vec2 cell = first->PixelSize() * SkinCellScale;
         const int across = std::clamp(count, 1, columns);
@@ -325,6 +326,8 @@ void UnitProfileDialog::UpdateSkinPanel()
     for (SceneObject* child : photo.Children())
         child->SetActive(false);
     for (int i = 0; i < count; ++i) {
+        if (i >= photo.ChildCount())
+            Log::Debug("Generate slot");
         SceneObject* slot = i < photo.ChildCount() ? &photo.Child(i) : &SlotPrefab->Instantiate(&photo);
         slot->SetActive(true);
         slot->At("Icon").Require<Image>().SetSprite(entry->UnitSprites[i]);
