@@ -43,4 +43,7 @@ void FillSlots(const std::vector<Handle<Slot>>& slots, const std::vector<T>& row
 // Poses a row of cards by its place in the scroll view.
 void PoseCell(Animator& animator, float position);
 
+// A full-screen window of the meta-game slides the HUD's team button out of its way while it is open.
+Tween SlideTeamButton(bool isAside);
+
 } // namespace Gloamrun
