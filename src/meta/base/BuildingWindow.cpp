@@ -25,12 +25,6 @@ constexpr float ListRightOffset = -10;
 // The button stays where it is after a level-up, so the second half of a double tap would buy another.
 constexpr double DoubleTapSeconds = 0.4;
 
-template <class T>
-T& Child(SceneObject& parent, std::string_view path)
-{
-    return parent.FindDescendant(path)->Require<T>();
-}
-
 void ShowCosts(SceneObject& content, std::span<const CurrencyReward> costs)
 {
     for (SceneObject* child : content.Children()) {

@@ -10,6 +10,7 @@
 #include "engine/widgets/Rect.h"
 #include "engine/widgets/Toggle.h"
 #include "framework/core/Log.h"
+#include "meta/base/BaseScreens.h"
 #include "meta/base/ZombieUpGradeShowDialog.h"
 #include "meta/team/EditTeamWindow.h"
 #include "meta/team/ZombieRules.h"
@@ -32,12 +33,6 @@ constexpr float ExpBarHeight = 28;
 constexpr float SkinCellScale = 5;
 // What the gaps between the skin pictures take at most.
 constexpr float SkinRoomMargin = 40;
-
-template <class T>
-T& Child(SceneObject& parent, std::string_view path)
-{
-    return parent.FindDescendant(path)->Require<T>();
-}
 
 void SetRow(SceneObject& panel, std::string_view row, std::string_view labelKey, const std::string& value)
 {
