@@ -187,7 +187,7 @@ TEST_F(Wire, TimeComesFromTheFirstHostThatAnswers)
                              "local stratum 8", "cmdport 0", "bindcmdaddress /",
                              "pidfile " + (Folder / "pid").string()});
     Settings("Time") = Json::Object{{"ForeignHosts", Json::Array{"127.0.0.1:no-port"}},
-                                    {"DomesticHosts", Json::Array{fmt::format("localhost:{}", port)}}};
+                                    {"DomesticHosts", Json::Array{fmt::format("127.0.0.1:{}", port)}}};
     const TimeSpan zone = TimeSpan::FromHours(8);
     Calendar::Set({2001, 1, 1}, zone);
     EXPECT_EQ(Game::Server->NetworkTime(), DateTime{});

@@ -147,7 +147,7 @@ TEST(Http, AStandInAnswersOnALaterFrameAndOnlyToLivingOwners)
 TEST(Udp, GivesTheAnswerOrGivesUp)
 {
     const SilentPeer peer(SOCK_DGRAM);
-    const std::string address = Udp::Resolve("localhost").front();
+    const std::string address = Udp::Resolve("127.0.0.1").front();
     auto answer = std::async([&] { return Udp::Exchange(address, peer.Port, "ping", 60); });
     sockaddr sender{};
     socklen_t size = sizeof sender;
