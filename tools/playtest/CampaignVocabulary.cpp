@@ -342,7 +342,11 @@ private:
                 return Record(levelId, isIdle, attempt); // The bot goes on in the same level.
         } else {
             const CompleteLevelDetail* detail = UserData::Instance().GetCompleteLevelDetail(levelId);
-            attempt.Result = detail && !hadWon ? "won" : "lost";
+            // A limited-time level is never recorded as won: only its report tells.
+            const LevelDataConfig* level = Campaign().FindLevelDataConfig(levelId);
+            const bool isLimited = level && level->LevelType == LevelType::TimeLimit;
+            attempt.Result =
+                (isLimited ? !FindShown("LevelCompleteDialog").empty() : detail && !hadWon) ? "won" : "lost";
             attempt.Stage = detail && !hadWon ? detail->Stage : CompleteLevelDetail::NoStage;
             const auto isOut = [levelId] {
                 return Place() != "level" || !Game::Goal->LevelDataConfig || Game::Goal->LevelDataConfig->Id != levelId;
