@@ -8,12 +8,11 @@
 #include "framework/core/Log.h"
 #include "framework/core/MessageComponent.h"
 #include "framework/debug/DebugComponent.h"
-#include "framework/utility/Coroutine.h"
 #include "game/MapHints.h"
 #include "game/Sign.h"
 #include "game/SpawnQuad.h"
 #include "player/UserData.h"
-#include "story/Event.h"
+#include "story/LevelEvents.h"
 #include "ui/core/Screens.h"
 
 namespace Gloamrun {
@@ -56,16 +55,6 @@ bool TakesPath(const LevelDataConfig& level, bool isDebug)
         return false;
     return isDebug ||
            (Contains(UserData::Instance().UnlockLevelIds, level.Id) && !(IsPlayedOnce(level) && IsWon(level)));
-}
-
-void RunMapEvents(const LevelDataConfig& level)
-{
-    if (UserData::Instance().LevelEventHasTrigger(level.Id, TriggerTime::OnEnterMap))
-        return;
-    const auto record = [id = level.Id] {
-        UserData::Instance().LevelEventCompleteTrigger(id, TriggerTime::OnEnterMap);
-    };
-    Utility::Coroutine::Run(Event::RoutineKey, Event::RunEvent(level.OnEnterMapEvents, {Forever, record}));
 }
 
 } // namespace
@@ -139,7 +128,7 @@ Sign& LevelScene::GenerateSign(const LevelDataConfig& level, Vec3 position, bool
     if (!SignDictionary.Contains(level.Id))
         SignDictionary[level.Id] = point;
     if (!isDebug)
-        RunMapEvents(level);
+        RunLevelEventsOnce(level.Id, TriggerTime::OnEnterMap, level.OnEnterMapEvents);
     ShowFirstTimeHints(level, position);
     return sign;
 }

@@ -2,11 +2,10 @@
 
 #include "config/ConfigComponent.h"
 #include "config/levels/ChapterDatabase.h"
-#include "framework/utility/Coroutine.h"
 #include "game/Game.h"
 #include "player/PlayerEvents.h"
 #include "player/UserData.h"
-#include "story/Event.h"
+#include "story/LevelEvents.h"
 
 namespace Gloamrun {
 
@@ -34,7 +33,7 @@ bool AdvanceChapterIfComplete()
     player.AnalyzeData.EventKey(fmt::format("CompleteChapter{}", player.CurrentChapterIndex), true);
     // The closing events run only once, so saving before their end could lose what they unlock.
     const Callback<> save{Forever, [] { PlayerEvents::SaveWanted(); }};
-    Utility::Coroutine::Run(Event::RoutineKey, Event::RunEvent(chapters[index].OnMainStoriesComplete, save));
+    RunEvents(chapters[index].OnMainStoriesComplete, save);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "game/SpawnQuad.h"
 #include "game/support/GameTest.h"
 #include "levels/dialogs/LevelDialog.h"
+#include "story/Event.h"
 #include "ui/hud/HUDComponent.h"
 #include "ui/hud/Loading.h"
 
@@ -36,6 +37,19 @@ protected:
     }
     static LevelScene& Map() { return *Game::CenterControl->LevelScene; }
     static SpawnQuad& Surface() { return SpawnQuad::Instance(); }
+
+    // Counts how often it has been played.
+    struct CountingEvent : Event {
+        explicit CountingEvent(int& runs) : Runs(runs) {}
+
+        Routine Invoke() const override
+        {
+            ++Runs;
+            co_return;
+        }
+
+        int& Runs;
+    };
 
     static std::vector<int> RebuildSigns()
     {
@@ -148,6 +162,16 @@ TEST_F(LevelMap, PansAndZoomsWithinTheChaptersRectangle)
         StepFrames();
         EXPECT_FLOAT_EQ(Camera::Main().Size, size);
     }
+}
+
+TEST_F(LevelMap, PlaysALevelsMapStoryOnlyTheFirstTimeItsSignIsPlaced)
+{
+    int runs = 0;
+    Level(3).OnEnterMapEvents = {std::make_shared<CountingEvent>(runs)};
+    RebuildSigns();
+    RebuildSigns();
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(Player().LevelEventHasTrigger(3, TriggerTime::OnEnterMap));
 }
 
 TEST_F(LevelMap, OpensTheNextChapterAsSoonAsItsTurnComes)

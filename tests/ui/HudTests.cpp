@@ -153,6 +153,17 @@ TEST_F(HudPieces, OnlyOneSkillIsArmedAndCancellingCoolsItDown)
     EXPECT_FALSE(Shows("Targeting"));
 }
 
+TEST_F(HudPieces, AButtonWithoutASkillIsHidden)
+{
+    EquipSkills();
+    Player().EquipCharacterSkill.SkillB = -1;
+    Hud().RefreshSkill();
+    EXPECT_TRUE(Shows("SkillA"));
+    EXPECT_FALSE(Shows("SkillB"));
+    Hud().SetSkillActive(false);
+    EXPECT_FALSE(Shows("SkillA"));
+}
+
 TEST_F(HudPieces, ASkillsLockAndItsCoolDownDoNotLiftEachOther)
 {
     EquipSkills();
@@ -171,7 +182,7 @@ TEST_F(HudPieces, ASkillsLockAndItsCoolDownDoNotLiftEachOther)
 TEST_F(HudPieces, TheGoalListShowsProgressAndTimeAndOpensWhenLong)
 {
     ShowLevel();
-    const auto goal = AddGoal(LevelGoalType::Main, {GoalType::KillTarget, GoalType::Time});
+    const auto goal = AddGoal(LevelGoalType::Main, {GoalType::Protect, GoalType::Time});
     EXPECT_EQ(The("Mission/Content").Object().ChildCount(), 1);
     EXPECT_EQ(TextOf("Mission/Progress"), "0 / 1");
     EXPECT_EQ(TextOf("Mission/Numbers/Time"), "1:05 left");

@@ -66,6 +66,7 @@ TEST_F(Settings, OffersWhatSuitsThePlace)
         SettingDialog& dialog = Open<SettingDialog>();
         EXPECT_EQ(Offered(), place.Offered);
         EXPECT_EQ(dialog.LanguageButton->IsInteractable(), !place.IsInLevel);
+        EXPECT_EQ(Shows("SettingDialog/LanguageLocked"), place.IsInLevel);
         EXPECT_TRUE(Shows("SettingDialog/Feedback"));
         EXPECT_EQ(TimeSystem::TimeScale, 0);
         Tap("SettingDialog/Close");
@@ -122,6 +123,12 @@ TEST_F(Settings, OffersOnlyANewerVersion)
 TEST_F(Settings, TheLanguageChangesBehindTheCoverAndTheLabelFollows)
 {
     Open<SettingDialog>();
+    Tap("SettingDialog/LanguageButton");
+    StepSeconds(0.5);
+    EXPECT_FALSE(Shows("SettingDialog/Title"));
+    Tap("LanguageDialog/Close");
+    StepSeconds(0.5);
+    EXPECT_TRUE(Shows("SettingDialog/Title"));
     Tap("SettingDialog/LanguageButton");
     StepSeconds(0.5);
     Tap("LanguageDialog/ChineseSimplified");

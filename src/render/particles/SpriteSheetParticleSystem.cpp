@@ -28,8 +28,7 @@ void MakeParticle(World& world, Entity entity, const CreateParticleEvent& reques
     world.Add(entity, ScaleData{request.Scale});
     world.Add(entity, SpriteColor{Constant::White});
     world.AddAll<ParticleData, RotationData, WorldTransform, SpriteUv, SpriteMatrix>(entity);
-    if (request.Parent)
-        world.Add(entity, ParentData{request.Parent});
+    SpriteSheetParticleSystem::HandleEntityPrefabParticle(world, request.Parent, entity);
 }
 
 int FrameAt(const SpriteSheetParticleData& particle)

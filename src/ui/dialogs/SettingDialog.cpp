@@ -83,7 +83,11 @@ void SettingDialog::Init()
     RefreshLanguage();
     CurrentLanguageLabel->SetColor(isInLevel ? LockedLabel : UsableLabel);
     LanguageButton->SetInteractable(!isInLevel);
-    LanguageButton->OnClick.Add(this, [] { OpenDialog<LanguageDialog>(); });
+    // A locked button says why, so that it does not look broken.
+    SetShown(LanguageLocked, isInLevel);
+    SetShown(LanguageLock, isInLevel);
+    SetShown(LanguageIcon, !isInLevel);
+    LanguageButton->OnClick.Add(this, [this] { OpenDialog<LanguageDialog>({this, &SettingDialog::StepBehind}); });
     Feedback->OnClick.Add(this, [this] {
         OpenDialog<FeedbackDialog>();
         Dispose();
@@ -108,6 +112,14 @@ void SettingDialog::OnDispose()
 {
     TimeSystem::Resume();
     Dialog::OnDispose();
+}
+
+// The menu's panel steps aside while the languages are chosen, so that one title shows at a time.
+void SettingDialog::StepBehind(LanguageDialog& languages)
+{
+    SceneObject& panel = Object().At("Frame");
+    panel.SetActive(false);
+    languages.OnDisposeCallback.Add(this, [&panel] { panel.SetActive(true); });
 }
 
 void SettingDialog::RefreshLanguage()

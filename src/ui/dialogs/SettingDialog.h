@@ -9,6 +9,8 @@ class Slider;
 
 namespace Gloamrun {
 
+class LanguageDialog;
+
 // The game's menu. The battle stands still while it is open.
 class SettingDialog : public Dialog {
 public:
@@ -21,6 +23,9 @@ public:
     Handle<Toggle> SoundMute;
     Handle<Button> LanguageButton;
     Handle<Label> CurrentLanguageLabel;
+    Handle<Image> LanguageIcon;
+    Handle<Image> LanguageLock;
+    Handle<Label> LanguageLocked;
     // The buttons that depend on where the player is.
     Handle<SceneObject> ButtonGroup;
     Handle<Button> Feedback;
@@ -32,8 +37,9 @@ public:
     Handle<Button> NewVersion;
     Handle<Button> CloseBackground;
     Handle<Button> Close;
-    FIELDS(Music, MusicMute, Sound, SoundMute, LanguageButton, CurrentLanguageLabel, ButtonGroup, Feedback, Observer,
-           BindAccount, RestartLevel, ExitLevel, ExitGame, NewVersion, CloseBackground, Close)
+    FIELDS(Music, MusicMute, Sound, SoundMute, LanguageButton, CurrentLanguageLabel, LanguageIcon, LanguageLock,
+           LanguageLocked, ButtonGroup, Feedback, Observer, BindAccount, RestartLevel, ExitLevel, ExitGame, NewVersion,
+           CloseBackground, Close)
 
     void Init();
     void RefreshLanguage();
@@ -47,6 +53,7 @@ private:
     void OfferLevelActions();
     void OfferGameActions();
     void ConfirmExitLevel();
+    void StepBehind(LanguageDialog& languages);
 };
 
 // Switches the language under the loading cover.

@@ -18,8 +18,9 @@ struct QuestBase;
 template <class T>
 class TopTipObject : public UIObject<T> {
 public:
-    // Below the top edge of the tip column, and well above it.
-    static constexpr Vec2 ShownAt{0, -180};
+    // Over the currency bars at the top edge of the tip column, clear of window titles and the goal panel below
+    // them; and well above the column.
+    static constexpr Vec2 ShownAt{0, -10};
     static constexpr Vec2 HiddenAt{0, 450};
 
     void Show() override;

@@ -53,6 +53,7 @@ std::optional<std::string> ProgressText(const GoalBindData& record)
     switch (record.SubGoal->GoalType) {
     case GoalType::KillTarget:
     case GoalType::Collect:
+    case GoalType::Protect:
         return CountText(static_cast<int>(std::ranges::count(record.EntityGoals, true, &EntityGoal::IsDestroy)),
                          static_cast<int>(record.EntityGoals.size()));
     case GoalType::KillQuantityTarget:

@@ -14,6 +14,7 @@ THUNDER_AREA_PIXELS = 85
 def generate(bakery):
     folder = bakery.art / "props"
     Facade.alphabet = read_grids(folder / "letters.px")["alphabet"]
+    Facade.pictograms = read_grids(folder / "pictograms.px")
     drawings = {name: drawing for file in DRAWN_PROPS for name, drawing in read_drawings(folder / f"{file}.px").items()}
 
     catalogue = Catalogue(bakery)

@@ -19,7 +19,7 @@ def _blood_bank(props):
     for x, y in ((78, 50), (85, 62), (75, 69), (82, 44)):
         bank.ring(x, y, 2, 2, "i")
     bank.cylinder(63, 21, 36, 6, "lGg").cylinder(63, 78, 36, 5, "lGg").pipe([(82, 85), (82, 93), (63, 93)], "Rr")
-    bank.door(8, 104, "Rrm").window(31, 84, "Rr", 22, 10).sign(31, 72, "BLOOD", "w", "m", 2)
+    bank.door(8, 104, "Rrm").window(31, 84, "Rr", 22, 10).emblem(31, 72, "blood", "w", "m", 2)
     return bank.stand(props["barrel_fuel"].outlined(), 92, 105)
 
 
@@ -34,7 +34,7 @@ def _brain_farm(props):
     for x in range(14, 86, 11):
         farm.ball(x, 61, 2, TOXIC)
     farm.pipe([(15, 42), (3, 42), (3, 100)]).pipe([(81, 42), (92, 42), (92, 100)]).door(41, 104, "iPp")
-    return farm.porthole(22, 89, 6, "iR").porthole(74, 89, 6, "iR").sign(48, 73, "BRAINS", "i", "K", 2)
+    return farm.porthole(22, 89, 6, "iR").porthole(74, 89, 6, "iR").emblem(48, 73, "brain", "i", "K", 2)
 
 
 def _power_plant(props):
@@ -50,7 +50,7 @@ def _power_plant(props):
     spark = [(27, 13), (35, 6), (41, 17), (50, 5), (57, 18), (65, 8), (73, 13)]
     plant.line(spark, "A", 3).line(spark, "w").orb(50, 48, 14, "dKk")
     plant.polygon([(54, 36), (43, 50), (49, 50), (46, 60), (57, 46), (51, 46)], "y").shutter(36, 108, 28, 22)
-    plant.window(8, 87, "cA", 18, 9).sign(50, 77, "POWER", "k", "y", 2)
+    plant.window(8, 87, "cA", 18, 9).emblem(50, 77, "power", "k", "y", 2)
     return plant.stand(props["generator"].outlined(), 84, 109)
 
 
@@ -63,7 +63,7 @@ def _research_centre(props):
     lab.pitched_roof(69, 12, 34, 25, "e9E", 16).box(85, 2, 2, 11, "l").orb(86, 4, 2, "Zx").porthole(
         86.5, 50, 6, TOXIC
     ).window(82, 68, TOXIC)
-    lab.door(27, 112, "Eef", 19).sign(37, 66, "RESEARCH", "x", "K", 2)
+    lab.door(27, 112, "Eef", 19).emblem(37, 66, "research", "x", "K", 2)
     for x in (12, 37, 61):
         lab.porthole(x, 81, 3, TOXIC)
     tank = props["specimen_tank"].outlined()
@@ -76,7 +76,7 @@ def _warehouse(props):
         74, 28, 12, 9, "Ee9"
     )
     store.gable(50, 46, 27, 24, "b", "t").porthole(50.5, 37, 4).shutter(30, 90, 40, 28).box(30, 77, 40, 13, "k")
-    store.box(42, 82, 2, 2, "x").box(47, 82, 2, 2, "x").sign(50, 53, "STORAGE", "y", "u", 2)
+    store.box(42, 82, 2, 2, "x").box(47, 82, 2, 2, "x").emblem(50, 53, "storage", "y", "u", 2)
     store.pipe([(94, 50), (104, 50)], "tB").box(103, 52, 1, 12, "l").ring(103, 66, 3, 3, "l")
     for name, x, bottom in (
         ("crate", 9, 91),
@@ -115,7 +115,7 @@ def _black_market(props):
     )
     for x, ramp in ((26, "Zxv"), (34, "wiP"), (66, "wyo"), (74, "cAa")):
         stall.box(x - 1, 65, 2, 4, "l").orb(x, 71, 3, ramp)
-    stall.sign(50, 36, "MARKET", "y", "K", 2)
+    stall.emblem(50, 36, "market", "y", "K", 2)
     return stall.stand(props["safe"].outlined(), 9, 93).stand(props["pumpkin"].outlined(), 90, 93)
 
 
@@ -129,10 +129,10 @@ def _workshop(props):
     shop.cylinder(84, 48, 9, 52, "yoB").cylinder(84, 100, 9, 7, "iiR").polygon([(83, 46), (88, 33), (93, 46)], "t").box(
         87, 33, 3, 4, "K"
     )
-    shop.door(12, 108, "Aan").box(34, 85, 38, 18, "k").box(35, 86, 36, 16, "a").ring(45, 94, 6, 6, "w").line(
-        [(54, 98), (58, 90), (63, 97), (67, 89)], "c"
-    )
-    return shop.sign(42, 76, "IDEAS", "w", "n", 2)
+    shop.door(12, 108, "Aan").box(34, 85, 38, 18, "k").box(35, 86, 36, 16, "a").line(
+        [(39, 99), (39, 93), (45, 88), (51, 93), (51, 99), (39, 99)], "w"
+    ).line([(56, 99), (67, 89)], "c").line([(56, 89), (67, 99)], "c")
+    return shop.emblem(42, 76, "ideas", "w", "n", 2)
 
 
 def _manor(props):
@@ -170,7 +170,7 @@ def _empty_lot(props):
     lot.line([(x, y - 5) for x, y in corners + corners[:1]], "H")
     for x, y in corners:
         lot.cylinder(x - 1, y - 7, 2, 8, "tBB").box(x + 1, y - 7, 3, 2, "R")
-    return lot.cylinder(43, 22, 3, 14, "tBb").sign(44, 20, "VACANT", "u", "t").stand(props["logs"].outlined(), 64, 41)
+    return lot.cylinder(43, 22, 3, 14, "tBb").emblem(44, 20, "vacant", "u", "t").stand(props["logs"].outlined(), 64, 41)
 
 
 def _building_site(props):

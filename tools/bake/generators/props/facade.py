@@ -21,6 +21,7 @@ class Facade(Canvas):
     """A canvas that knows architecture. Parts are placed by their top left corner, signs by their middle."""
 
     alphabet = None
+    pictograms = {}
 
     def wall(self, x, y, width, height, material):
         self.courses(x, y, width, height, *WALLS[material])
@@ -61,8 +62,16 @@ class Facade(Canvas):
         for index, letter in enumerate(text):
             if letter != " ":
                 lettering.draw(self.alphabet.cropped(4 * (ord(letter) - ord("A")), 0, 3, 5), 4 * index, 0)
-        lettering.cells = lettering.cells.repeat(scale, 0).repeat(scale, 1)
-        plate = Canvas(lettering.width + 6, lettering.height + 4, board).draw(lettering.recolored("w", ink), 3, 2)
+        return self._plate(x, y, lettering, ink, board, scale)
+
+    def emblem(self, x, y, picture, ink="w", board="K", scale=1):
+        """A sign with a picture of `pictograms.px` in place of words, for what players of every language read."""
+        return self._plate(x, y, self.pictograms[picture], ink, board, scale)
+
+    def _plate(self, x, y, ink_grid, ink, board, scale):
+        grown = Canvas(ink_grid.width * scale, ink_grid.height * scale)
+        grown.cells = ink_grid.cells.repeat(scale, 0).repeat(scale, 1)
+        plate = Canvas(grown.width + 6, grown.height + 4, board).draw(grown.recolored("w", ink), 3, 2)
         return self.centre(plate.outlined(), x, y)
 
     def flat_roof(self, x, y, width, depth):
