@@ -140,6 +140,36 @@ TEST_F(Effects, NeighboursShareOneBubbleAndThoseApartHaveTheirOwn)
     EXPECT_EQ(CountOf<BubbleData>(), 1) << "a speaker who walks into another's bubble loses his own";
 }
 
+// Bubbles are filed by area; neighbours on either side of a border of that filing, below zero too, still meet.
+TEST_F(Effects, NeighboursMeetAcrossAnyBorderAndOnlyWithinTheSpacing)
+{
+    world.System<BubbleSystem>().Enabled = true;
+    auto& requests = world.System<BubbleSystem>().GetCreateBubbleNativeQueue();
+    struct Pair {
+        Vec2 First;
+        Vec2 Offset;
+        bool Shared;
+    };
+    const Pair pairs[] = {
+        {{2.7f, 4}, {0.2f, 0}, true},       {{-0.1f, -0.1f}, {1.3f, 0.9f}, true}, {{-2.9f, 1.9f}, {0.3f, 0.2f}, true},
+        {{-8.4f, -6}, {1.3f, -0.9f}, true}, {{11, 3}, {1.45f, 0}, false},         {{16, -3.9f}, {0, 1.05f}, false},
+    };
+    // No two pairs come within the spacing of each other.
+    std::vector<std::pair<Entity, Entity>> speakers;
+    for (const Pair& pair : pairs) {
+        speakers.emplace_back(AddFigure("man", pair.First), AddFigure("man", pair.First + pair.Offset));
+        requests.Push({speakers.back().first, Emoji::help, 5});
+        requests.Push({speakers.back().second, Emoji::help, 5});
+    }
+    StepFrames(3);
+    std::vector<Entity> shown;
+    world.Query<const BubbleData>().ForEach([&](const BubbleData& bubble) { shown.push_back(bubble.Parent); });
+    for (size_t index = 0; index < std::size(pairs); ++index) {
+        EXPECT_EQ(std::ranges::count(shown, speakers[index].first), 1) << index;
+        EXPECT_EQ(std::ranges::count(shown, speakers[index].second), pairs[index].Shared ? 0 : 1) << index;
+    }
+}
+
 TEST_F(Effects, ALineOfSpeechFitsItsTextAndGoesWithItsUnit)
 {
     const Entity speaker = AddFigure("man", {3, 4});

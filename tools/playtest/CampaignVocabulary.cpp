@@ -9,6 +9,8 @@
 #include "Vocabulary.h"
 #include "config/ConfigComponent.h"
 #include "config/levels/ChapterDatabase.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Census.h"
 #include "engine/flowchart/Flowchart.h"
 #include "engine/gfx/Camera.h"
 #include "engine/host/Screen.h"
@@ -128,14 +130,20 @@ void DismissUntil(Session& session, const std::function<bool()>& isDone, const s
         Fail("the bot is still waiting for {}", whatFor);
 }
 
+// What the game holds between levels. Once the first levels have warmed the caches up, its objects and cached assets
+// stay level; the heap, and with it the resident memory, keeps the room of the largest battle so far.
 struct Memory {
     long ResidentKb = 0;
     long PeakKb = 0;
+    size_t HeapKb = 0;
+    size_t Objects = 0;
+    size_t Assets = 0;
 };
 
 Memory ReadMemory()
 {
-    Memory memory;
+    Memory memory{
+        .HeapKb = Census::HeapBytes() / 1024, .Objects = Census::TrackedObjects(), .Assets = Assets::CachedCount()};
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
         const auto kilobytes = [&] { return std::atol(line.c_str() + line.find(':') + 1); };
@@ -146,6 +154,9 @@ Memory ReadMemory()
     }
     return memory;
 }
+
+// Taken on the map before each replay of a level and after the last.
+std::vector<Memory> ReplayCensus;
 
 struct Attempt {
     std::string Result; // "won", "lost", or "no end" when the patience ran out first.
@@ -186,6 +197,8 @@ public:
         bool TriesIdleFirst = false;
         bool BuysUpgrades = true;
         std::string TableFile;
+        std::optional<int> ReplayedLevel;
+        int Replays = 0;
     };
 
     Bot(Session& session, Options options) : m_Session(session), m_Options(std::move(options)) {}
@@ -206,6 +219,8 @@ private:
     void PlayOn()
     {
         LeaveStart();
+        if (m_Options.ReplayedLevel)
+            return Replay(*m_Options.ReplayedLevel);
         while (m_Plays < m_Options.LevelLimit) {
             if (Place() == "level") {
                 // The prison is where a new player's game begins.
@@ -225,6 +240,21 @@ private:
             ++m_Tries[*next];
             if (OpenLevel(*next))
                 PlayLevel(*next, false);
+        }
+    }
+
+    // Plays a level that is open again and again, as a player who farms it does, through the base and the map.
+    void Replay(int levelId)
+    {
+        ReplayCensus.clear();
+        for (int play = 0;; ++play) {
+            GoToMap();
+            ReplayCensus.push_back(ReadMemory());
+            if (play == m_Options.Replays)
+                return;
+            if (!OpenLevel(levelId))
+                Fail("level {} cannot be opened from the map", levelId);
+            PlayLevel(levelId, false);
         }
     }
 
@@ -342,8 +372,9 @@ private:
                 return Record(levelId, isIdle, attempt); // The bot goes on in the same level.
         } else {
             const CompleteLevelDetail* detail = UserData::Instance().GetCompleteLevelDetail(levelId);
-            attempt.Result = detail && !hadWon ? "won" : "lost";
-            attempt.Stage = detail && !hadWon ? detail->Stage : CompleteLevelDetail::NoStage;
+            const bool isWon = detail && (!hadWon || !FindShown("LevelCompleteDialog").empty());
+            attempt.Result = isWon ? "won" : "lost";
+            attempt.Stage = isWon ? detail->Stage : CompleteLevelDetail::NoStage;
             const auto isOut = [levelId] {
                 return Place() != "level" || !Game::Goal->LevelDataConfig || Game::Goal->LevelDataConfig->Id != levelId;
             };
@@ -443,9 +474,11 @@ private:
             row->Tries.push_back(attempt);
         row->After = ReadMemory();
         m_UpgradesAt[levelId] = m_Upgrades;
-        fmt::print("level {} {}: {} in {:.0f} s, medal {}, upgrades {}, rss {} kB, peak {} kB\n", levelId,
-                   isIdle ? "idle" : "bot", attempt.Result, attempt.Seconds, MedalName(attempt.Stage), m_Upgrades,
-                   row->After.ResidentKb, row->After.PeakKb);
+        const Memory& memory = row->After;
+        fmt::print("level {} {}: {} in {:.0f} s, medal {}, upgrades {}, rss {} kB, peak {} kB, heap {} kB, objects {}, "
+                   "assets {}\n",
+                   levelId, isIdle ? "idle" : "bot", attempt.Result, attempt.Seconds, MedalName(attempt.Stage),
+                   m_Upgrades, memory.ResidentKb, memory.PeakKb, memory.HeapKb, memory.Objects, memory.Assets);
         std::fflush(stdout);
     }
 
@@ -480,7 +513,7 @@ private:
     std::vector<Row> m_Rows;
 };
 
-// play-campaign [through CHAPTER] [levels COUNT] [idle-first] [no-upgrades] [table FILE]
+// play-campaign [through CHAPTER] [levels COUNT] [idle-first] [no-upgrades] [table FILE] [replay LEVEL times COUNT]
 const Step PlayCampaign("play-campaign", [](Session& session, Words& words) {
     Bot::Options options;
     while (!words.IsEmpty()) {
@@ -494,10 +527,36 @@ const Step PlayCampaign("play-campaign", [](Session& session, Words& words) {
             options.BuysUpgrades = false;
         else if (words.TakeIf("table"))
             options.TableFile = words.Take();
-        else
+        else if (words.TakeIf("replay")) {
+            options.ReplayedLevel = static_cast<int>(words.TakeNumber());
+            if (!words.TakeIf("times"))
+                Fail("replay LEVEL times COUNT");
+            options.Replays = static_cast<int>(words.TakeNumber());
+        } else {
             Fail("\"{}\" is no option of play-campaign", words.Take());
+        }
     }
     Bot(session, options).Play();
+});
+
+// What the game came to hold more of from the end of the first replay to the end of the last: `growth objects`,
+// `growth assets` or `growth heap-kb`. The first replay warms the caches up.
+const Value Growth("growth", [](Words& words) -> Reading {
+    if (ReplayCensus.size() < 3)
+        Fail("the bot has not replayed a level twice");
+    const Memory& first = ReplayCensus[1];
+    const Memory& last = ReplayCensus.back();
+    const std::string what = words.Take();
+    const auto grown = [](size_t before, size_t after) {
+        return static_cast<double>(after) - static_cast<double>(before);
+    };
+    if (what == "objects")
+        return grown(first.Objects, last.Objects);
+    if (what == "assets")
+        return grown(first.Assets, last.Assets);
+    if (what == "heap-kb")
+        return grown(first.HeapKb, last.HeapKb);
+    Fail("\"{}\" is not counted; objects, assets or heap-kb are", what);
 });
 
 } // namespace

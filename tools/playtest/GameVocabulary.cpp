@@ -237,20 +237,25 @@ std::optional<Vec2> FindDropPoint()
     if (prey.empty())
         prey.push_back(Camera::Main().Position);
 
-    std::optional<Vec2> best;
-    float bestDistance = INFINITY;
+    // Each cell goes by its nearest enemy. Seeing whether a finger reaches the ground costs a look through the whole
+    // screen, so only the nearest cells are looked at, until one is open.
+    std::vector<std::pair<float, Vec2>> cells;
     for (const GridNode& cell : MapSystem::PathFindingGrid.GridArray) {
+        if (!cell.IsWalkable)
+            continue;
         const Vec2 point = MapSystem::PathFindingGrid.GetCellCenter({cell.X, cell.Y});
-        for (const Vec2 target : prey) {
-            const float distance =
-                DistanceSquared(point, target) + MiddleBias * DistanceSquared(point, Camera::Main().Position);
-            if (cell.IsWalkable && distance < bestDistance && IsOpenGround(point)) {
-                best = point;
-                bestDistance = distance;
-            }
-        }
+        const float bias = MiddleBias * DistanceSquared(point, Camera::Main().Position);
+        float distance = INFINITY;
+        for (const Vec2 target : prey)
+            distance = std::min(distance, DistanceSquared(point, target) + bias);
+        cells.emplace_back(distance, point);
     }
-    return best;
+    std::ranges::stable_sort(cells, {}, &std::pair<float, Vec2>::first);
+    for (const auto& [distance, point] : cells) {
+        if (IsOpenGround(point))
+            return point;
+    }
+    return std::nullopt;
 }
 
 } // namespace Playtest

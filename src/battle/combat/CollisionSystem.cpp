@@ -18,6 +18,8 @@ namespace {
 constexpr float SlowestDeadlySpeed = 0.1f;
 // A hit box is one cell large, so whoever can be hit stands in the projectile's cell or next to it.
 constexpr int ProjectileRings = 1;
+// A bullet searches the hash for a victim: a few hundred bullets are worth all the threads.
+constexpr int BulletsPerBatch = 16;
 
 bool IsStrictlyInside(const Box& box, Vec2 point)
 {
@@ -164,21 +166,23 @@ void CollisionSystem::CollideBullets(World& world) const
 {
     CommandBuffer& commands = world.Commands();
     world.Query<BulletData, Buffer<EntityBuffer>, const AttackBuffData, const PositionData, const TeamId>()
-        .ForEachParallel([&](QueryRow row, BulletData& bullet, Buffer<EntityBuffer>& dodgers,
-                             const AttackBuffData& buffs, const PositionData& position, const TeamId& team) {
-            if (IsInWall(position.Value))
-                return commands.Destroy(row.Entity);
-            const Entity victim = FindVictim(world, position.Value, team.Value, dodgers, RandomFor(row.Index));
-            if (!victim)
-                return;
+        .ForEachParallel(
+            [&](QueryRow row, BulletData& bullet, Buffer<EntityBuffer>& dodgers, const AttackBuffData& buffs,
+                const PositionData& position, const TeamId& team) {
+                if (IsInWall(position.Value))
+                    return commands.Destroy(row.Entity);
+                const Entity victim = FindVictim(world, position.Value, team.Value, dodgers, RandomFor(row.Index));
+                if (!victim)
+                    return;
 
-            commands.Append(victim, HitBy(world, bullet, position.Value));
-            if (buffs.BuffEntity)
-                commands.Append(buffs.BuffEntity, ActingOnEntityBuffer{.Creator = row.Entity, .Value = victim});
-            if (++bullet.HitCount >= bullet.MaxPenetrateCount)
-                commands.Destroy(row.Entity);
-            commands.Spawn(AudioData{}, BulletHitBody{});
-        });
+                commands.Append(victim, HitBy(world, bullet, position.Value));
+                if (buffs.BuffEntity)
+                    commands.Append(buffs.BuffEntity, ActingOnEntityBuffer{.Creator = row.Entity, .Value = victim});
+                if (++bullet.HitCount >= bullet.MaxPenetrateCount)
+                    commands.Destroy(row.Entity);
+                commands.Spawn(AudioData{}, BulletHitBody{});
+            },
+            BulletsPerBatch);
 }
 
 } // namespace Gloamrun

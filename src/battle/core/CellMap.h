@@ -23,6 +23,10 @@ public:
     void Build(std::span<int> keys);
 
     const Range& Find(int key) const { return m_Slots[SlotOf(key)]; }
+    // The key's place in the table, which holds until the next `Build`.
+    uint32_t FindSlot(int key) const { return SlotOf(key); }
+    const Range& AtSlot(uint32_t slot) const { return m_Slots[slot]; }
+    size_t SlotCount() const { return m_Slots.size(); }
 
 private:
     uint32_t SlotOf(int key) const
@@ -121,6 +125,10 @@ public:
 
     std::span<const Entry> Entries() const { return m_Entries; }
 
+    const CellIndex& Index() const { return m_Index; }
+    // Where each number's entry lies, when every number has a key.
+    const std::vector<int>& Places() const { return m_Places; }
+
 private:
     void ForgetAdded()
     {
@@ -137,6 +145,60 @@ private:
     bool m_IsEveryNumberKept = true;
     std::vector<int> m_AddedKeys;
     std::vector<Entry> m_Added;
+};
+
+// Entries for the first numbers of a map that has sorted all its numbers by key. It shares that map's sort instead
+// of sorting the same keys again: in each cell, the first numbers come before the others, so that a cell here lists
+// what the other map's cell does, less the entries of the later numbers at its end.
+template <class Entry>
+class LeadingCellMap {
+public:
+    // Once `full` has sorted numbers whose keys `keyOf` gives, all of which it kept; the first `count` go here.
+    template <class Other, class KeyOf>
+    void SortAfter(const CellMap<Other>& full, size_t count, const KeyOf& keyOf)
+    {
+        for (const uint32_t slot : m_TrimmedSlots)
+            m_LaterCounts[slot] = 0;
+        m_TrimmedSlots.clear();
+        m_Index = &full.Index();
+        m_Places = &full.Places();
+        m_Count = std::min(count, m_Places->size());
+        m_LaterCounts.resize(m_Index->SlotCount());
+        for (size_t number = m_Count; number < m_Places->size(); ++number) {
+            const uint32_t slot = m_Index->FindSlot(keyOf(number));
+            if (m_LaterCounts[slot]++ == 0)
+                m_TrimmedSlots.push_back(slot);
+        }
+        m_Entries.resize(m_Places->size());
+    }
+
+    // Any number of jobs may place ranges of numbers that do not overlap.
+    template <class EntryOf>
+    void PlaceFrom(size_t begin, size_t end, const EntryOf& entryOf)
+    {
+        for (size_t number = begin; number < std::min(end, m_Count); ++number)
+            m_Entries[(*m_Places)[number]] = entryOf(number);
+    }
+
+    std::span<const Entry> At(int key) const
+    {
+        if (!m_Index)
+            return {};
+        const uint32_t slot = m_Index->FindSlot(key);
+        const CellIndex::Range& range = m_Index->AtSlot(slot);
+        if (range.Count == 0 || slot >= m_LaterCounts.size())
+            return {};
+        return {m_Entries.data() + range.Begin, static_cast<size_t>(range.Count - m_LaterCounts[slot])};
+    }
+
+private:
+    const CellIndex* m_Index = nullptr;
+    const std::vector<int>* m_Places = nullptr;
+    size_t m_Count = 0;
+    std::vector<Entry> m_Entries;
+    // By slot of the shared table: how many entries of later numbers end the cell.
+    std::vector<int> m_LaterCounts;
+    std::vector<uint32_t> m_TrimmedSlots;
 };
 
 } // namespace Gloamrun

@@ -151,7 +151,12 @@ void LevelSystem::EndLevel(Callback<> complete)
         return;
     }
     std::exchange(CurrentMap, nullptr)->Destroy();
-    CallAfterFrames(1, std::move(complete));
+    // Once the scene is gone, so are the tiles, prefabs and sprites that only it used; else the cache would keep those
+    // of every map that was ever played.
+    CallAfterFrames(1, {Forever, [complete = std::move(complete)] {
+                            Assets::DropUnused();
+                            complete();
+                        }});
 }
 
 void LevelSystem::EnterMotherBase(Callback<> completeCallBack)

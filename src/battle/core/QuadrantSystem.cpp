@@ -199,7 +199,7 @@ void QuadrantSystem::CollectDoorsAndTargets()
 // job while the maps of cells are still sorting; those copy theirs in batches after.
 void QuadrantSystem::FillMaps()
 {
-    enum Job { ByCell, ByQuadrant, Agents, FirstTeam, JobCount = FirstTeam + TeamCount };
+    enum Job { ByCell, ByQuadrant, FirstTeam, JobCount = FirstTeam + TeamCount };
 
     const auto cellOf = [this](size_t index) { return m_Keys[index].Cell; };
     const auto quadrantOf = [this](size_t index) { return m_Keys[index].Quadrant; };
@@ -208,11 +208,10 @@ void QuadrantSystem::FillMaps()
     Jobs::For(JobCount, isSmall ? JobCount : 1, [&](int job) {
         if (job == ByCell) {
             EntityNativeMultiHashMap.SortFrom(m_Records.size(), cellOf);
+            // The units come first among the records.
+            ORCAAgentNativeMultiHashMap.SortAfter(EntityNativeMultiHashMap, m_Agents.size(), cellOf);
         } else if (job == ByQuadrant) {
             QuadrantNativeMultiHashMap.SortFrom(m_Records.size(), quadrantOf);
-            QuadrantNativeMultiHashMap.PlaceFrom(0, m_Records.size(), recordOf);
-        } else if (job == Agents) {
-            ORCAAgentNativeMultiHashMap.SortFrom(m_Agents.size(), cellOf);
         } else {
             FillHostileMap(job - FirstTeam);
         }
@@ -222,6 +221,7 @@ void QuadrantSystem::FillMaps()
     const int count = static_cast<int>(m_Records.size());
     Jobs::ForBatches(count, isSmall ? count : RecordsPerCopyBatch, [&](int begin, int end) {
         EntityNativeMultiHashMap.PlaceFrom(begin, end, recordOf);
+        QuadrantNativeMultiHashMap.PlaceFrom(begin, end, recordOf);
         // Doors and targets come after the units and have no agent: the map stops short of them.
         ORCAAgentNativeMultiHashMap.PlaceFrom(begin, end, neighborOf);
     });

@@ -74,7 +74,8 @@ public:
     static inline CellMap<QuadrantData> QuadrantNativeMultiHashMap;
     // By 1-unit cell.
     static inline CellMap<QuadrantData> EntityNativeMultiHashMap;
-    static inline CellMap<ORCANeighbor> ORCAAgentNativeMultiHashMap;
+    // The units of the one above, with their agents.
+    static inline LeadingCellMap<ORCANeighbor> ORCAAgentNativeMultiHashMap;
     // These two outlast their level, until the next one starts.
     static inline std::vector<BuildingInfo> BuildingInfos;
     static inline Grid<Walkability> IsWalkableNativeHashMap;

@@ -106,6 +106,11 @@ void Assets::DropUnused(std::type_index type)
                   [type](const auto& loaded) { return loaded.first.first == type && loaded.second.use_count() == 1; });
 }
 
+size_t Assets::CachedCount()
+{
+    return SharedCache().Loaded.size();
+}
+
 std::shared_ptr<TextAsset> TextAsset::LoadAsset(const std::string& address)
 {
     return std::make_shared<TextAsset>(TextAsset{ContentFiles::Require(address, "").ReadAll()});

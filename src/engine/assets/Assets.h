@@ -72,6 +72,8 @@ public:
 
     // How many holds there are on loaded assets, for finding leaks.
     static size_t HoldCount();
+    // How many assets are cached, whether anything holds them or not.
+    static size_t CachedCount();
     // Frees the assets that nothing holds. Until then they stay cached.
     static void DropUnused();
     static void DropUnused(std::type_index type);

@@ -1,5 +1,7 @@
 #include "engine/core/Handle.h"
 
+#include "engine/core/Census.h"
+
 #include <stdexcept>
 #include <vector>
 
@@ -43,6 +45,11 @@ Tracked::~Tracked()
 void Tracked::RenewLifetime()
 {
     m_Lifetime.m_Generation = ++Slots().Generations[m_Lifetime.m_Slot];
+}
+
+size_t Census::TrackedObjects()
+{
+    return Slots().Generations.size() - 1 - Slots().FreeSlots.size();
 }
 
 void ThrowNullHandle()

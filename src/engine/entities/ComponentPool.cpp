@@ -20,24 +20,6 @@ ComponentPool::~ComponentPool()
         delete[] page;
 }
 
-void* ComponentPool::Put(uint32_t slot, const void* source)
-{
-    if (!Has(slot)) {
-        MakeRoom(slot);
-        const uint32_t word = slot / SlotsPerWord;
-        m_Words[word] |= BitOf(slot);
-        m_Summaries[word / SlotsPerWord] |= BitOf(word);
-        ++m_Count;
-    } else if (source == Address(slot)) {
-        return Address(slot);
-    } else if (m_Info->Destroy) {
-        m_Info->Destroy(Address(slot));
-    }
-    void* place = Address(slot);
-    m_Info->Construct(place, source);
-    return place;
-}
-
 void ComponentPool::Erase(uint32_t slot)
 {
     if (m_Info->Destroy)

@@ -37,7 +37,24 @@ public:
     void* Address(uint32_t slot) const { return m_Pages[slot / SlotsPerPage] + slot % SlotsPerPage * m_Info->Size; }
 
     // Gives the slot a copy of `source`, or the default value when it is null, in place of any that it has.
-    void* Put(uint32_t slot, const void* source);
+    void* Put(uint32_t slot, const void* source)
+    {
+        if (!Has(slot)) {
+            if (slot >= m_Capacity || !m_Pages[slot / SlotsPerPage])
+                MakeRoom(slot);
+            const uint32_t word = slot / SlotsPerWord;
+            m_Words[word] |= uint64_t{1} << slot % SlotsPerWord;
+            m_Summaries[word / SlotsPerWord] |= uint64_t{1} << word % SlotsPerWord;
+            ++m_Count;
+        } else if (source == Address(slot)) {
+            return Address(slot);
+        } else if (m_Info->Destroy) {
+            m_Info->Destroy(Address(slot));
+        }
+        void* place = Address(slot);
+        m_Info->Construct(place, source);
+        return place;
+    }
     // The slot must have a value.
     void Erase(uint32_t slot);
 

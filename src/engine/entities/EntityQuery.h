@@ -65,7 +65,7 @@ private:
 template <class... Components>
 class EntityQuery : public QueryCore {
 public:
-    static constexpr int DefaultBatchSize = 128;
+    static constexpr int DefaultBatchSize = 64;
 
     explicit EntityQuery(const EntityStore& store) : QueryCore(store) { m_Filter.All<Components...>(); }
 

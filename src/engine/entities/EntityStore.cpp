@@ -6,14 +6,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 #include <map>
 #include <stdexcept>
 
 namespace Engine {
 namespace {
-
-constexpr uint32_t MaxPools = 1024;
 
 // The first pool stays empty, and the second has a bit for every entity that exists.
 uint32_t nextPoolIndex = 2;
@@ -34,7 +33,8 @@ public:
 } // namespace
 
 // Slot 0 belongs to the null handle and is never given out.
-EntityStore::EntityStore() : m_Pools(std::make_unique<ComponentPool[]>(MaxPools)), m_Versions(1)
+EntityStore::EntityStore()
+    : m_Pools(std::make_unique<ComponentPool[]>(MaxPools)), m_Versions(1), m_SlotPools(PoolWordsPerSlot)
 {
     m_Pools[LivingPool].SetType(ComponentType::Of<Living>());
 }
@@ -64,6 +64,7 @@ Entity EntityStore::TakeSlot(bool isPacked)
             freeSlots.push_back(static_cast<uint32_t>(m_Versions.size()));
             m_Versions.push_back(1);
         }
+        m_SlotPools.resize(m_Versions.size() * PoolWordsPerSlot);
     }
     std::pop_heap(freeSlots.begin(), freeSlots.end(), std::greater<>());
     const uint32_t slot = freeSlots.back();
@@ -102,6 +103,7 @@ void EntityStore::CopyComponents(Entity original, Entity copy, const EntityCopie
         if (!pool->Has(original.Index))
             continue;
         void* value = pool->Put(copy.Index, pool->Address(original.Index));
+        Joined(copy.Index, pool->Type().Info->PoolIndex);
         if (const auto relink = pool->Type().Info->Relink)
             relink(value, copies);
     }
@@ -132,9 +134,10 @@ void EntityStore::DestroyAll()
 
 void EntityStore::DestroySlot(uint32_t slot)
 {
-    for (ComponentPool* pool : m_OpenPools) {
-        if (pool->Has(slot))
-            pool->Erase(slot);
+    uint64_t* pools = &m_SlotPools[slot * PoolWordsPerSlot];
+    for (uint32_t word = 0; word < PoolWordsPerSlot; ++word) {
+        for (; pools[word] != 0; pools[word] &= pools[word] - 1)
+            m_Pools[word * ComponentPool::SlotsPerWord + std::countr_zero(pools[word])].Erase(slot);
     }
     m_Pools[LivingPool].Erase(slot);
     ++m_Versions[slot];
@@ -150,17 +153,21 @@ void* EntityStore::Add(Entity entity, ComponentType type, const void* valueOrNul
         throw std::logic_error(fmt::format("Cannot add {} to entity {}:{}, which does not exist.",
                                            UnqualifiedName(*type.Info->Name), entity.Index, entity.Version));
     }
-    return OpenPool(type).Put(entity.Index, valueOrNull);
+    void* value = OpenPool(type).Put(entity.Index, valueOrNull);
+    Joined(entity.Index, type.Info->PoolIndex);
+    return value;
 }
 
 void EntityStore::Remove(Entity entity, ComponentType type)
 {
     BeginChange();
-    if (Has(entity, type))
+    if (Has(entity, type)) {
         m_Pools[type.Info->PoolIndex].Erase(entity.Index);
+        Left(entity.Index, type.Info->PoolIndex);
+    }
 }
 
-ComponentPool& EntityStore::OpenPool(ComponentType type)
+ComponentPool& EntityStore::OpenNewPool(ComponentType type)
 {
     if (type.Info->PoolIndex == 0) {
         if (nextPoolIndex == MaxPools)

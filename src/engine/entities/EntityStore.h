@@ -135,9 +135,16 @@ private:
     friend class QueryCore;
 
     static constexpr uint32_t LivingPool = 1;
+    static constexpr uint32_t MaxPools = 1024;
+    static constexpr uint32_t PoolWordsPerSlot = MaxPools / ComponentPool::SlotsPerWord;
 
     const ComponentPool& PoolOf(ComponentType type) const { return m_Pools[type.Info->PoolIndex]; }
-    ComponentPool& OpenPool(ComponentType type);
+    ComponentPool& OpenPool(ComponentType type)
+    {
+        ComponentPool& pool = m_Pools[type.Info->PoolIndex];
+        return type.Info->PoolIndex != 0 && pool.Type() ? pool : OpenNewPool(type);
+    }
+    ComponentPool& OpenNewPool(ComponentType type);
     bool Holds(const ComponentPool& pool, Entity entity) const
     {
         return pool.Has(entity.Index) && m_Versions[entity.Index] == entity.Version;
@@ -148,6 +155,17 @@ private:
     Entity TakeSlot(bool isPacked);
     void CreateReserved(Entity entity);
     void DestroySlot(uint32_t slot);
+    // Keeps the slot's record of its pools, which lets destroying visit only those.
+    void Joined(uint32_t slot, uint32_t pool)
+    {
+        m_SlotPools[slot * PoolWordsPerSlot + pool / ComponentPool::SlotsPerWord] |=
+            uint64_t{1} << pool % ComponentPool::SlotsPerWord;
+    }
+    void Left(uint32_t slot, uint32_t pool)
+    {
+        m_SlotPools[slot * PoolWordsPerSlot + pool / ComponentPool::SlotsPerWord] &=
+            ~(uint64_t{1} << pool % ComponentPool::SlotsPerWord);
+    }
     void CopyComponents(Entity original, Entity copy, const EntityCopies& copies);
     void BeginChange();
     [[noreturn]] static void ThrowMissing(Entity entity, ComponentType type);
@@ -155,6 +173,8 @@ private:
     std::unique_ptr<ComponentPool[]> m_Pools;
     std::vector<ComponentPool*> m_OpenPools;
     std::vector<uint32_t> m_Versions;
+    // For each slot, a bit for each pool that holds a value of it, the living pool aside.
+    std::vector<uint64_t> m_SlotPools;
     // Slots are set aside a word's worth at a time, either for packed entities or for all others.
     std::vector<bool> m_IsWordPacked;
     // For each of the two, a heap with the lowest slot on top, which keeps the entities dense.

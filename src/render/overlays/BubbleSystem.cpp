@@ -10,6 +10,10 @@
 #include "render/sprites/SpriteComponents.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Gloamrun {
@@ -34,14 +38,88 @@ bool Covers(Vec3 one, Vec3 other)
     return std::abs(one.x - other.x) < BubbleSpacing.x && std::abs(one.y - other.y) < BubbleSpacing.y;
 }
 
-// Where each bubble is, those that have been shown and those made in this frame.
-using BubbleSpots = std::vector<Vec3>;
+// Where each bubble is, those that have been shown and those made in this frame. Spots are chained in buckets by
+// cells larger than the spacing, so that a bubble that covers a spot lies in the spot's cell or in one next to it.
+// Cells that share a bucket only add candidates, which the exact test then rejects.
+class BubbleSpots {
+public:
+    bool AnyCovers(Vec3 spot) const
+    {
+        if (m_Spots.empty())
+            return false;
+        const auto [column, row] = CellOf(spot);
+        for (int64_t y = row - 1; y <= row + 1; ++y) {
+            for (int64_t x = column - 1; x <= column + 1; ++x) {
+                for (int index = m_Heads[BucketOf(x, y)]; index != NoSpot; index = m_Next[index]) {
+                    if (Covers(m_Spots[index], spot))
+                        return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    void Add(Vec3 spot)
+    {
+        m_Spots.push_back(spot);
+        m_Next.push_back(NoSpot);
+        if (m_Spots.size() * 2 > m_Heads.size())
+            Rehash(std::max<size_t>(MinBuckets, m_Heads.size() * 2));
+        else
+            Link(static_cast<int>(m_Spots.size()) - 1);
+    }
+
+private:
+    static constexpr int NoSpot = -1;
+    static constexpr size_t MinBuckets = 256;
+    // Twice the spacing leaves room for any rounding of the division.
+    static constexpr float CellWidth = BubbleSpacing.x * 2;
+    static constexpr float CellHeight = BubbleSpacing.y * 2;
+
+    // A spot beyond any map, or not a number, files under cell 0, where the exact test still decides.
+    static int64_t CellAlong(float coordinate, float size)
+    {
+        constexpr float FarthestCell = 1e9f;
+        const float cell = std::floor(coordinate / size);
+        return cell > -FarthestCell && cell < FarthestCell ? static_cast<int64_t>(cell) : 0;
+    }
+
+    static std::pair<int64_t, int64_t> CellOf(Vec3 spot)
+    {
+        return {CellAlong(spot.x, CellWidth), CellAlong(spot.y, CellHeight)};
+    }
+
+    size_t BucketOf(int64_t column, int64_t row) const
+    {
+        const auto key = static_cast<uint64_t>(column) * 0x9E3779B97F4A7C15u ^ static_cast<uint64_t>(row);
+        return (key * 0xC2B2AE3D27D4EB4Fu >> 32) & (m_Heads.size() - 1);
+    }
+
+    void Link(int index)
+    {
+        const auto [column, row] = CellOf(m_Spots[index]);
+        int& head = m_Heads[BucketOf(column, row)];
+        m_Next[index] = head;
+        head = index;
+    }
+
+    void Rehash(size_t bucketCount)
+    {
+        m_Heads.assign(bucketCount, NoSpot);
+        for (int index = 0; index < static_cast<int>(m_Spots.size()); ++index)
+            Link(index);
+    }
+
+    std::vector<Vec3> m_Spots;
+    std::vector<int> m_Next;
+    std::vector<int> m_Heads;
+};
 
 BubbleSpots ShownBubbles(World& world)
 {
     BubbleSpots spots;
     world.Query<const BubbleData, const PositionData>().ForEach(
-        [&](const BubbleData&, const PositionData& position) { spots.push_back(position.Value); });
+        [&](const BubbleData&, const PositionData& position) { spots.Add(position.Value); });
     return spots;
 }
 
@@ -56,9 +134,9 @@ void CreateBubble(World& world, const CreateBubbleEvent& request, BubbleSpots& s
     if (feet && bones) {
         const Vec3 spot = feet->Value + bones->HeadPos + layout.Offset;
         // A crowd shouts with one bubble: a second over the same heads would only hide the first.
-        if (std::ranges::any_of(spots, [spot](Vec3 other) { return Covers(other, spot); }))
+        if (spots.AnyCovers(spot))
             return;
-        spots.push_back(spot);
+        spots.Add(spot);
     }
     SpawnSprite(world,
                 BubbleData{request.Entity, request.DisplayTime, layout.BubbleIndex, layout.Offset, layout.EmojiOffset},
@@ -111,10 +189,10 @@ void KeepBubblesApart(World& world)
     world.Query<BubbleData, const PositionData>().ForEach([&](BubbleData& bubble, const PositionData& position) {
         if (bubble.DisplayTime <= 0)
             return;
-        if (std::ranges::any_of(kept, [&](Vec3 other) { return Covers(other, position.Value); }))
+        if (kept.AnyCovers(position.Value))
             bubble.DisplayTime = 0;
         else
-            kept.push_back(position.Value);
+            kept.Add(position.Value);
     });
 }
 

@@ -98,6 +98,33 @@ TEST(CellMap, PlacedInPiecesEqualsOneAddedEntryByEntry)
     }
 }
 
+// A map of the first numbers that shares another's sort lists each cell as one that sorted those numbers alone, also
+// when the table grows or shrinks between fillings, and for keys that only the later numbers have.
+TEST(CellMap, OneOfTheFirstNumbersEqualsOneSortedAlone)
+{
+    CellMap<int> full;
+    LeadingCellMap<int> leading;
+    CellMap<int> alone;
+    JobRandom random(3);
+    for (const auto& [count, leadingCount] : {std::pair{0, 0}, {9, 9}, {1200, 1000}, {40, 0}, {3000, 2900}, {6, 2}}) {
+        std::vector<int> keys(count);
+        for (int number = 0; number < count; ++number)
+            keys[number] = number < leadingCount ? random.NextInt(-60, 60) : random.NextInt(-80, 80);
+        const auto keyOf = [&](size_t number) { return keys[number]; };
+        const auto entryOf = [](size_t number) { return static_cast<int>(number) * 3 + 1; };
+        full.SortFrom(keys.size(), keyOf);
+        leading.SortAfter(full, leadingCount, keyOf);
+        alone.SortFrom(leadingCount, keyOf);
+        for (size_t begin = 0; begin < keys.size(); begin += 64) {
+            full.PlaceFrom(begin, begin + 64, entryOf);
+            leading.PlaceFrom(begin, begin + 64, entryOf);
+        }
+        alone.PlaceFrom(0, leadingCount, entryOf);
+        for (int key = -81; key < 81; ++key)
+            ASSERT_TRUE(std::ranges::equal(leading.At(key), alone.At(key))) << count << " " << key;
+    }
+}
+
 TEST_F(SpatialHash, HoldsAUnitFromItsSecondUpdateUntilItDies)
 {
     const Entity human = AddWalker(world, 1, {-0.5f, 4.9f});
