@@ -72,6 +72,7 @@ void IntroduceToAnalytics(const UserData& player)
     log.SetHeader("app_id", OnlineSettings::Read().Publisher.AppId);
     log.SetHeader("sdk_open_id", player.PlayerId);
     log.SetHeader("level", std::to_string(player.MaxLevelOrder));
+    Log::Debug("The publisher's analytics log is there.");
 }
 
 IApplicationData* DataOf(ApplicationType type, UserWorld& world)

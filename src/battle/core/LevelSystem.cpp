@@ -10,6 +10,7 @@
 #include "battle/core/TimeSystem.h"
 #include "battle/core/UnitFactory.h"
 #include "config/Constant.h"
+#include "config/ReadOnlyVariableData.h"
 #include "config/levels/LevelDataConfig.h"
 #include "engine/entities/Transforms.h"
 #include "engine/entities/World.h"
@@ -18,7 +19,9 @@
 #include "game/Game.h"
 #include "player/UserData.h"
 #include "render/blood/ProxyParticleSystem.h"
+#include "render/particles/ReadOnlyParticleData.h"
 #include "render/particles/SpriteSheetParticleSystem.h"
+#include "render/sprites/ReadOnlySpriteData.h"
 #include "render/sprites/SpriteComponents.h"
 #include "ui/hud/Main.h"
 #include "units/specials/MixData.h"
@@ -82,9 +85,13 @@ void CountDeed(const char* key, int count)
 std::optional<LevelSystem::AnalyzeData> LevelSystem::LevelAnalyzeData;
 std::optional<LevelSystem::AnalyzeEndLessData> LevelSystem::LevelAnalyzeEndLessData;
 
+// The read-only tables are the battle's; they go with it.
 LevelSystem::~LevelSystem()
 {
     CurrentLevel::EndScope();
+    ReadOnlySpriteData::Dispose();
+    ReadOnlyParticleData::Dispose();
+    ReadOnlyVariableData::Dispose();
 }
 
 void LevelSystem::AddSummonCount(int count)
