@@ -13,6 +13,13 @@ Tandrel::AdManager& Manager()
     return Tandrel::Sdk::Instance().Ads();
 }
 
+// Says which ad manager a rewarded video goes to.
+Tandrel::AdManager& VideoManager()
+{
+    Log::Info("the adManager is ---{}", static_cast<const void*>(&Manager()));
+    return Manager();
+}
+
 // The SDK's reports name no placement. The callback is a copy, because it may replace the stored event.
 template <class... Result>
 void Notify(const std::string& logLine, Callback<const std::string&, Result...> callback, Result... result)
@@ -38,14 +45,14 @@ void TandrelAdsPlatform::Init(const std::string& /*id*/, const std::string& /*ap
 void TandrelAdsPlatform::LoadRewardedVideoAd(const std::string& placeId, RewardVideoLoadEvent loadEvent)
 {
     m_VideoLoad = std::move(loadEvent);
-    Manager().LoadRewardedVideoAd(placeId, RewardedVideoListener());
+    VideoManager().LoadRewardedVideoAd(placeId, RewardedVideoListener());
 }
 
 void TandrelAdsPlatform::ShowRewardedVideoAd(const std::string& /*placeId*/, RewardVideoPlayEvent playEvent)
 {
     m_IsRewardVideoReady = false;
     m_VideoPlay = std::move(playEvent);
-    Manager().ShowRewardedVideoAd(RewardedVideoListener());
+    VideoManager().ShowRewardedVideoAd(RewardedVideoListener());
 }
 
 void TandrelAdsPlatform::LoadInterstitialAd(const std::string& placeId, InterstitialLoadEvent loadEvent)

@@ -372,9 +372,13 @@ private:
                 return Record(levelId, isIdle, attempt); // The bot goes on in the same level.
         } else {
             const CompleteLevelDetail* detail = UserData::Instance().GetCompleteLevelDetail(levelId);
-            const bool isWon = detail && (!hadWon || !FindShown("LevelCompleteDialog").empty());
+            // A limited-time level is never recorded as won: only its report tells.
+            const LevelDataConfig* level = Campaign().FindLevelDataConfig(levelId);
+            const bool isLimited = level && level->LevelType == LevelType::TimeLimit;
+            const bool isReportedWon = !FindShown("LevelCompleteDialog").empty();
+            const bool isWon = isLimited ? isReportedWon : detail && (!hadWon || isReportedWon);
             attempt.Result = isWon ? "won" : "lost";
-            attempt.Stage = isWon ? detail->Stage : CompleteLevelDetail::NoStage;
+            attempt.Stage = isWon && detail ? detail->Stage : CompleteLevelDetail::NoStage;
             const auto isOut = [levelId] {
                 return Place() != "level" || !Game::Goal->LevelDataConfig || Game::Goal->LevelDataConfig->Id != levelId;
             };

@@ -64,15 +64,4 @@ bool ForEachWithin(Vec2 center, float radius, const Visitor& visit)
     });
 }
 
-// The units nearer than `radius` that are hostile to the team and can be seen from the centre.
-template <class Visitor>
-bool ForEachEnemyInSight(Vec2 center, float radius, int teamId, const Visitor& visit)
-{
-    return ForEachWithin(center, radius, [&](const QuadrantData& entry) {
-        const bool qualifies = entry.IsUnit() && GameUtility::IsAgainst(teamId, entry.TeamId) &&
-                               QuadrantSystem::CanSeeSomeOne(MapSystem::WallGrid, center, entry.Pos);
-        return !qualifies || GoesOnAfter(visit, entry);
-    });
-}
-
 } // namespace Gloamrun::RingSearch

@@ -46,8 +46,10 @@ float ControlGoalValue::Apply(float current) const
 
 void ControlGoalValue::Calculation() const
 {
-    float& value = Game::Goal->CustomGoalValues[Key];
-    value = Apply(value);
+    // Computed first, so that a damaged operator stores nothing.
+    auto& values = Game::Goal->CustomGoalValues;
+    const float value = Apply(values.GetOr(Key));
+    values[Key] = value;
 }
 
 } // namespace Gloamrun

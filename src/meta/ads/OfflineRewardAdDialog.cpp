@@ -38,12 +38,14 @@ void OfflineRewardAdDialog::Init(TimeSpan timeAway)
         Make<RewardItemSlot>(RewardSlot, RewardSlotRoot).Init(GoalReward::GetGoalReward(earned.Type, earned.Count));
 
     Claim->OnClick.Add(this, [this] {
+        OnClickButton();
         Payment(1)();
         Hide();
     });
     // A video that fails or is closed early costs only the doubling.
     DoubleClaim->OnClick.Add(this, [this] {
         ShowOfferVideo({"养成_离线收益", "养成"}, Payment(VideoFactor), Payment(1));
+        OnClickButton();
         Hide();
     });
 }

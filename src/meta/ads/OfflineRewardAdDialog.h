@@ -16,6 +16,9 @@ public:
     Asset<Template> RewardSlot;
     FIELDS(OfflineTime, RewardSlotRoot, Claim, DoubleClaim, RewardSlot)
 
+    // The player has chosen how to claim.
+    Signal<> OnClickButton;
+
     static std::array<CurrencyReward, 3> Earnings(TimeSpan timeAway);
 
     void Init(TimeSpan timeAway);

@@ -25,7 +25,8 @@ constexpr int NewLimitedLevels = 2;
 
 void DoubleGains(CurrencyType currency)
 {
-    if (!CenterControlComponent::IsInLevel)
+    const bool isDoubled = currency == CurrencyType::Blood || currency == CurrencyType::Brain;
+    if (!CenterControlComponent::IsInLevel || !isDoubled)
         return;
     (currency == CurrencyType::Blood ? UserDataModifySystem::BloodRatio : UserDataModifySystem::BrainRatio) =
         GainFactor;

@@ -5,6 +5,7 @@
 #include "game/ResourceComponent.h"
 #include "player/UserData.h"
 #include "ui/core/Screens.h"
+#include "ui/hud/Main.h"
 
 namespace Gloamrun {
 
@@ -27,6 +28,13 @@ void PoseCell(Animator& animator, float position)
 {
     animator.Speed = 0;
     animator.Play("UnitCell", position);
+}
+
+Tween SlideTeamButton(bool isAside)
+{
+    constexpr float AsideY = -425;
+    constexpr float SlideSeconds = 0.2f;
+    return Tweens::MoveAnchoredY(Game::MainHUD()->EditTeamButton, isAside ? AsideY : 0, SlideSeconds);
 }
 
 } // namespace Gloamrun

@@ -4,9 +4,17 @@
 
 #include "config/GoalReward.h"
 #include "engine/motion/Tween.h"
+#include "engine/scene/SceneObject.h"
 #include "ui/core/WidgetTypes.h"
 
 namespace Gloamrun {
+
+// The script of an object somewhere below a screen's part; the object must be there.
+template <class T>
+T& Child(SceneObject& parent, std::string_view path)
+{
+    return parent.FindDescendant(path)->Require<T>();
+}
 
 // What the player holds, a slash and the cost: "1.20K/300".
 std::string GetDemandText(const CurrencyReward& cost);
@@ -42,5 +50,8 @@ void FillSlots(const std::vector<Handle<Slot>>& slots, const std::vector<T>& row
 
 // Poses a row of cards by its place in the scroll view.
 void PoseCell(Animator& animator, float position);
+
+// A full-screen window of the meta-game slides the HUD's team button out of its way while it is open.
+Tween SlideTeamButton(bool isAside);
 
 } // namespace Gloamrun

@@ -21,22 +21,9 @@ REGISTER_TYPES(BloodBuildingWindow, BrainBuildingWindow, EnergyBuildingWindow);
 
 namespace {
 
-constexpr float TeamButtonAsideY = -425;
-constexpr float TeamButtonSlideSeconds = 0.2f;
 constexpr float ListRightOffset = -10;
 // The button stays where it is after a level-up, so the second half of a double tap would buy another.
 constexpr double DoubleTapSeconds = 0.4;
-
-void SlideTeamButtonTo(float y)
-{
-    Tweens::MoveAnchoredY(Game::MainHUD()->EditTeamButton, y, TeamButtonSlideSeconds);
-}
-
-template <class T>
-T& Child(SceneObject& parent, std::string_view path)
-{
-    return parent.FindDescendant(path)->Require<T>();
-}
 
 void ShowCosts(SceneObject& content, std::span<const CurrencyReward> costs)
 {
@@ -66,13 +53,13 @@ void BuildingWindow::OnShow(const std::any& userData)
         if (*type != MotherBaseBuildingType::BlackMarket)
             ShowBuilding();
     }
-    SlideTeamButtonTo(TeamButtonAsideY);
+    SlideTeamButton(true);
     PlayUISound(AudioEnum::UISound_PanelOpen);
 }
 
 void BuildingWindow::OnHide(const std::any&)
 {
-    SlideTeamButtonTo(0);
+    SlideTeamButton(false);
     PlayUISound(AudioEnum::UISound_PanelClose);
 }
 

@@ -51,12 +51,6 @@ const PurchaseConfig* FindConfig(const std::string& productId)
     return nullptr;
 }
 
-bool IsBoughtBefore(const std::string& productId)
-{
-    return std::ranges::find(UserData::Instance().AlreadyPurchaseItems, productId) !=
-           UserData::Instance().AlreadyPurchaseItems.end();
-}
-
 std::string Revenue(const Product& product)
 {
     const std::optional<int64_t> price = ParseInteger<int64_t>(product.price);
@@ -130,6 +124,12 @@ void LogPayment(const char* callback, const std::string& productId, const std::s
 const std::vector<ProductInfo>* Products()
 {
     return TandrelGameInit::Products ? &*TandrelGameInit::Products : nullptr;
+}
+
+bool IsBoughtBefore(const std::string& productId)
+{
+    return std::ranges::find(UserData::Instance().AlreadyPurchaseItems, productId) !=
+           UserData::Instance().AlreadyPurchaseItems.end();
 }
 
 const ProductInfo* FindProduct(const std::string& productId)

@@ -31,7 +31,7 @@ const StoreDatabase& Shelves()
 
 } // namespace
 
-void OpenBuyProduct(std::shared_ptr<const ProductBaseConfig> product, SceneObject& /*from*/, Callback<> bought)
+void OpenBuyProduct(std::shared_ptr<const ProductBaseConfig> product, Callback<> bought)
 {
     Dialog::OpenDialogUnder<BuyProductDialog>(
         SmartPhoneWindow::PageDialogParent(), std::move(product),
@@ -44,7 +44,7 @@ void DailySurpriseItem::OnInit()
     // A reduced supply's line is made here, in rich text, and is no key.
     Info->SetText(Value->Addition.starts_with('[') ? Localize(Value->Addition) : Value->Addition);
     BindButton(Button, AudioEnum::UISound_TapPhone, {this, [this] {
-                                                         OpenBuyProduct(Value, Object(), {this, [this] { Refresh(); }});
+                                                         OpenBuyProduct(Value, {this, [this] { Refresh(); }});
                                                      }});
 }
 
@@ -57,7 +57,7 @@ void RandomRecommendItem::Refresh()
 {
     ShowIcon(Icon, Value->Icon);
     Name->SetText(Localize(Value->Name));
-    BindButton(Buy, AudioEnum::UISound_TapPhone, {this, [this] { OpenBuyProduct(Value->Clone(), Object(), {}); }});
+    BindButton(Buy, AudioEnum::UISound_TapPhone, {this, [this] { OpenBuyProduct(Value->Clone(), {}); }});
 }
 
 void StoreItem::Refresh()
@@ -66,10 +66,9 @@ void StoreItem::Refresh()
     Name->SetText(Localize(Value->Name));
     Desc->SetText(Localize(Value->Desc));
     Cost->SetText(std::to_string(Value->Cost.Count));
-    BindButton(Buy, AudioEnum::UISound_TapPhone,
-               {this, [this] {
-                    OpenBuyProduct(Value->Clone(), Object(), {this, [this] { OnBuy(); }});
-                }});
+    BindButton(Buy, AudioEnum::UISound_TapPhone, {this, [this] {
+                                                      OpenBuyProduct(Value->Clone(), {this, [this] { OnBuy(); }});
+                                                  }});
 }
 
 void ProductListPanel::Clear()

@@ -9,7 +9,7 @@ namespace Gloamrun {
 struct Store;
 
 // Opens the buy-product dialog for a product of the store; `bought` runs after each purchase in it.
-void OpenBuyProduct(std::shared_ptr<const ProductBaseConfig> product, SceneObject& from, Callback<> bought);
+void OpenBuyProduct(std::shared_ptr<const ProductBaseConfig> product, Callback<> bought);
 
 class DailySurpriseItem : public UIObject<std::shared_ptr<const ProductBaseConfig>> {
 public:

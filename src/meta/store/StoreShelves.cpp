@@ -2,6 +2,7 @@
 
 #include "config/ConfigComponent.h"
 #include "config/store/StoreDatabase.h"
+#include "engine/core/Format.h"
 #include "framework/utility/Extension.h"
 #include "game/Game.h"
 #include "player/UserData.h"
@@ -109,10 +110,7 @@ bool Exchange(const ProductBaseConfig& product)
 
 std::string Grouped(double value)
 {
-    std::string digits = std::to_string(std::llround(std::abs(value)));
-    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<size_t>(at), ",");
-    return value <= -0.5 ? "-" + digits : digits;
+    return FormatValue(value, "##,##0");
 }
 
 } // namespace Gloamrun::StoreShelves

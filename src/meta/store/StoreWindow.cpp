@@ -9,6 +9,7 @@
 #include "engine/widgets/Rect.h"
 #include "engine/widgets/Toggle.h"
 #include "game/CenterControlComponent.h"
+#include "meta/base/BaseScreens.h"
 #include "meta/base/UpgradeItem.h"
 #include "meta/team/CharacterSkillUpgradeItem.h"
 #include "online/AnalyticsEvents.h"
@@ -23,8 +24,6 @@ REGISTER_TYPES(StoreWindow);
 namespace {
 
 constexpr float BattleSlowdown = 0.2f;
-constexpr float TeamButtonAsideY = -425;
-constexpr float TeamButtonSlideSeconds = 0.2f;
 // Where the list's top right corner lies below the header, with and without the preview of the next unlock.
 constexpr Vec2 ListCornerWithPreview{1060, -556};
 constexpr Vec2 ListCornerWithoutPreview{1060, -335.8f};
@@ -129,7 +128,7 @@ void StoreWindow::OnShow(const std::any&)
         Game::MainHUD()->RefreshSkill();
     else
         RefreshUpgradeItem(CurrentUpgradeType);
-    Tweens::MoveAnchoredY(Game::MainHUD()->EditTeamButton, TeamButtonAsideY, TeamButtonSlideSeconds);
+    SlideTeamButton(true);
     using enum guibuttonclickPara;
     Analytics::EventGameUIButtonClick({{buttontype, "底部Button"}, {buttonname, "打开强化界面"}, {buttonresult, 1}});
 }
@@ -142,7 +141,7 @@ void StoreWindow::OnHide(const std::any&)
     else
         Game::MainHUD()->SetSkillActive(false);
     PlayUISound(AudioEnum::UISound_PanelClose);
-    Tweens::MoveAnchoredY(Game::MainHUD()->EditTeamButton, 0, TeamButtonSlideSeconds);
+    SlideTeamButton(false);
 }
 
 void StoreWindow::RefreshUpgradeItem(UpgradeType upgradeType)

@@ -50,11 +50,6 @@ void ShowIcon(Handle<Image> image, const Asset<Sprite>& sprite)
     image->SetSprite(sprite);
 }
 
-bool IsBoughtBefore(const std::string& productId)
-{
-    return std::ranges::find(Player().AlreadyPurchaseItems, productId) != Player().AlreadyPurchaseItems.end();
-}
-
 } // namespace
 
 void ProductRewardDialog::Init(const ProductList& list)
@@ -101,7 +96,7 @@ void PurchaseItem::Refresh()
         CurrencySymbol->SetText("");
     }
     SetShown(DiamondIcon, Value.IsDiamond);
-    Info->SetActive(Value.IsDiamond && !IsBoughtBefore(Value.Id));
+    Info->SetActive(Value.IsDiamond && !Purchases::IsBoughtBefore(Value.Id));
     BindButton(Buy, AudioEnum::UISound_StoreBtn, {this, [this] { Purchases::Buy(Value); }});
 }
 
@@ -132,7 +127,7 @@ void PurchasePanel::UpdateData(WalletPanel& walletPanel)
         product.IsDiamond = config.IsDiamond;
         product.Type = config.Type;
         product.Icon = config.Icon;
-        if (product.Type == PurchaseType::NonConsumable && IsBoughtBefore(product.Id))
+        if (product.Type == PurchaseType::NonConsumable && Purchases::IsBoughtBefore(product.Id))
             continue;
         Gloamrun::PurchaseItem& row = Make<Gloamrun::PurchaseItem>(PurchaseItem, &ScrollRect->Content->Object());
         row.Init(std::move(product));

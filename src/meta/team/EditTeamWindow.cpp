@@ -30,8 +30,6 @@ bool EditTeamWindow::IsEdit = false;
 namespace {
 
 constexpr int UnitsPerPage = 9;
-constexpr float TeamButtonAsideY = -425;
-constexpr float TeamButtonSlideSeconds = 0.2f;
 constexpr float DraggedScale = 0.75f;
 constexpr Color SelectedTint{0.6039216f, 0.6039216f, 0.6039216f, 1};
 constexpr Color CurrentPageColor{0.8f, 0.57f, 0, 1};
@@ -273,7 +271,7 @@ void EditTeamWindow::Build()
 
 void EditTeamWindow::OnShow(const std::any&)
 {
-    Tweens::MoveAnchoredY(Game::MainHUD()->EditTeamButton, TeamButtonAsideY, TeamButtonSlideSeconds);
+    SlideTeamButton(true);
     RefreshTeam();
     PlayUISound(AudioEnum::UISound_PanelOpen);
     using enum guibuttonclickPara;
@@ -284,8 +282,7 @@ void EditTeamWindow::OnHide(const std::any&)
 {
     SaveTeamConfig();
     // Each opening starts again from the player's teams.
-    Tweens::MoveAnchoredY(Game::MainHUD()->EditTeamButton, 0, TeamButtonSlideSeconds)
-        .OnEnd(this, &EditTeamWindow::Dispose);
+    SlideTeamButton(false).OnEnd(this, &EditTeamWindow::Dispose);
     Game::MainHUD()->RefreshTeam(UserData::Instance().GetSelectTeam());
     PlayUISound(AudioEnum::UISound_PanelClose);
 }

@@ -10,6 +10,7 @@
 #include "engine/widgets/Rect.h"
 #include "engine/widgets/Toggle.h"
 #include "framework/core/Log.h"
+#include "meta/base/BaseScreens.h"
 #include "meta/base/ZombieUpGradeShowDialog.h"
 #include "meta/team/EditTeamWindow.h"
 #include "meta/team/ZombieRules.h"
@@ -32,12 +33,6 @@ constexpr float ExpBarHeight = 28;
 constexpr float SkinCellScale = 5;
 // What the gaps between the skin pictures take at most.
 constexpr float SkinRoomMargin = 40;
-
-template <class T>
-T& Child(SceneObject& parent, std::string_view path)
-{
-    return parent.FindDescendant(path)->Require<T>();
-}
 
 void SetRow(SceneObject& panel, std::string_view row, std::string_view labelKey, const std::string& value)
 {
@@ -311,6 +306,7 @@ void UnitProfileDialog::UpdateSkinPanel()
     Grid& grid = photo.Require<Grid>();
     const int columns = count < 5 ? 2 : count < 7 ? 3 : 4;
     if (first) {
+        Log::Debug("{} x {}", first->PixelSize().x, first->PixelSize().y);
         // Small pictures are drawn larger by whole steps while they all still fit, so the pixels stay square.
         const Vec2 cell = first->PixelSize() * SkinCellScale;
         const int across = std::clamp(count, 1, columns);
@@ -325,6 +321,8 @@ void UnitProfileDialog::UpdateSkinPanel()
     for (SceneObject* child : photo.Children())
         child->SetActive(false);
     for (int i = 0; i < count; ++i) {
+        if (i >= photo.ChildCount())
+            Log::Debug("Generate slot");
         SceneObject* slot = i < photo.ChildCount() ? &photo.Child(i) : &SlotPrefab->Instantiate(&photo);
         slot->SetActive(true);
         slot->At("Icon").Require<Image>().SetSprite(entry->UnitSprites[i]);

@@ -180,15 +180,14 @@ TEST_F(SpatialHash, RingSearchMeetsNearRingsFirstAndSeesNothingBehindWalls)
     Testing::SetMap(world, {".......", ".......", "....#..", ".......", "......."});
     const Entity far = AddWalker(world, 1, {1.5f, 2.5f});
     const Entity near = AddWalker(world, 1, {3.5f, 3.5f});
-    AddWalker(world, 1, {5.5f, 2.5f});
+    const Entity farRight = AddWalker(world, 1, {5.5f, 2.5f});
     AddWalker(world, 1, {1.1f, 0.1f});
-    AddWalker(world, 0, {3.5f, 2.5f});
+    const Entity self = AddWalker(world, 0, {3.5f, 2.5f});
     Index();
 
     std::vector<Entity> found;
-    RingSearch::ForEachEnemyInSight({3.5f, 2.5f}, 3, 0,
-                                    [&](const QuadrantData& unit) { found.push_back(unit.Entity); });
-    EXPECT_EQ(found, (std::vector{near, far}));
+    RingSearch::ForEachWithin({3.5f, 2.5f}, 3, [&](const QuadrantData& unit) { found.push_back(unit.Entity); });
+    EXPECT_EQ(found, (std::vector{self, near, far, farRight}));
 
     int visits = 0;
     RingSearch::ForEachEntry({3.5f, 2.5f}, 3, [&](const QuadrantData&) { return ++visits < 2; });
