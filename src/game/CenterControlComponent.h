@@ -91,6 +91,8 @@ public:
 
     static void DebugLevel(int chapterIndex, int levelIndex);
     static void DebugNumber(double value);
+    // Puts an empty sprite under the controller, at a random point and a random size.
+    void Debug();
 
 protected:
     void OnCreated() override;

@@ -15,12 +15,14 @@
 #include "config/store/ItemDatabase.h"
 #include "config/units/UnitDatabase.h"
 #include "config/units/UnitSkinDatabase.h"
+#include "engine/gfx/SceneSprite.h"
 #include "engine/host/Seeds.h"
 #include "framework/core/Log.h"
 #include "framework/debug/Console.h"
 #include "framework/debug/DebugComponent.h"
 #include "framework/localization/Localize.h"
 #include "framework/utility/Math.h"
+#include "framework/utility/Random.h"
 #include "game/CenterControlComponent.h"
 #include "game/Game.h"
 #include "game/SceneComponent.h"
@@ -35,6 +37,9 @@ constexpr int LastCheatedSkinUnitId = 10017;
 constexpr int LastCheatedSkillId = 5;
 constexpr int CheatedChapters = 3;
 constexpr size_t CheatedChallengesPerGroup = 3;
+constexpr float DebugSpriteScatter = 10;
+constexpr float DebugSpriteSmallest = 0.5f;
+constexpr float DebugSpriteLargest = 2;
 
 // Keeps the locked currencies full.
 class DataHelper : public Component {
@@ -205,6 +210,16 @@ void CenterControlComponent::DebugLevel(int chapterIndex, int levelIndex)
 void CenterControlComponent::DebugNumber(double value)
 {
     Log::Debug("{}", Utility::Math::ClassicNotation(value));
+}
+
+void CenterControlComponent::Debug()
+{
+    using Utility::Random::GetRandom;
+    SceneObject& sprite = SceneObject::Create("Sprite", &Object());
+    sprite.Add<SceneSprite>();
+    sprite.SetLocalPosition(
+        Vec2{GetRandom(-DebugSpriteScatter, DebugSpriteScatter), GetRandom(-DebugSpriteScatter, DebugSpriteScatter)});
+    sprite.SetLocalScale(GetRandom(DebugSpriteSmallest, DebugSpriteLargest));
 }
 
 } // namespace Gloamrun

@@ -8,6 +8,7 @@
 #include "game/ResourceComponent.h"
 #include "game/SpawnQuad.h"
 #include "levels/dialogs/LevelDialog.h"
+#include "meta/base/BaseScreens.h"
 #include "player/UserData.h"
 #include "ui/core/Screens.h"
 #include "ui/hud/HUDComponent.h"
@@ -23,6 +24,10 @@ namespace {
 constexpr float PlateScalePerUnit = 0.2f;
 constexpr float PlateMarginScale = 0.1f;
 constexpr float PlateHeightScale = 0.65f;
+
+constexpr const char* PopUpAddress = "Dialog/LevelDialog";
+constexpr float PopUpClosedScale = 0.1f;
+constexpr float PopUpCloseSeconds = 0.2f;
 
 // The camera glides to a sign before its briefing opens; a later tap on another sign takes the briefing over.
 Handle<Sign> s_Chosen;
@@ -113,13 +118,37 @@ void Sign::OpenBriefing()
                 offer->LevelStatus = status;
         });
     };
-    const auto listen = [this, mark](LevelDialog& briefing) {
+    const auto listen = [this, mark](Gloamrun::LevelDialog& briefing) {
         briefing.OnDisposeCallback.Add(this, [this] { HasClick = false; });
         briefing.LevelLoadAction.Add(mark(LevelStatus::Playing));
         briefing.LevelCompleteAction.Add(mark(LevelStatus::Complete));
         briefing.LevelFailedAction.Add(mark(LevelStatus::Failed));
     };
-    Dialog::OpenDialog<LevelDialog>(LevelDataConfig, {this, listen});
+    Dialog::OpenDialog<Gloamrun::LevelDialog>(LevelDataConfig, {this, listen});
+}
+
+void Sign::ShowLevelDialog(bool, float)
+{
+    const auto listen = [this](SceneObject* popUp) {
+        if (!popUp)
+            return;
+        LevelDialog = popUp;
+        popUp->Require<Button>().OnClick.Add(this, [this, shown = LevelDialog, isClosing = false]() mutable {
+            if (!std::exchange(isClosing, true))
+                CloseLevelDialog(shown);
+        });
+    };
+    InstantiateAsync(PopUpAddress, Game::HUD->UiAdapter.Get(), {this, listen});
+}
+
+void Sign::CloseLevelDialog(Handle<SceneObject> popUp)
+{
+    const auto release = [this, popUp] {
+        if (popUp)
+            popUp->Destroy();
+        HasClick = false;
+    };
+    ScalePanel(popUp, PopUpClosedScale, PopUpCloseSeconds).OnEnd(this, release);
 }
 
 } // namespace Gloamrun

@@ -2,6 +2,7 @@
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/SceneLine.h"
 #include "engine/input/Input.h"
+#include "engine/widgets/Button.h"
 #include "game/CenterControlComponent.h"
 #include "game/LevelScene.h"
 #include "game/SceneComponent.h"
@@ -135,6 +136,27 @@ TEST_F(LevelMap, OnlyTheLastSignTappedOpensItsBriefingAndNoneOnceALevelLoads)
     StepSeconds(1);
     EXPECT_TRUE(SceneObject::FindAllOfType<LevelDialog>().empty());
     EXPECT_FALSE(signOf(4).HasClick);
+}
+
+TEST_F(LevelMap, ASignsPopUpShrinksAwayAtTheFirstPressOfItsBackdrop)
+{
+    RebuildSigns();
+    Sign& sign = Map().SignDictionary[2]->At("Sign").Require<Sign>();
+    sign.HasClick = true;
+    sign.ShowLevelDialog(true, 0);
+    StepFrames(2);
+    const Handle<SceneObject> popUp = sign.LevelDialog;
+    ASSERT_TRUE(popUp);
+    EXPECT_EQ(popUp->Parent(), Game::HUD->UiAdapter.Get());
+
+    Button& backdrop = popUp->Require<Button>();
+    backdrop.Press();
+    StepSeconds(0.15);
+    EXPECT_LT(popUp->LocalScale().x, 1);
+    backdrop.Press();
+    StepSeconds(0.12);
+    EXPECT_FALSE(popUp) << "the second press has not started the shrinking over";
+    EXPECT_FALSE(sign.HasClick);
 }
 
 TEST_F(LevelMap, PansAndZoomsWithinTheChaptersRectangle)

@@ -1,6 +1,7 @@
 #include "battle/core/TimeSystem.h"
 #include "config/levels/LevelDataConfig.h"
 #include "engine/core/Files.h"
+#include "engine/gfx/SceneSprite.h"
 #include "engine/host/Calendar.h"
 #include "engine/host/Host.h"
 #include "engine/scene/FrameLoop.h"
@@ -245,6 +246,20 @@ TEST_F(Shell, EnergyGrowsOnlyInABattleAndNothingGrowsInAPause)
     EXPECT_EQ(gainsInASecond(), std::pair(11L, 11L));
     TimeSystem::Pause();
     EXPECT_EQ(gainsInASecond(), std::pair(0L, 0L));
+}
+
+TEST_F(Shell, TheDebugSpriteIsAnEmptyOneUnderTheControllerAtARandomPlaceAndSize)
+{
+    SceneObject& controller = Game::CenterControl->Object();
+    const int before = controller.ChildCount();
+    Game::CenterControl->Debug();
+    Game::CenterControl->Debug();
+    ASSERT_EQ(controller.ChildCount(), before + 2);
+    const SceneObject& first = controller.Child(before);
+    const SceneObject& second = controller.Child(before + 1);
+    EXPECT_FALSE(first.Require<SceneSprite>().Sprite || second.Require<SceneSprite>().Sprite);
+    EXPECT_NE(first.LocalPosition(), second.LocalPosition());
+    EXPECT_NE(first.LocalScale(), second.LocalScale());
 }
 
 } // namespace
