@@ -21,6 +21,18 @@ std::shared_ptr<Set> MakeSet(const PictorialBookCollectionConfigBase& config)
     return set;
 }
 
+using MemberList = std::vector<std::pair<std::string, std::string>>;
+
+// The records that go into a book, as (name, id) choices.
+template <class Record, class IdOf>
+void AddBookMembers(MemberList& members, const std::vector<Record>& records, IdOf idOf)
+{
+    for (const Record& record : records) {
+        if (record.AddToPictorialBook)
+            members.emplace_back(record.Name, std::to_string(idOf(record)));
+    }
+}
+
 } // namespace
 
 std::string PictorialBookCollectionConfigBase::GetLabel() const
@@ -30,38 +42,26 @@ std::string PictorialBookCollectionConfigBase::GetLabel() const
 
 std::vector<std::pair<std::string, std::string>> WeaponPictorialBookCollectionConfig::GetItemList()
 {
-    std::vector<std::pair<std::string, std::string>> members;
-    if (const WeaponDatabase* weapons = ConfigDatabase::Load<WeaponDatabase>()) {
-        for (const WeaponDataConfig& weapon : weapons->Configs) {
-            if (weapon.AddToPictorialBook)
-                members.emplace_back(weapon.Name, std::to_string(weapon.Id));
-        }
-    }
+    MemberList members;
+    if (const WeaponDatabase* weapons = ConfigDatabase::Load<WeaponDatabase>())
+        AddBookMembers(members, weapons->Configs, [](const WeaponDataConfig& weapon) { return weapon.Id; });
     return members;
 }
 
 std::vector<std::pair<std::string, std::string>> UnitPictorialBookCollectionConfig::GetItemList()
 {
-    std::vector<std::pair<std::string, std::string>> members;
-    if (const UnitDatabase* units = ConfigDatabase::Load<UnitDatabase>()) {
-        for (const UnitDataConfig& unit : units->HumanUnitDataConfigs) {
-            if (unit.AddToPictorialBook)
-                members.emplace_back(unit.Name, std::to_string(unit.UnitId));
-        }
-    }
+    MemberList members;
+    if (const UnitDatabase* units = ConfigDatabase::Load<UnitDatabase>())
+        AddBookMembers(members, units->HumanUnitDataConfigs, [](const UnitDataConfig& unit) { return unit.UnitId; });
     return members;
 }
 
 std::vector<std::pair<std::string, std::string>> LevelPictorialBookCollectionConfig::GetItemList()
 {
-    std::vector<std::pair<std::string, std::string>> members;
+    MemberList members;
     if (const ChapterDatabase* chapters = ConfigDatabase::Load<ChapterDatabase>()) {
-        for (const ChapterConfig& chapter : chapters->ChapterConfigs) {
-            for (const LevelDataConfig& level : chapter.Levels) {
-                if (level.AddToPictorialBook)
-                    members.emplace_back(level.Name, std::to_string(level.Id));
-            }
-        }
+        for (const ChapterConfig& chapter : chapters->ChapterConfigs)
+            AddBookMembers(members, chapter.Levels, [](const LevelDataConfig& level) { return level.Id; });
     }
     return members;
 }
