@@ -9,13 +9,26 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <new>
 
 namespace Engine::Jobs {
 namespace {
 
+// Waits, when the workers go, until oneTBB's threads have ended. Left to themselves they wind down while the process
+// exits, and a leak check that stops every thread then can catch one half gone.
+struct WorkerThreads {
+    WorkerThreads() : Handle(tbb::attach()) {}
+    WorkerThreads(const WorkerThreads&) = delete;
+    WorkerThreads& operator=(const WorkerThreads&) = delete;
+    ~WorkerThreads() { tbb::finalize(Handle, std::nothrow); }
+
+    tbb::task_scheduler_handle Handle;
+};
+
 struct Workers {
     explicit Workers(int count) : Limit(tbb::global_control::max_allowed_parallelism, count), Arena(count) {}
 
+    WorkerThreads Threads;
     tbb::global_control Limit;
     tbb::task_arena Arena;
 };
