@@ -2,6 +2,7 @@
 
 #include "config/ConfigRecord.h"
 #include "config/GoalReward.h"
+#include "config/store/ItemDatabase.h"
 
 #include <any>
 
@@ -43,6 +44,8 @@ struct ItemPara {
     int ItemId = 0;
     int Count = 0;
     FIELDS(ItemId, Count)
+
+    static ItemList GetItemList(const ItemDatabase& items) { return items.GetItemList(); }
 };
 
 struct ItemProductConfig : ProductBaseConfig {
