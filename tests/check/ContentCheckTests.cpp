@@ -41,6 +41,8 @@ const BrokenContent Cases[] = {
           "ItemConfigs[1].Id: a new item needs an id: give it 90001"),
     Extra("StoreDatabase", R"({"ItemProdcuts": [{"Guid": "zz", "ItemPara": [{"ItemId": 999}]}]})",
           "ItemProdcuts[0].ItemPara[0].ItemId: there is no item 999; pick one of [Item.BloodBlueprint] (1), "),
+    Extra("WalletDatabase", R"({"ExchangeCoins": [{"Name": "[Item.Photo]"}]})",
+          "ExchangeCoins[0].Guid: a product needs a key, such as "),
     Extra("StoreDatabase", R"({"GiftPackProdcuts": [{"GoalRewards": [{"Type": "UnlockZombie", "Para": 1}]}]})",
           "GiftPackProdcuts[0].GoalRewards[0].Para: there is no zombie 1"),
     Extra("UnitDatabase", R"({"ZombieUnitDataConfigs": [{"UnitId": 19999}]})",

@@ -6,6 +6,7 @@
 #include "config/store/WalletDatabase.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentFiles.h"
+#include "engine/core/Crypto.h"
 #include "engine/scene/Template.h"
 #include "render/scripts/Props.h"
 
@@ -81,7 +82,9 @@ void CheckRepeatedRewards(const std::vector<GoalReward>& rewards, const Place& l
 
 void CheckProduct(const ProductBaseConfig& product, const Place& at, UniqueValues& guids)
 {
-    guids.Add(product.Guid, at["Guid"]);
+    // A new product's key is a fresh GUID; its day's purchases are counted under it.
+    if (at["Guid"].Expect(!product.Guid.empty(), fmt::format("a product needs a key, such as {}", Crypto::NewGuid())))
+        guids.Add(product.Guid, at["Guid"]);
     ExpectFields(at, {"Icon", "Name", "Cost"});
 }
 
