@@ -15,6 +15,7 @@
 #include "online/TandrelGameInit.h"
 #include "online/local/LocalPlugins.h"
 #include "online/local/StandIn.h"
+#include "ui/dialogs/BuyProductDialog.h"
 
 #include <filesystem>
 
@@ -249,7 +250,7 @@ TEST_F(Wallet, TheDaysReducedSuppliesCostThreeQuartersAndStayAllDay)
             EXPECT_EQ(reduced.Cost.Count, 75);
         if (configured.Cost.Count == 5)
             EXPECT_EQ(reduced.Cost.Count, 4);
-        EXPECT_NE(StoreShelves::StockKey(reduced), StoreShelves::StockKey(configured));
+        EXPECT_NE(ProductPurchase::LimitKey(reduced), ProductPurchase::LimitKey(configured));
     }
     EXPECT_EQ(store.SuppliesProdcuts[0].Cost.Count, 100) << "the configuration stays as it is";
     EXPECT_EQ(StoreShelves::Grouped(1234567), "1,234,567");
