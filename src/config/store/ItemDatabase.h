@@ -31,6 +31,7 @@ struct ItemConfig : Record {
 
     // `zombieId` is the kind on which the player uses the item, if any.
     virtual void OnUse(std::optional<int> /*zombieId*/, Callback<> /*onUse*/) const {}
+    void OnUse(Callback<> onUse) const { OnUse(std::nullopt, std::move(onUse)); }
 };
 
 // Gives experience to a zombie kind that the player owns. It never calls `onUse`.
