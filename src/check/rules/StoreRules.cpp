@@ -6,7 +6,6 @@
 #include "config/store/WalletDatabase.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentFiles.h"
-#include "engine/core/Crypto.h"
 #include "engine/scene/Template.h"
 #include "render/scripts/Props.h"
 
@@ -82,8 +81,10 @@ void CheckRepeatedRewards(const std::vector<GoalReward>& rewards, const Place& l
 
 void CheckProduct(const ProductBaseConfig& product, const Place& at, UniqueValues& guids)
 {
-    // A new product's key is a fresh GUID; its day's purchases are counted under it.
-    if (at["Guid"].Expect(!product.Guid.empty(), fmt::format("a product needs a key, such as {}", Crypto::NewGuid())))
+    // Left out, the key would be a fresh one each time the game starts.
+    const Json& guid = at.Data()["Guid"];
+    if (at["Guid"].Expect(!guid.IsNull() && guid != Json(""),
+                          fmt::format("a product needs a key, such as {}", GeneralProductConfig().Guid)))
         guids.Add(product.Guid, at["Guid"]);
     ExpectFields(at, {"Icon", "Name", "Cost"});
 }
