@@ -127,6 +127,23 @@ TEST_F(Deployment, EveryThirdDeploymentOfASwitchingKindBringsTheOther)
     }
 }
 
+TEST_F(Deployment, InspirationTurnsUpAtMostTwiceAndOnlyAfterTenKills)
+{
+    Player().ModifyStatValue(StatType::SummonNoCost, 1);
+    const auto dropsAfter = [](int kills) {
+        LevelSystem::LevelAnalyzeData.emplace().KillCount = kills;
+        Game::Goal->AlreadyGet = 0;
+        for (int tap = 0; tap < 150; ++tap)
+            TapWorld(Middle);
+        return Game::Goal->AlreadyGet;
+    };
+    EXPECT_EQ(dropsAfter(10), 0);
+    const double before = Player().GetCurrencyValue(CurrencyType::Inspiration);
+    EXPECT_EQ(dropsAfter(11), 2);
+    StepSeconds(10);
+    EXPECT_EQ(Player().GetCurrencyValue(CurrencyType::Inspiration), before + 2);
+}
+
 TEST_F(Deployment, AHeldFingerPoursOnlyWhileThePlayerHasControlOfALevel)
 {
     SpawnQuad::Instance().CanControl = false;
