@@ -144,6 +144,17 @@ TEST_F(Deployment, InspirationTurnsUpAtMostTwiceAndOnlyAfterTenKills)
     EXPECT_EQ(Player().GetCurrencyValue(CurrencyType::Inspiration), before + 2);
 }
 
+TEST_F(Deployment, OffTheLevelMapTheZoomKeepsAUnitWithinTheMap)
+{
+    SpawnQuad& rig = SpawnQuad::Instance();
+    for (const auto& [asked, got] : {std::pair{100.0f, 14.0f}, {1.0f, 7.0f}, {NAN, 14.0f}}) {
+        rig.SetVirtualCameraOrthographicSize(asked);
+        EXPECT_EQ(rig.VirtualCamera->Size, got) << asked;
+    }
+    rig.SetMapRect({{0, 0}, {10, 10}}, {5, 5, 0});
+    EXPECT_EQ(rig.VirtualCamera->Size, 7) << "the least size wins on a map smaller than it";
+}
+
 TEST_F(Deployment, AHeldFingerPoursOnlyWhileThePlayerHasControlOfALevel)
 {
     SpawnQuad::Instance().CanControl = false;
