@@ -5,6 +5,7 @@
 #include "config/ConfigComponent.h"
 #include "config/ReadOnlyVariableData.h"
 #include "config/VariableDatabase.h"
+#include "config/store/ItemDatabase.h"
 #include "engine/entities/Transforms.h"
 #include "engine/entities/World.h"
 #include "engine/flowchart/Flowchart.h"
@@ -213,6 +214,30 @@ TEST_F(StoryCommands, AnItemIsLaidOutToBePickedUpUnlessItIsOwned)
     Play(R"([{"GetItem": 20, "Position": [3, 4, 0]}, "DestroySelf"])");
     StepSeconds(0.5);
     EXPECT_TRUE(SceneObject::FindAllOfType<Props>().empty()) << "an owned item is not laid out again";
+}
+
+TEST_F(StoryCommands, AnItemWithoutAPickUpIsClaimedAtOnceAndAPlainOneWaitsForATapOnItself)
+{
+    m_Content.Add("screens/Test/Plain.json", R"({"Name": "Plain"})");
+    auto& pickUp = const_cast<AssetRef<Template>&>(Config<ItemDatabase>().FindItemConfig(20)->Prefab);
+    pickUp.Address = "";
+    Play(R"([{"GetItem": 20, "Position": [3, 4, 0]}, "DestroySelf"])");
+    StepSeconds(0.5);
+    EXPECT_TRUE(Player().HasItem(20));
+    EXPECT_TRUE(Shows("NewItemDialog"));
+
+    Player().UseItem(20, 1);
+    pickUp.Address = "Test/Plain";
+    Play(R"([{"GetItem": 20, "Position": [3, 4, 0]}, "DestroySelf"])");
+    StepSeconds(0.5);
+    SceneObject* plain = SceneObject::FindAnywhere("Plain");
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->Position(), (Vec3{3, 4, 0}));
+    EXPECT_FALSE(Player().HasItem(20));
+    PointerEvent tap;
+    plain->Require<ClickListener>().OnPointerClick(tap);
+    StepFrames(2);
+    EXPECT_TRUE(Player().HasItem(20));
 }
 
 TEST_F(StoryCommands, ASkillGoesIntoTheFirstFreeSlotOnly)

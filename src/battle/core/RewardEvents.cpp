@@ -5,10 +5,12 @@
 #include "engine/scene/Template.h"
 #include "framework/utility/Coroutine.h"
 #include "game/Game.h"
+#include "player/Item.h"
 #include "player/UserData.h"
 #include "render/scripts/CurrencyDrop.h"
 #include "render/scripts/Props.h"
 #include "story/Event.h"
+#include "ui/core/ClickListener.h"
 
 namespace Gloamrun {
 namespace {
@@ -19,18 +21,17 @@ void ShowDrop(SceneObject& drop, const OnCurrencyDropEvent& event)
     drop.Require<CurrencyDrop>().Create(event.CurrencyType, event.Count);
 }
 
-void PickUp(const ItemConfig& item)
-{
-    const auto claim = [id = item.Id] { UserData::Instance().ClaimItem(Item(id, 1), nullptr); };
-    Utility::Coroutine::Run(Event::RunEvent(item.OnPickUpEvents, {Forever, claim}));
-}
-
-void ShowPickUp(SceneObject& pickUp, const ItemConfig& item, Vec3 position)
+template <class Tapped>
+void ShowPickUp(SceneObject& pickUp, Vec3 position, PickUpTap tap, Tapped tapped)
 {
     pickUp.SetPosition(position);
-    Props& prop = pickUp.Require<Props>();
-    prop.OriginalPos = position;
-    prop.OnCollected.Add(prop, [&item] { PickUp(item); });
+    Props* prop = tap == PickUpTap::Props ? &pickUp.Require<Props>() : pickUp.Get<Props>();
+    if (!prop) {
+        pickUp.GetOrAdd<ClickListener>().ClickCallback.Add(pickUp, std::move(tapped));
+        return;
+    }
+    prop->OriginalPos = position;
+    prop->OnCollected.Add(*prop, std::move(tapped));
 }
 
 } // namespace
@@ -55,11 +56,22 @@ void OnItemRewardEvent::Action() const
     const ItemConfig* item = Game::Config->Get<ItemDatabase>()->FindItemConfig(Id);
     if (!item || UserData::Instance().HasItem(Id))
         return;
-    const auto show = [item, position = Position](SceneObject* pickUp) {
+    LayPickUp(*item, std::make_shared<Item>(Id, 1), Position);
+}
+
+void PickUpItem(const ItemConfig& config, std::shared_ptr<const Item> item)
+{
+    const auto claim = [item = std::move(item)] { UserData::Instance().ClaimItem(*item, nullptr); };
+    Utility::Coroutine::Run(Event::RunEvent(config.OnPickUpEvents, {Forever, claim}));
+}
+
+void LayPickUp(const ItemConfig& config, std::shared_ptr<const Item> item, Vec3 position, PickUpTap tap)
+{
+    const auto show = [&config, item = std::move(item), position, tap](SceneObject* pickUp) {
         if (pickUp)
-            ShowPickUp(*pickUp, *item, position);
+            ShowPickUp(*pickUp, position, tap, [&config, item] { PickUpItem(config, item); });
     };
-    InstantiateAsync(item->Prefab.Address, nullptr, {Forever, show});
+    InstantiateAsync(config.Prefab.Address, nullptr, {Forever, show});
 }
 
 } // namespace Gloamrun

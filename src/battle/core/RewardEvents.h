@@ -29,4 +29,17 @@ struct OnItemRewardEvent {
     void Action() const;
 };
 
+struct Item;
+struct ItemConfig;
+
+// Runs the item's pick-up events, and gives the player `item` once they are done.
+void PickUpItem(const ItemConfig& config, std::shared_ptr<const Item> item);
+
+// What on a pick-up hears the tap. A dropped item's pick-up always has Props; a story may lay out any template.
+enum class PickUpTap { Props, PropsOrListener };
+
+// Lays the pick-up template of an item at a position. The first tap on it picks up `item`.
+void LayPickUp(const ItemConfig& config, std::shared_ptr<const Item> item, Vec3 position,
+               PickUpTap tap = PickUpTap::Props);
+
 } // namespace Gloamrun

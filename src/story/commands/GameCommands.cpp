@@ -3,6 +3,7 @@
 
 #include "battle/core/BattleWorld.h"
 #include "battle/core/LevelSystem.h"
+#include "battle/core/RewardEvents.h"
 #include "battle/core/TimeSystem.h"
 #include "config/ConfigComponent.h"
 #include "config/levels/ChapterDatabase.h"
@@ -19,7 +20,6 @@
 #include "engine/widgets/WidgetGroup.h"
 #include "framework/audio/AudioComponent.h"
 #include "framework/core/Log.h"
-#include "framework/utility/Coroutine.h"
 #include "game/CenterControlComponent.h"
 #include "game/Game.h"
 #include "game/LevelScene.h"
@@ -35,8 +35,6 @@
 #include "meta/phone/SmartPhoneWindow.h"
 #include "player/UserData.h"
 #include "render/scripts/MissileController.h"
-#include "render/scripts/Props.h"
-#include "story/Event.h"
 #include "ui/core/ClickListener.h"
 #include "ui/core/Dialog.h"
 #include "ui/dialogs/AnnouncementDialogs.h"
@@ -167,27 +165,10 @@ private:
     void LayOut(const ItemConfig& config) const
     {
         std::shared_ptr<Item> item = config.Only ? std::make_shared<UniqueItem>(Id, 1) : std::make_shared<Item>(Id, 1);
-        const auto claim = [&config, item] {
-            Utility::Coroutine::Run(Event::RunEvent(config.OnPickUpEvents,
-                                                    {Forever, [item] { UserData::Instance().ClaimItem(*item, {}); }}));
-        };
-        if (!config.Prefab) {
-            claim();
-            return;
-        }
-        const Vec3 position = Get(Position);
-        InstantiateAsync(config.Prefab.Address, nullptr,
-                         {Forever, [claim, position](SceneObject* pickUp) {
-                              if (!pickUp)
-                                  return;
-                              pickUp->SetPosition(position);
-                              if (Props* prop = pickUp->Get<Props>()) {
-                                  prop->OriginalPos = position;
-                                  prop->OnCollected.Add(*prop, claim);
-                              } else {
-                                  pickUp->GetOrAdd<ClickListener>().ClickCallback.Add(*pickUp, claim);
-                              }
-                          }});
+        if (config.Prefab)
+            LayPickUp(config, std::move(item), Get(Position), PickUpTap::PropsOrListener);
+        else
+            PickUpItem(config, std::move(item));
     }
 };
 
