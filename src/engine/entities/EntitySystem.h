@@ -60,6 +60,10 @@ public:
     void Add(EntitySystem& member) { m_Members.push_back(&member); }
     const std::vector<EntitySystem*>& Members() const { return m_Members; }
 
+    // The first member then runs as one job while the others run in turn beside it, as `Jobs::Alongside` describes:
+    // for a member that shares no data with the rest and whose loops are too short to be worth the threads.
+    bool FirstAlongsideRest = false;
+
 private:
     void Update(World& world) override;
 

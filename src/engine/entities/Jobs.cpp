@@ -4,6 +4,7 @@
 #include <tbb/info.h>
 #include <tbb/parallel_for.h>
 #include <tbb/task_arena.h>
+#include <tbb/task_group.h>
 
 #include <algorithm>
 #include <array>
@@ -122,6 +123,35 @@ bool InParallelJob()
 uint64_t BatchOrder()
 {
     return runningBatch.Active ? runningBatch.Order : mainThreadOrder;
+}
+
+void Alongside(FunctionRef<void()> job, FunctionRef<void()> rest)
+{
+    if (InParallelJob() || ThreadCount() == 1) {
+        job();
+        rest();
+        return;
+    }
+
+    // Whatever `job` records, in its own loops too, has one place in the order, before all that `rest` records.
+    const uint64_t jobOrder = ++mainThreadOrder;
+    ++mainThreadOrder;
+    if (!workers)
+        workers = std::make_unique<Workers>(threadCount);
+    workers->Arena.execute([&] {
+        tbb::task_group group;
+        group.run([&] {
+            const BatchScope scope(tbb::this_task_arena::current_thread_index(), jobOrder);
+            job();
+        });
+        try {
+            rest();
+        } catch (...) {
+            group.wait();
+            throw;
+        }
+        group.wait();
+    });
 }
 
 void ForBatches(int count, int batchSize, FunctionRef<void(int, int)> batch)

@@ -210,6 +210,37 @@ TEST(ParallelQueue, KeepsTheOrderOfOneThread)
     EXPECT_EQ(queue.Count(), 0);
 }
 
+// The job's items come first, in its own order, however the threads meet: its loops run inline, on its one thread.
+TEST(ParallelQueue, AJobAlongsideComesOutBeforeTheRest)
+{
+    Jobs::SetThreadCount(8);
+    constexpr int JobLength = 3000;
+    constexpr int RestLength = 5000;
+    for (int round = 0; round < 50; ++round) {
+        ParallelQueue<int> queue;
+        std::atomic<bool> isJobInline = true;
+        Jobs::Alongside(
+            [&] {
+                Jobs::For(JobLength, 7, [&](int index) {
+                    isJobInline = isJobInline && Jobs::InParallelJob();
+                    queue.Push(index);
+                });
+                queue.Push(JobLength);
+            },
+            [&] {
+                queue.Push(JobLength + 1);
+                Jobs::For(RestLength, 16, [&](int index) { queue.Push(JobLength + 2 + index); });
+                queue.Push(JobLength + RestLength + 2);
+            });
+
+        std::vector<int> expected(JobLength + RestLength + 3);
+        std::iota(expected.begin(), expected.end(), 0);
+        ASSERT_EQ(queue.TakeAll(), expected) << "round " << round;
+        EXPECT_TRUE(isJobInline);
+    }
+    EXPECT_FALSE(Jobs::InParallelJob());
+}
+
 struct RedCounter : EntitySystem {
     RedCounter() { UpdateWhen<Red>().None<Blue>(); }
     void Update(World&) override { ++Updates; }
