@@ -152,6 +152,9 @@ void Alongside(FunctionRef<void()> job, FunctionRef<void()> rest)
         }
         group.wait();
     });
+    // This thread may have done the job while it waited, after the rest's last records. What follows takes a place of
+    // its own in the order: two runs of records in one place, with the job's between them, could be joined either way.
+    ++mainThreadOrder;
 }
 
 void ForBatches(int count, int batchSize, FunctionRef<void(int, int)> batch)

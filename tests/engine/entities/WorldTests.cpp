@@ -232,8 +232,13 @@ TEST(ParallelQueue, AJobAlongsideComesOutBeforeTheRest)
                 Jobs::For(RestLength, 16, [&](int index) { queue.Push(JobLength + 2 + index); });
                 queue.Push(JobLength + RestLength + 2);
             });
+        // A rest this short is over before another thread comes, and this thread does the job when it waits for it.
+        Jobs::Alongside(
+            [&] { Jobs::For(JobLength, 7, [&](int index) { queue.Push(JobLength + RestLength + 3 + index); }); },
+            [&] { queue.Push(2 * JobLength + RestLength + 3); });
+        queue.Push(2 * JobLength + RestLength + 4);
 
-        std::vector<int> expected(JobLength + RestLength + 3);
+        std::vector<int> expected(2 * JobLength + RestLength + 5);
         std::iota(expected.begin(), expected.end(), 0);
         ASSERT_EQ(queue.TakeAll(), expected) << "round " << round;
         EXPECT_TRUE(isJobInline);
