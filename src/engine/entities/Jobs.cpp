@@ -127,7 +127,8 @@ uint64_t BatchOrder()
 
 void Alongside(FunctionRef<void()> job, FunctionRef<void()> rest)
 {
-    if (InParallelJob() || ThreadCount() == 1) {
+    // Until a loop has been worth the other threads, the world is too small for a job to be worth starting them.
+    if (InParallelJob() || ThreadCount() == 1 || !workers) {
         job();
         rest();
         return;
@@ -136,8 +137,6 @@ void Alongside(FunctionRef<void()> job, FunctionRef<void()> rest)
     // Whatever `job` records, in its own loops too, has one place in the order, before all that `rest` records.
     const uint64_t jobOrder = ++mainThreadOrder;
     ++mainThreadOrder;
-    if (!workers)
-        workers = std::make_unique<Workers>(threadCount);
     workers->Arena.execute([&] {
         tbb::task_group group;
         group.run([&] {

@@ -23,7 +23,8 @@ bool InParallelJob();
 uint64_t BatchOrder();
 
 // Runs `job` as one job on some thread while `rest` runs on this one, where its own loops are shared out as usual, and
-// returns when both have ended. What the two record comes out as if `job` had run before `rest`. The two must share
+// returns when both have ended; before any loop has started the other threads, it runs the two in turn. What the two
+// record comes out as if `job` had run before `rest`. The two must share
 // nothing that either of them writes, and neither may create, destroy or change entities other than by commands.
 void Alongside(FunctionRef<void()> job, FunctionRef<void()> rest);
 
