@@ -39,6 +39,16 @@ void ExpectItem(ContentCheck& check, int itemId, const Place& at)
     ExpectFound(check.Get<ItemDatabase>().FindItemConfig(itemId), "item", itemId, at);
 }
 
+void ExpectItem(ContentCheck& check, int itemId, const ItemList& choices, const Place& at)
+{
+    if (check.Get<ItemDatabase>().FindItemConfig(itemId))
+        return;
+    std::vector<std::string> offered;
+    for (const auto& [name, id] : choices)
+        offered.push_back(fmt::format("{} ({})", name, id));
+    at.Report(fmt::format("there is no item {}; pick one of {}", itemId, fmt::join(offered, ", ")));
+}
+
 void ExpectSkill(ContentCheck& check, int skillId, const Place& at)
 {
     ExpectFound(check.Get<CharacterSkillDatabase>().GetCharacterSkillConfig(skillId), "skill", skillId, at);

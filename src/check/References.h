@@ -1,6 +1,7 @@
 #pragma once
 
 #include "check/ContentCheck.h"
+#include "config/store/ItemDatabase.h"
 
 namespace Gloamrun {
 
@@ -9,6 +10,8 @@ void ExpectUnit(ContentCheck& check, int unitId, const Place& at);
 void ExpectZombie(ContentCheck& check, int unitId, const Place& at);
 void ExpectWeapon(ContentCheck& check, int weaponId, const Place& at);
 void ExpectItem(ContentCheck& check, int itemId, const Place& at);
+// For a field that picks its item from a list: the finding names what the list offers.
+void ExpectItem(ContentCheck& check, int itemId, const ItemList& choices, const Place& at);
 void ExpectSkill(ContentCheck& check, int skillId, const Place& at);
 void ExpectUpgrade(ContentCheck& check, int upgradeId, const Place& at);
 void ExpectLevel(ContentCheck& check, int levelId, const Place& at);

@@ -75,7 +75,7 @@ void ResourceComponent::OnBloodMatLoaded(Asset<Material> material)
 
 void ResourceComponent::Launcher()
 {
-    LoadAtlas(UISpriteAtlasReference, UISpriteAtlas);
+    Assets::LoadAsync<Atlas>(UISpriteAtlasReference.Address, {this, &ResourceComponent::OnUISpriteAtlasLoaded});
     LoadAtlas(SmartPhoneSpriteAtlasReference, SmartPhoneSpriteAtlas);
     LoadAtlas(LevelSceneAtlasReference, LevelSceneAtlas);
     LoadAtlas(LoadingAnimateSpriteAtlasReference, LoadingAnimateSpriteAtlas);
@@ -84,6 +84,15 @@ void ResourceComponent::Launcher()
 void ResourceComponent::LoadAtlas(const AssetRef<Atlas>& reference, Asset<Atlas>& atlas)
 {
     Assets::LoadAsync<Atlas>(reference.Address, {this, [&atlas](Asset<Atlas> loaded) { atlas = std::move(loaded); }});
+}
+
+void ResourceComponent::OnUISpriteAtlasLoaded(Asset<Atlas> atlas)
+{
+    UISpriteAtlas = std::move(atlas);
+    for (size_t stage = 0; stage < std::size(Stages); ++stage) {
+        m_StageSpritesNormal[stage] = UISpriteAtlas->Find(fmt::format("{}_Normal", Stages[stage]));
+        m_StageSpritesDisable[stage] = UISpriteAtlas->Find(fmt::format("{}_Disable", Stages[stage]));
+    }
 }
 
 void ResourceComponent::LoadUnitMat(Callback<> onComplete)
@@ -97,8 +106,9 @@ void ResourceComponent::LoadUnitMat(Callback<> onComplete)
 
 Asset<Sprite> ResourceComponent::GetStageSprite(int stage, bool normal) const
 {
-    const std::string_view* medal = FindRow(Stages, stage);
-    return medal ? UISpriteAtlas->Find(fmt::format("{}_{}", *medal, normal ? "Normal" : "Disable")) : nullptr;
+    if (stage < 0 || stage >= std::ssize(m_StageSpritesNormal))
+        return nullptr;
+    return (normal ? m_StageSpritesNormal : m_StageSpritesDisable)[stage];
 }
 
 std::string_view ResourceComponent::GetCurrencyIconName(CurrencyType currencyType)

@@ -66,7 +66,12 @@ protected:
 
 private:
     void LoadAtlas(const AssetRef<Atlas>& reference, Asset<Atlas>& atlas);
+    void OnUISpriteAtlasLoaded(Asset<Atlas> atlas);
     void OnBloodMatLoaded(Asset<Material> material);
+
+    // Gold, silver and bronze, taken from the UI atlas once it has loaded.
+    std::array<Asset<Sprite>, 3> m_StageSpritesNormal;
+    std::array<Asset<Sprite>, 3> m_StageSpritesDisable;
 };
 
 } // namespace Gloamrun

@@ -120,5 +120,25 @@ TEST_F(Rewards, AnItemProductCanBeBoughtOnlyForAUniqueItemAndAnUnknownPurchaseFa
     EXPECT_FALSE(purchase.ExecuteTransaction());
 }
 
+TEST(ItemCatalogue, NumbersOnlyANewLastEntry)
+{
+    const struct {
+        std::vector<int> Ids;
+        std::vector<int> Numbered;
+    } cases[] = {
+        {{}, {}}, {{1, 7, 3, 0}, {1, 7, 3, 8}}, {{0}, {1}}, {{-5, 0}, {-5, 1}}, {{0, 4}, {0, 4}}, {{2, 9}, {2, 9}},
+    };
+    for (const auto& [ids, numbered] : cases) {
+        ItemDatabase items;
+        for (const int id : ids)
+            items.ItemConfigs.emplace_back(std::make_shared<ExpBottleItemConfig>())->Id = id;
+        items.OnItemConfigsChanged();
+        std::vector<int> result;
+        for (const auto& item : items.ItemConfigs)
+            result.push_back(item->Id);
+        EXPECT_EQ(result, numbered) << testing::PrintToString(ids);
+    }
+}
+
 } // namespace
 } // namespace Gloamrun

@@ -4,6 +4,7 @@
 #include "config/UpgradeDatabase.h"
 #include "config/skills/CharacterSkillDatabase.h"
 #include "config/skills/CharacterSkillPara.h"
+#include "config/units/StaticUnitDatabase.h"
 #include "config/units/UnitDatabase.h"
 #include "engine/data/Fields.h"
 #include "engine/entities/EntityStore.h"
@@ -11,6 +12,8 @@
 #include "units/specials/MixData.h"
 #include "units/specials/SmokerData.h"
 #include "units/specials/TrackerData.h"
+
+#include <gmock/gmock.h>
 
 namespace Gloamrun {
 namespace {
@@ -98,6 +101,23 @@ TEST(UnitDatabase, SplitsIdsAndFindsTheEntryOfALevel)
     EXPECT_EQ(unit.GetUpgradeConfig(0), nullptr);
     for (const auto& [level, entry] : {std::pair{1, 1}, {2, 1}, {3, 3}, {5, 3}, {6, 6}, {99, 6}})
         EXPECT_EQ(unit.GetUpgradeConfig(level)->Level, entry);
+}
+
+TEST(StaticUnitDatabase, KeepsItsGroupsAndACopyFindsItsOwnRecords)
+{
+    StaticUnitDatabase props;
+    props.WallUnitDataConfigs = {{.StaticUnitGuid = "fence_low"}};
+    const auto& groups = props.GetFolderConfig();
+    EXPECT_EQ(&props.GetFolderConfig(), &groups);
+    std::vector<std::string> names;
+    for (const auto& [name, group] : groups)
+        names.push_back(name);
+    EXPECT_THAT(names, testing::ElementsAre("Car", "Door", "Item", "Wall", "Tree"));
+
+    const StaticUnitDatabase copy = props;
+    EXPECT_EQ(copy.FindStaticUnit("Wall", "fence_low"), &copy.WallUnitDataConfigs[0]);
+    EXPECT_EQ(copy.FindStaticUnit("Tree", "fence_low"), nullptr);
+    EXPECT_EQ(copy.FindStaticUnit("Roof", "fence_low"), nullptr);
 }
 
 using MixedLogic = Testing::FightTest;

@@ -15,6 +15,7 @@
 #include "online/TandrelGameInit.h"
 #include "online/local/LocalPlugins.h"
 #include "online/local/StandIn.h"
+#include "ui/dialogs/BuyProductDialog.h"
 
 #include <filesystem>
 
@@ -199,6 +200,25 @@ TEST_F(Wallet, DiamondPacksDoubleOnlyAtFirstAndRevenueIsCountedPerDelivery)
     EXPECT_EQ(Plugins->Revenues, 3);
 }
 
+TEST_F(Wallet, EachRealMoneyProductDeliversItsOwnAmount)
+{
+    Start();
+    const std::pair<std::string, double> deliveries[] = {
+        {"murkfolly.quorvex.buy1", 60},   {"murkfolly.quorvex.buy2", 310},  {"murkfolly.quorvex.buy3", 720},
+        {"murkfolly.quorvex.buy4", 1500}, {"murkfolly.quorvex.buy5", 4200}, {"murkfolly.quorvex.buy6", 8800},
+        {"murkfolly.quorvex.buy7", 0},
+    };
+    EXPECT_FALSE(Player().Rds);
+    for (const auto& [id, diamonds] : deliveries) {
+        PurchaseConfig product;
+        product.Id = id;
+        const double before = Diamonds();
+        EXPECT_TRUE(product.ExecuteTransaction()) << id;
+        EXPECT_EQ(Diamonds() - before, diamonds) << id;
+    }
+    EXPECT_TRUE(Player().Rds) << "the last removes the ads";
+}
+
 TEST_F(Wallet, AnOrderForAnUnknownProductStaysOpenAndGrantsNothing)
 {
     Start();
@@ -249,7 +269,7 @@ TEST_F(Wallet, TheDaysReducedSuppliesCostThreeQuartersAndStayAllDay)
             EXPECT_EQ(reduced.Cost.Count, 75);
         if (configured.Cost.Count == 5)
             EXPECT_EQ(reduced.Cost.Count, 4);
-        EXPECT_NE(StoreShelves::StockKey(reduced), StoreShelves::StockKey(configured));
+        EXPECT_NE(ProductPurchase::LimitKey(reduced), ProductPurchase::LimitKey(configured));
     }
     EXPECT_EQ(store.SuppliesProdcuts[0].Cost.Count, 100) << "the configuration stays as it is";
     EXPECT_EQ(StoreShelves::Grouped(1234567), "1,234,567");

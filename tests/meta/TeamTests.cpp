@@ -192,6 +192,19 @@ namespace {
 
 using UpgradeStore = HudTest;
 
+// Only the store's toggles take a skill off its other button.
+TEST(EquipCharacterSkill, ASkillPutOnOneButtonWithoutTheStoreStaysOnTheOther)
+{
+    EquipCharacterSkill equipped{.SkillA = 3, .SkillB = 5};
+    equipped.SetSkillA(5);
+    EXPECT_EQ(equipped.SkillA, 5);
+    EXPECT_EQ(equipped.SkillB, 5);
+    EXPECT_TRUE(equipped.CheckABSkillIsSameItem());
+    equipped.SetSkillB(3);
+    EXPECT_EQ(equipped.SkillA, 5);
+    EXPECT_EQ(equipped.SkillB, 3);
+}
+
 TEST_F(UpgradeStore, SlowsTheBattleWhileOpenAndPreviewsTheNextUnlockUntilNoneIsLeft)
 {
     StoreWindow& store = OpenWindow<StoreWindow>();

@@ -1,3 +1,4 @@
+#include "config/Constant.h"
 #include "config/UpgradeDatabase.h"
 #include "config/VariableDatabase.h"
 #include "config/base/MotherBaseBuildingDatabase.h"
@@ -7,6 +8,7 @@
 #include "config/phone/QuestDatabase.h"
 #include "config/store/ItemDatabase.h"
 #include "config/store/MarketDatabase.h"
+#include "config/units/UnitDatabase.h"
 #include "config/units/UnitSkinDatabase.h"
 #include "engine/assets/ContentFiles.h"
 #include "engine/core/Files.h"
@@ -212,6 +214,37 @@ TEST_F(PlayerRules, ItemsMergeIntoTheFirstStackAndAUniqueOneIsMarkedUsed)
     EXPECT_TRUE(player.UseItem(9, 1));
     EXPECT_FALSE(player.CanUse(9));
     EXPECT_TRUE(player.HasItem(9));
+
+    // The records themselves leave the counting to their callers.
+    Item stack(7, 3);
+    stack.Use(5);
+    EXPECT_EQ(stack.Count, -2);
+    UniqueItem unique(9, 1);
+    unique.Use(3);
+    EXPECT_TRUE(unique.IsUsed());
+    EXPECT_EQ(unique.Count, 1);
+    unique.Use(0);
+    EXPECT_FALSE(unique.IsUsed());
+}
+
+TEST_F(PlayerRules, TheExperienceBottleFeedsOnlyAKindThatThePlayerOwns)
+{
+    const ItemConfig& bottle = *Config<ItemDatabase>().FindItemConfig(Constant::ExpBottleId);
+    const int unowned = Config<UnitDatabase>().ZombieUnitDataConfigs.back().UnitId;
+    ASSERT_FALSE(Player().HasUnlockZombie(unowned));
+    const auto experienceOf = [](int unitId) {
+        const ZombieDetailData* kind = Player().GetZombieDetailData(unitId);
+        return kind ? kind->CurrentExp : 0;
+    };
+    const int before = experienceOf(unowned);
+    bottle.OnUse(unowned, {});
+    EXPECT_EQ(experienceOf(unowned), before);
+
+    ZombieDetailData& shambler = *Player().GetZombieDetailData(Constant::DefaultZombieUnitId);
+    shambler.CurrentExp = 0;
+    bottle.OnUse(Constant::DefaultZombieUnitId, {});
+    EXPECT_EQ(shambler.CurrentExp,
+              std::min(dynamic_cast<const ExpBottleItemConfig&>(bottle).Exp, shambler.NeededExp()));
 }
 
 TEST_F(PlayerRules, SkinsComeWithTheConfigurationAndTheKindsLevel)

@@ -6,10 +6,12 @@
 #include "config/AchievementType.h"
 #include "config/Constant.h"
 #include "config/levels/LevelDataConfig.h"
+#include "engine/gfx/Material.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/input/Pointers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "framework/core/BuildConfiguration.h"
 #include "game/ResourceComponent.h"
 #include "game/support/PresentationTest.h"
 #include "game/support/TestMap.h"
@@ -236,7 +238,24 @@ TEST_F(Scripts, EveryIconOfTheResourcesExists)
         EXPECT_EQ(icons.GetStageSprite(stage, true) && icons.GetStageSprite(stage, false), stage >= 0 && stage < 3);
 
     EXPECT_EQ(icons.GetCurrencyTypeHDIcon(Stardust)->Name, "icon_special_Building");
+    EXPECT_EQ(icons.GetStageSprite(0, false)->Name, "icon_gold_Disable");
     EXPECT_THROW(icons.GetCurrencyTypeIcon(CurrencyType{9}), std::out_of_range);
+}
+
+using Resources = PlayerTest;
+
+TEST_F(Resources, BloodIsTintedByTheBuildAndMedalsWaitForTheirAtlas)
+{
+    for (const auto& [isAdult, tint] :
+         {std::pair{false, Color::FromBytes(85, 109, 133, 255)}, {true, Color::FromBytes(197, 90, 80, 255)}}) {
+        BuildConfiguration::Instance().R18 = isAdult;
+        Restart();
+        LoadResources();
+        EXPECT_FALSE(Game::Resource->GetStageSprite(0, true));
+        StepFrames(2);
+        EXPECT_EQ(Game::Resource->BloodMat->GetColor(Material::BaseColor), tint) << isAdult;
+        EXPECT_TRUE(Game::Resource->GetStageSprite(0, true));
+    }
 }
 
 } // namespace

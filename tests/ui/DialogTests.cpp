@@ -141,6 +141,11 @@ TEST_F(Dialogs, TheLoadingCoverCallsBackOnceAndStaysWhenShownInMidOpening)
     StepSeconds(0.25);
     Photograph("LoadingCover");
     EXPECT_THAT(s_Calls, SizeIs(0));
+    for (const auto& [runner, name] : {std::pair{loading.Zombie, "loading_zombie"}, {loading.Human, "loading_humen"}}) {
+        const Asset<Sprite>& frame = runner->Object().Require<Image>().GetSprite();
+        ASSERT_TRUE(frame);
+        EXPECT_THAT(frame->Name, testing::StartsWith(name));
+    }
     StepSeconds(2);
     EXPECT_THAT(s_Calls, ElementsAre("clear"));
     EXPECT_FALSE(loading.Canvas->IsEnabled());

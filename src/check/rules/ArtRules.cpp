@@ -88,7 +88,7 @@ const ContentRule staticUnits([](ContentCheck& check) {
     const auto [units, root] = check.Database<StaticUnitDatabase>();
     UniqueValues guids;
     for (const auto& [name, group] : units.GetFolderConfig()) {
-        for (const auto& [unit, at] : Each(*group, root[name + "UnitDataConfigs"])) {
+        for (const auto& [unit, at] : Each(*group.Configs, root[name + "UnitDataConfigs"])) {
             guids.Add(unit.StaticUnitGuid, at["StaticUnitGuid"]);
             ExpectFields(at, {"Sprite"});
             if (!unit.SpriteSheetAnimator.empty())

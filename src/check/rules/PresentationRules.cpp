@@ -52,7 +52,7 @@ const ContentRule oneAtlas([](ContentCheck& check) {
 
     const auto [props, propsAt] = check.Database<StaticUnitDatabase>();
     for (const auto& [name, group] : props.GetFolderConfig()) {
-        for (const auto& [prop, at] : Each(*group, propsAt[name + "UnitDataConfigs"]))
+        for (const auto& [prop, at] : Each(*group.Configs, propsAt[name + "UnitDataConfigs"]))
             ExpectInAtlas(check, prop.Sprite, at["Sprite"]);
     }
 });

@@ -143,7 +143,7 @@ void CheckBuilding(ContentCheck& check, const MotherBaseBuildingConfig& building
 {
     ExpectFields(place, {"Icon", "Name", "UpgradeConfigs"});
     for (const auto& [item, at] : Each(building.ItemRequires, place["ItemRequires"])) {
-        ExpectItem(check, item.Id, at["Id"]);
+        ExpectItem(check, item.Id, ItemRequire::GetItemList(check.Get<ItemDatabase>()), at["Id"]);
         at["Count"].Expect(item.Count == 1, "building uses exactly one");
     }
     for (const auto& [id, at] : Each(building.UpgradeItemIds, place["UpgradeItemIds"]))

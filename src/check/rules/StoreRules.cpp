@@ -38,6 +38,15 @@ const ContentRule items([](ContentCheck& check) {
             pickUp.Destroy();
         }
     }
+    if (!items.ItemConfigs.empty()) {
+        // An author leaves the id of a new last entry out, and the catalogue numbers it.
+        ItemDatabase numbered = items;
+        numbered.ItemConfigs.back() = std::make_shared<ItemConfig>(*items.ItemConfigs.back());
+        numbered.OnItemConfigsChanged();
+        const int id = numbered.ItemConfigs.back()->Id;
+        root["ItemConfigs"][items.ItemConfigs.size() - 1]["Id"].Expect(
+            id == items.ItemConfigs.back()->Id, fmt::format("a new item needs an id: give it {}", id));
+    }
     root["ItemConfigs"].Expect(FindItem<ExpBottleItemConfig>(check, Constant::ExpBottleId),
                                "item 50 must be an ExpBottleItemConfig");
     root["ItemConfigs"].Expect(FindItem<BuildingUpgradeItemConfig>(check, Constant::BuildingUpgradeApplyId),
@@ -72,7 +81,11 @@ void CheckRepeatedRewards(const std::vector<GoalReward>& rewards, const Place& l
 
 void CheckProduct(const ProductBaseConfig& product, const Place& at, UniqueValues& guids)
 {
-    guids.Add(product.Guid, at["Guid"]);
+    // Left out, the key would be a fresh one each time the game starts.
+    const Json& guid = at.Data()["Guid"];
+    if (at["Guid"].Expect(!guid.IsNull() && guid != Json(""),
+                          fmt::format("a product needs a key, such as {}", GeneralProductConfig().Guid)))
+        guids.Add(product.Guid, at["Guid"]);
     ExpectFields(at, {"Icon", "Name", "Cost"});
 }
 
@@ -94,7 +107,7 @@ const ContentRule store([](ContentCheck& check) {
     for (const auto& [product, at] : Each(store.ItemProdcuts, root["ItemProdcuts"])) {
         CheckProduct(product, at, guids);
         for (const auto& [item, itemAt] : Each(product.ItemPara, at["ItemPara"]))
-            ExpectItem(check, item.ItemId, itemAt["ItemId"]);
+            ExpectItem(check, item.ItemId, ItemPara::GetItemList(check.Get<ItemDatabase>()), itemAt["ItemId"]);
     }
 
     ExpectAtLeast(1, root["LimitedTimeSpecialPriceProdcuts"]);
@@ -136,7 +149,7 @@ const ContentRule marketSupplies([](ContentCheck& check) {
     int moneyOffers = 0;
     std::set<CurrencyType> exchanges;
     for (const auto& [offer, at] : Each(market.MarketItemConfigs, list)) {
-        ExpectItem(check, offer->ItemId, at["ItemId"]);
+        ExpectItem(check, offer->ItemId, MarketItemConfig::GetItemList(check.Get<ItemDatabase>()), at["ItemId"]);
         moneyOffers += offer->CheckType(CurrencyType::Money);
         if (const auto* pack = FindItem<MaterialExchangeItemConfig>(check, offer->ItemId))
             exchanges.insert(pack->ExchangeCurrencyType);
@@ -154,7 +167,7 @@ const ContentRule marketGoods([](ContentCheck& check) {
     int blueprints = 0;
     int others = 0;
     for (const auto& [offer, at] : Each(market.DefaultBlackMarketItemConfigs, list)) {
-        ExpectItem(check, offer->ItemId, at["ItemId"]);
+        ExpectItem(check, offer->ItemId, MarketItemConfig::GetItemList(check.Get<ItemDatabase>()), at["ItemId"]);
         if (const auto* item = FindItem<ItemConfig>(check, offer->ItemId))
             ++(item->Type == ItemType::Blueprint ? blueprints : others);
     }

@@ -67,6 +67,16 @@ const ContentRule offspring([](ContentCheck& check) {
     }
 });
 
+// The comics app's heroes are the kinds marked as bosses.
+const ContentRule heroes([](ContentCheck& check) {
+    for (const char* type : {"RefreshTessikComicsHeroDeadStateEvent", "RefreshTessikComicsHeroUnLockStateEvent"}) {
+        check.ForEachOfType(type, [&](const Place& at) {
+            const UnitDataConfig* boss = check.Get<UnitDatabase>().FindUnit(IdAt(at["BossId"]));
+            at["BossId"].Expect(boss && boss->IsBoss, "must be a kind marked IsBoss");
+        });
+    }
+});
+
 void CheckSkins(ContentCheck& check, const UnitSkinDataConfig& kind, const Place& list)
 {
     const auto& skins = kind.UnitSkinSpriteConfigs;

@@ -3,6 +3,7 @@
 #include "config/ConfigRecord.h"
 #include "config/GoalReward.h"
 #include "config/MotherBaseBuildingType.h"
+#include "config/store/ItemDatabase.h"
 #include "framework/core/SerializedDatabase.h"
 
 namespace Gloamrun {
@@ -11,6 +12,8 @@ struct ItemRequire {
     int Id = 0;
     int Count = 0;
     FIELDS(Id, Count)
+
+    static ItemList GetItemList(const ItemDatabase& items) { return items.GetItemList(); }
 };
 
 // A level of a building.

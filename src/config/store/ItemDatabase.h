@@ -26,8 +26,12 @@ struct ItemConfig : Record {
     EventList OnGetEvents;
     FIELDS(Icon, Id, Type, Name, Source, Price, Only, Desc, Prefab, OnPickUpEvents, OnGetEvents)
 
+    // How an author finds it in the catalogue: the id directly followed by the name, "50[Item.ExpBottle]".
+    std::string GetLabel() const;
+
     // `zombieId` is the kind on which the player uses the item, if any.
     virtual void OnUse(std::optional<int> /*zombieId*/, Callback<> /*onUse*/) const {}
+    void OnUse(Callback<> onUse) const { OnUse(std::nullopt, std::move(onUse)); }
 };
 
 // Gives experience to a zombie kind that the player owns. It never calls `onUse`.
@@ -50,11 +54,19 @@ struct MaterialExchangeItemConfig : ItemConfig {
     FIELDS_AFTER(ItemConfig, ExchangeCurrencyType, ExchangeRatio)
 };
 
+// The items to pick from where a record names one: (Name, Id) of each.
+using ItemList = std::vector<std::pair<std::string, int>>;
+
 struct ItemDatabase : Record {
     std::vector<std::shared_ptr<ItemConfig>> ItemConfigs;
     FIELDS(ItemConfigs)
 
     const ItemConfig* FindItemConfig(int id) const;
+
+    // An entry added at the end with no id yet (0) gets the highest id of the list plus 1.
+    void OnItemConfigsChanged();
+    // Every item, in the catalogue's order.
+    ItemList GetItemList() const;
 };
 
 } // namespace Gloamrun

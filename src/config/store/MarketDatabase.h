@@ -3,6 +3,7 @@
 #include "config/ConfigRecord.h"
 #include "config/CurrencyType.h"
 #include "config/DrawIdeaPerson.h"
+#include "config/store/ItemDatabase.h"
 
 namespace Gloamrun {
 
@@ -15,6 +16,8 @@ struct MarketItemConfig : Record {
     int BuyLimit = 0;
     int64_t Price = 0;
     FIELDS(ItemId, BuyLimit, Price)
+
+    static ItemList GetItemList(const ItemDatabase& items) { return items.GetItemList(); }
 
     virtual std::shared_ptr<MarketItem> ConvertToMarketItem() const = 0;
     // Whether it is priced in that currency.

@@ -2,6 +2,8 @@
 
 #include "config/ConfigRecord.h"
 #include "config/GoalReward.h"
+#include "config/store/ItemDatabase.h"
+#include "engine/core/Crypto.h"
 
 #include <any>
 
@@ -10,7 +12,8 @@ namespace Gloamrun {
 // Something that the store or the wallet sells.
 struct ProductBaseConfig {
     Asset<Sprite> Icon;
-    std::string Guid;
+    // The product's key. Content must give each its own, since its day's purchases are counted under it.
+    std::string Guid = Crypto::NewGuid();
     std::string Name;
     // An extra line on its card.
     std::string Addition;
@@ -43,6 +46,8 @@ struct ItemPara {
     int ItemId = 0;
     int Count = 0;
     FIELDS(ItemId, Count)
+
+    static ItemList GetItemList(const ItemDatabase& items) { return items.GetItemList(); }
 };
 
 struct ItemProductConfig : ProductBaseConfig {

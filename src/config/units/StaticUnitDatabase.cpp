@@ -10,25 +10,31 @@ void StaticUnitDataConfig::OnLoaded()
     UvScaleData = SpriteSheetDatabase::GetFrame(Sprite);
 }
 
-OrderedMap<std::string, const StaticUnitDatabase::Group*> StaticUnitDatabase::GetFolderConfig() const
+const OrderedMap<std::string, StaticUnitDatabase::FolderConfig>& StaticUnitDatabase::GetFolderConfig() const
 {
-    return {{"Car", &CarUnitDataConfigs},
-            {"Door", &DoorUnitDataConfigs},
-            {"Item", &ItemUnitDataConfigs},
-            {"Wall", &WallUnitDataConfigs},
-            {"Tree", &TreeUnitDataConfigs}};
+    OrderedMap<std::string, FolderConfig>& groups = m_FolderConfigDic.Groups;
+    if (groups.empty()) {
+        groups = {{"Car", {{"car"}, &CarUnitDataConfigs}},
+                  {"Door", {{"door"}, &DoorUnitDataConfigs}},
+                  {"Item",
+                   {{"item_company", "item_inside", "item_outside", "ietm_special", "window", "building", "collection"},
+                    &ItemUnitDataConfigs}},
+                  {"Wall", {{"fence", "wall"}, &WallUnitDataConfigs}},
+                  {"Tree", {{"tree"}, &TreeUnitDataConfigs}}};
+    }
+    return groups;
 }
 
 const StaticUnitDataConfig* StaticUnitDatabase::FindStaticUnit(const std::string& group, const std::string& guid) const
 {
-    const Group* units = GetFolderConfig().GetOr(group);
-    return units ? FindBy(*units, &StaticUnitDataConfig::StaticUnitGuid, guid) : nullptr;
+    const FolderConfig* units = GetFolderConfig().Find(group);
+    return units ? FindBy(*units->Configs, &StaticUnitDataConfig::StaticUnitGuid, guid) : nullptr;
 }
 
 const StaticUnitDataConfig* StaticUnitDatabase::FindStaticUnit(const std::string& guid) const
 {
     for (const auto& [name, units] : GetFolderConfig()) {
-        if (const StaticUnitDataConfig* unit = FindBy(*units, &StaticUnitDataConfig::StaticUnitGuid, guid))
+        if (const StaticUnitDataConfig* unit = FindBy(*units.Configs, &StaticUnitDataConfig::StaticUnitGuid, guid))
             return unit;
     }
     return nullptr;

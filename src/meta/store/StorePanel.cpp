@@ -50,7 +50,7 @@ void DailySurpriseItem::OnInit()
 
 void DailySurpriseItem::Refresh()
 {
-    SoldOut->SetActive(StoreShelves::RemainingStock(*Value) <= 0);
+    SoldOut->SetActive(ProductPurchase::Remaining(*Value) <= 0);
 }
 
 void RandomRecommendItem::Refresh()

@@ -30,16 +30,6 @@ const ProductBaseConfig* FindByGuid(const Products& products, std::string_view g
 
 } // namespace
 
-std::string StockKey(const ProductBaseConfig& product)
-{
-    return product.Guid + BuyLimitSuffix;
-}
-
-int RemainingStock(const ProductBaseConfig& product)
-{
-    return product.BuyLimit - UserData::Instance().UserWorld.DailyReset.GetCount(StockKey(product));
-}
-
 void CheckDailySurprise()
 {
     DailyReset& today = UserData::Instance().UserWorld.DailyReset;

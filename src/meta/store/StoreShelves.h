@@ -10,13 +10,8 @@ namespace Gloamrun::StoreShelves {
 
 inline constexpr const char* Diamond5 = "5Diamond";
 inline constexpr const char* Off80 = "80%Off";
-inline constexpr const char* BuyLimitSuffix = "StoreProductBuyLimit";
 inline constexpr int RecommendationCount = 8;
 inline constexpr int ReducedSuppliesCount = 3;
-
-// Today's stock counter of a product.
-std::string StockKey(const ProductBaseConfig& product);
-int RemainingStock(const ProductBaseConfig& product);
 
 // Draws the day's special price and reduced supplies, once until the daily reset.
 void CheckDailySurprise();

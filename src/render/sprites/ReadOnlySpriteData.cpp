@@ -96,7 +96,7 @@ void ReadOnlySpriteData::BakeStaticUnitData(const StaticUnitDatabase& staticUnit
     StaticUnitSpriteUvScaleHashMap.clear();
     int key = 0;
     for (const auto& [folder, configs] : staticUnits.GetFolderConfig()) {
-        for (const StaticUnitDataConfig& config : *configs) {
+        for (const StaticUnitDataConfig& config : *configs.Configs) {
             const bool isNew = StaticUnitGuidDic.emplace(config.StaticUnitGuid, key).second;
             Require(isNew, "Static unit " + config.StaticUnitGuid, "its guid is repeated");
             StaticUnitSpriteUvScaleHashMap[key++] = config.UvScaleData;

@@ -1,10 +1,13 @@
 #include "ui/hud/Loading.h"
 
 #include "engine/core/Time.h"
+#include "engine/gfx/Atlas.h"
 #include "engine/motion/Animator.h"
 #include "engine/widgets/Canvas.h"
 #include "framework/core/Log.h"
 #include "framework/utility/Random.h"
+#include "game/Game.h"
+#include "game/ResourceComponent.h"
 #include "ui/core/Screens.h"
 
 namespace Gloamrun {
@@ -24,11 +27,11 @@ constexpr Vec2 HumanOffset{-232, 227};
 
 } // namespace
 
-void LoadingSpriteSheetAnimation::UseFrames(const std::string& prefix)
+void LoadingSpriteSheetAnimation::UseFrames(const Atlas& atlas, const std::string& prefix)
 {
     m_Sprites.clear();
     for (int frame = 1; frame <= FrameCount; ++frame)
-        m_Sprites.push_back(Assets::Load<Sprite>(prefix + std::to_string(frame)));
+        m_Sprites.push_back(atlas.Find(prefix + std::to_string(frame)));
     Object().Require<Image>().SetSprite(m_Sprites.at(0));
 }
 
@@ -112,8 +115,9 @@ void Loading::PlaceInCorner()
 void Loading::ChooseRunners()
 {
     const int pair = Utility::Random::GetRandom(RunnerPairCount) + 1;
-    Zombie->UseFrames(fmt::format("Loading/loading_zombie{}_", pair));
-    Human->UseFrames(fmt::format("Loading/loading_humen{}_", pair));
+    const Atlas& runners = *Game::Resource->LoadingAnimateSpriteAtlas;
+    Zombie->UseFrames(runners, fmt::format("loading_zombie{}_", pair));
+    Human->UseFrames(runners, fmt::format("loading_humen{}_", pair));
 }
 
 } // namespace Gloamrun

@@ -2,6 +2,10 @@
 
 #include "ui/core/WidgetTypes.h"
 
+namespace Engine {
+class Atlas;
+} // namespace Engine
+
 namespace Gloamrun {
 
 // Runs on the spot, in a corner of the loading cover.
@@ -11,8 +15,8 @@ public:
     float Interval = 0.4f;
     FIELDS(FrameCount, Interval)
 
-    // The frames' addresses are the prefix and a number from 1.
-    void UseFrames(const std::string& prefix);
+    // The frames are the atlas's sprites named by the prefix and a number from 1.
+    void UseFrames(const Atlas& atlas, const std::string& prefix);
 
 private:
     void OnCreated() override { m_CurrentTime = Interval; }

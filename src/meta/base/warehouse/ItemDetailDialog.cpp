@@ -22,7 +22,7 @@ void ItemDetailDialog::Init(int itemId)
     Desc->SetText(Localize(item->Desc));
     SetShown(Use, dynamic_cast<const BuildingUpgradeItemConfig*>(item) != nullptr);
     Use->OnClick.Set(this, [this, item] {
-        item->OnUse(std::nullopt, OnUse);
+        item->OnUse(OnUse);
         Dispose();
     });
 }
