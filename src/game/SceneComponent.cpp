@@ -63,6 +63,7 @@ void SceneComponent::OnEnterMotherBase()
     SetShown(hud.LevelMapButton, true);
     SetShown(hud.MotherBaseButton, false);
     SetShown(hud.ChapterStoryUi, true);
+    hud.DockRightTip(false);
     SpawnQuad::Instance().SetMapRect(Box::FromCenter(BaseCenter, BaseSize), BaseCameraTarget);
     SpawnQuad::Instance().SetVirtualCameraOrthographicSize(BaseCameraSize);
     Game::HUD->Loading->DelayHide(LoadingStageType::MotherBase, BaseCoverSeconds, {this, GreetBlackMarket});
@@ -84,6 +85,7 @@ void SceneComponent::OnEnterBattleScene(Callback<> onLoadingHide)
         SetShown(hud->MotherBaseButton, false);
         SetShown(hud->LevelMapButton, false);
         SetShown(hud->ChapterStoryUi, false);
+        hud->DockRightTip(true);
         hud->SetEditTeamBtnActive(false);
     }
     if (Game::HUD && Game::HUD->Loading)
@@ -113,6 +115,7 @@ void SceneComponent::OnLeaveBattleScene()
 void SceneComponent::OnEnterMap()
 {
     SetShown(Game::MainHUD()->ChapterStoryUi, true);
+    Game::MainHUD()->DockRightTip(false);
     ShowWayToBase();
     if (AdvanceChapterIfComplete()) {
         Game::MainHUD()->RefreshChapterStory();

@@ -3,6 +3,7 @@
 #include "battle/core/LevelSystem.h"
 #include "battle/core/MapSystem.h"
 #include "battle/core/QuadrantSystem.h"
+#include "battle/core/RewardEvents.h"
 #include "config/ConfigComponent.h"
 #include "config/Constant.h"
 #include "config/units/UnitDatabase.h"
@@ -19,7 +20,6 @@
 #include "levels/goals/GoalComponent.h"
 #include "meta/team/UnitSlot.h"
 #include "player/UserData.h"
-#include "render/scripts/CurrencyDrop.h"
 #include "ui/core/Screens.h"
 
 namespace Gloamrun {
@@ -128,11 +128,8 @@ private:
             !Utility::Random::Probability(InspirationPercent))
             return;
         ++Game::Goal->AlreadyGet;
-        const auto drop = [point = m_Point](CurrencyDrop& spray) {
-            spray.Object().SetPosition(Vec3{point.x, point.y, point.y * Constant::YRatio});
-            spray.Create(CurrencyType::Inspiration, 1);
-        };
-        MakeAsync<CurrencyDrop>("Props/CurrencyDrop", nullptr, {Game::Goal, drop});
+        OnCurrencyDropEvent{CurrencyType::Inspiration, 1, {m_Point.x, m_Point.y, m_Point.y * Constant::YRatio}}
+            .Action();
     }
 
     UserData& m_Player = UserData::Instance();

@@ -127,6 +127,34 @@ TEST_F(Deployment, EveryThirdDeploymentOfASwitchingKindBringsTheOther)
     }
 }
 
+TEST_F(Deployment, InspirationTurnsUpAtMostTwiceAndOnlyAfterTenKills)
+{
+    Player().ModifyStatValue(StatType::SummonNoCost, 1);
+    const auto dropsAfter = [](int kills) {
+        LevelSystem::LevelAnalyzeData.emplace().KillCount = kills;
+        Game::Goal->AlreadyGet = 0;
+        for (int tap = 0; tap < 150; ++tap)
+            TapWorld(Middle);
+        return Game::Goal->AlreadyGet;
+    };
+    EXPECT_EQ(dropsAfter(10), 0);
+    const double before = Player().GetCurrencyValue(CurrencyType::Inspiration);
+    EXPECT_EQ(dropsAfter(11), 2);
+    StepSeconds(10);
+    EXPECT_EQ(Player().GetCurrencyValue(CurrencyType::Inspiration), before + 2);
+}
+
+TEST_F(Deployment, OffTheLevelMapTheZoomKeepsAUnitWithinTheMap)
+{
+    SpawnQuad& rig = SpawnQuad::Instance();
+    for (const auto& [asked, got] : {std::pair{100.0f, 14.0f}, {1.0f, 7.0f}, {NAN, 14.0f}}) {
+        rig.SetVirtualCameraOrthographicSize(asked);
+        EXPECT_EQ(rig.VirtualCamera->Size, got) << asked;
+    }
+    rig.SetMapRect({{0, 0}, {10, 10}}, {5, 5, 0});
+    EXPECT_EQ(rig.VirtualCamera->Size, 7) << "the least size wins on a map smaller than it";
+}
+
 TEST_F(Deployment, AHeldFingerPoursOnlyWhileThePlayerHasControlOfALevel)
 {
     SpawnQuad::Instance().CanControl = false;

@@ -3,6 +3,7 @@
 #include "engine/gfx/SceneLine.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/Button.h"
+#include "framework/utility/Coroutine.h"
 #include "game/CenterControlComponent.h"
 #include "game/LevelScene.h"
 #include "game/SceneComponent.h"
@@ -184,6 +185,17 @@ TEST_F(LevelMap, PansAndZoomsWithinTheChaptersRectangle)
         StepFrames();
         EXPECT_FLOAT_EQ(Camera::Main().Size, size);
     }
+}
+
+TEST_F(LevelMap, TheStormHangsOverTheMapUntilTheBaseHasBeenDefended)
+{
+    const SceneObject& storm = Map().Object().At("Clouds/Storm");
+    EXPECT_TRUE(storm.IsActiveSelf());
+    Utility::Coroutine::Run(Event::RunEvent(Level(2016).OnLevelFirstCompleteEvents, {}));
+    StepFrames();
+    Game::CenterControl->SetLevelMapVisible(false);
+    RebuildSigns();
+    EXPECT_FALSE(storm.IsActiveSelf());
 }
 
 TEST_F(LevelMap, PlaysALevelsMapStoryOnlyTheFirstTimeItsSignIsPlaced)

@@ -1,4 +1,6 @@
+#include "battle/core/BattleWorld.h"
 #include "battle/core/TimeSystem.h"
+#include "battle/core/UserDataModifySystem.h"
 #include "config/levels/LevelDataConfig.h"
 #include "engine/core/Files.h"
 #include "engine/gfx/SceneSprite.h"
@@ -20,6 +22,8 @@
 #include "meta/ads/OfflineRewardAdDialog.h"
 #include "online/local/StandIn.h"
 #include "player/progress/Quest.h"
+#include "ui/hud/CurrencyUI.h"
+#include "ui/hud/Main.h"
 
 namespace {
 
@@ -229,6 +233,28 @@ TEST_F(Shell, VideosAreOfferedAfterAMinuteInTheBaseAndOnceInABattle)
     SkipToLevel(GoalComponent::FirstLevelId);
     StepSeconds(1);
     EXPECT_EQ(SceneObject::FindAllOfType<CombatEnhancementAdButton>().size(), 1u);
+}
+
+TEST_F(Shell, DoubledBloodLastsUntilItsBattleIsDecided)
+{
+    SkipToLevel(GoalComponent::FirstLevelId);
+    Player().BloodIncreasePerSecond = 0;
+    const auto gainOf = [](float amount) {
+        Player().SetCurrencyValue(CurrencyType::Blood, 0);
+        BattleWorld().System<UserDataModifySystem>().GetCurrencyTypeParallelWriter(CurrencyType::Blood).Push(amount);
+        StepFrames();
+        return Amount(CurrencyType::Blood);
+    };
+    const Handle<SceneObject> mark = Game::MainHUD()->CurrencyUis[1]->DoubleReward;
+    UserDataModifySystem::BloodRatio = 2;
+    Game::MainHUD()->CurrencyUis[1]->SetDoubleRewardActive(true);
+    EXPECT_EQ(gainOf(3), 6);
+    ASSERT_TRUE(mark->IsActiveSelf());
+
+    Game::Goal->BattleFailed("");
+    StepSeconds(1);
+    EXPECT_FALSE(mark->IsActiveSelf());
+    EXPECT_EQ(gainOf(3), 3);
 }
 
 TEST_F(Shell, EnergyGrowsOnlyInABattleAndNothingGrowsInAPause)

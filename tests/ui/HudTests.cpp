@@ -193,7 +193,17 @@ TEST_F(HudPieces, TheGoalListShowsProgressAndTimeAndOpensWhenLong)
     EXPECT_FALSE(Shows("StageTimeTip"));
 
     AddGoal(LevelGoalType::Branch, {GoalType::Hp, GoalType::Collect, GoalType::KillAll});
-    EXPECT_FLOAT_EQ(The("GoalScrollView").Size().y, 270);
+    StepSeconds(0.3);
+    // Closed, the list ends between two rows, not through one.
+    const float closed = The("GoalScrollView").Size().y;
+    EXPECT_LE(closed, 270);
+    const Rect& content = The("Mission/Content");
+    const float shownDepth = closed - 65;
+    for (SceneObject* row : content.Object().Children()) {
+        const float top = content.Area().Max.y - (row->LocalPosition().y + Rect::Of(*row).Area().Max.y);
+        const float bottom = top + Rect::Of(*row).Size().y;
+        EXPECT_TRUE(bottom <= shownDepth || top >= shownDepth) << top << " to " << bottom << " against " << shownDepth;
+    }
     Tap("Mission/More");
     StepSeconds(0.3);
     EXPECT_GT(The("GoalScrollView").Size().y, 270);

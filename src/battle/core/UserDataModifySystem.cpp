@@ -36,8 +36,8 @@ void UserDataModifySystem::ResetDrawCurrencyRatio()
 {
     BloodRatio = BrainRatio = 1;
     if (const Main* hud = Game::MainHUD()) {
-        for (const Handle<CurrencyUI>& bar : hud->CurrencyUis)
-            bar->SetDoubleRewardActive(false);
+        for (const CurrencyType doubled : {CurrencyType::Blood, CurrencyType::Brain})
+            hud->CurrencyUis.at(static_cast<size_t>(doubled))->SetDoubleRewardActive(false);
     }
 }
 

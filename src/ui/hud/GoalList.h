@@ -43,6 +43,7 @@ private:
     int RefreshRows() const;
     void RefreshStage() const;
     void FitHeight();
+    float ClosedHeight() const;
 
     float m_Height = 0;
     const LevelDataConfig* m_Level = nullptr;

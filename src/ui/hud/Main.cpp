@@ -38,6 +38,8 @@ namespace {
 
 constexpr float ManualTweenStep = 0.03f;
 constexpr Vec2 CurrencyTipSize{145, 80};
+constexpr Vec2 RightTipInBattle{0, -560};
+constexpr Vec2 RightTipBesideChapter{0, -140};
 constexpr std::array BarCurrencies{CurrencyType::Energy, CurrencyType::Blood, CurrencyType::Brain};
 
 // Once this level is unlocked, the player must build the blood building.
@@ -222,6 +224,11 @@ void Main::HoldWindow(SceneObject& window, Color backdrop, float fadeSeconds)
     WindowsRoot->SetActive(true);
     window.SetParent(WindowsRoot.Get());
     Tweens::Tint(Handle<Graphic>(WindowsRoot->Require<Image>()), backdrop, fadeSeconds);
+}
+
+void Main::DockRightTip(bool inBattle)
+{
+    Rect::Of(RightTip->Object()).SetAnchoredPosition(inBattle ? RightTipInBattle : RightTipBesideChapter);
 }
 
 void Main::ShowCurrency(CurrencyType currencyType, Callback<CurrencyTipUISlot&> onLoad)

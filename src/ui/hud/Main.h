@@ -118,6 +118,9 @@ public:
 
     // Shows the currency's tip in the right-hand column on a later frame, or hands over the one that shows.
     void ShowCurrency(CurrencyType currencyType, Callback<CurrencyTipUISlot&> onLoad = {});
+    // Outside a battle the right-hand column rises into the HUD's top band, beside the chapter panel, and leaves the
+    // level map's signs clear; in a battle it keeps below the status column and the boss's bar.
+    void DockRightTip(bool inBattle);
 
     // Takes a window in front of the backdrop, which fades to its colour.
     void HoldWindow(SceneObject& window, Color backdrop, float fadeSeconds);

@@ -78,6 +78,14 @@ def _checker(tile, light, dark):
     _fill(tile, light).box(0, 0, 8, 8, dark).box(8, 8, 9, 9, dark)
 
 
+def _marble(tile, light, dark, vein):
+    # Warm stone squares with grouted seams and a few veins, so that the floor never reads as an empty picture.
+    _checker(tile, light, dark)
+    tile.speckle(3, vein, on=light, size=(2, 1)).speckle(2, light, on=dark, size=(2, 1))
+    for seam in (0, 8):
+        tile.box(seam, 0, 1, SIZE, vein).box(0, seam, SIZE, 1, vein)
+
+
 def _plate(tile, face, joint, rivet):
     _fill(tile, face).speckle(5, joint).box(16, 0, 1, SIZE, joint).box(0, 16, SIZE, 1, joint)
     tile.cells[1:15:13, 1:15:13] = rivet
@@ -116,7 +124,7 @@ SURFACES = {
     "metal": lambda tile: _plate(tile, "d", "1", "g"),
     "wood": lambda tile: _boards(tile, "8", "u"),
     "bridge": lambda tile: _boards(tile, "b", "u"),
-    "checker": lambda tile: _checker(tile, "g", "4"),
+    "checker": lambda tile: _marble(tile, "H", "J", "g"),
     "lab": lambda tile: _slabs(tile, "e", "9"),
     "carpet": lambda tile: _pattern(tile, "j", "h"),
     "dancefloor": lambda tile: _checker(tile, "p", "n"),

@@ -28,25 +28,25 @@ def _block(cells, storeys, material, seed):
     return block
 
 
-def _shop(text, cells, storeys, material, colors):
-    shop = _block(cells, storeys, material, text)
+def _shop(picture, cells, storeys, material, colors):
+    shop = _block(cells, storeys, material, picture)
     ground, front = shop.height, shop.width - 29
     shop.window(5, ground - 18, LIT, front, 11).door(shop.width - 18, ground, "lGg")
     for x in range(7, front + 2, 5):
         height = shop.random.randint(2, 4)
         shop.box(x, ground - 7 - height, 3, height, shop.random.choice("rEPbw"))
-    return shop.awning(3, ground - 25, front + 4, colors).sign(shop.width / 2, ground - 33, text, "w", colors[1], 1)
+    return shop.awning(3, ground - 25, front + 4, colors).emblem(shop.width / 2, ground - 33, picture, "w", colors[1])
 
 
-def _institution(text, cells, storeys, material, board, columns=False):
-    hall = _block(cells, storeys, material, text)
+def _institution(picture, cells, storeys, material, board, columns=False):
+    hall = _block(cells, storeys, material, picture)
     ground, middle = hall.height, hall.width // 2
     for x in range(4, middle - 24, CELL):
         hall.window(x, ground - 22).window(hall.width - 9 - x, ground - 22)
     hall.door(middle - 10, ground, "lGg", 21)
     if columns:
         hall.cylinder(middle - 20, ground - 27, 5, 27, "wlG").cylinder(middle + 16, ground - 27, 5, 27, "wlG")
-    return hall.sign(middle, ground - 32, text, "w", board, 2)
+    return hall.emblem(middle, ground - 33, picture, "w", board, 2)
 
 
 def _flats(cells, storeys, material):
@@ -63,14 +63,14 @@ def _cell_block():
         for y in (36, 64):
             block.window(x, y, "Kk")
             block.cells[y : y + 11, x + 1 : x + 9 : 2] = "G"
-    return block.shutter(52, block.height, 30, 24).sign(67, 56, "BLOCK C", "k", "y")
+    return block.shutter(52, block.height, 30, 24).emblem(67, 56, "cells", "k", "y")
 
 
 def _factory():
     works = Facade(117, 92)
     works.cylinder(88, 1, 11, 50, "Bhj").box(88, 7, 11, 4, "l").cylinder(103, 13, 9, 40, "Bhj").box(103, 18, 9, 3, "l")
     works.wall(0, 54, 117, 38, "sheet").pitched_roof(1, 28, 115, 26, "e9E", 2).shutter(10, 92, 34, 26)
-    return works.window(56, 70, "cE", 27, 9).door(95, 92, "Rrm").sign(72, 61, "WORKS", "k", "y")
+    return works.window(56, 70, "cE", 27, 9).door(95, 92, "Rrm").emblem(72, 61, "works", "k", "y")
 
 
 def _barn():
@@ -110,12 +110,12 @@ def _watchtower():
 def _water_tower():
     tower = Facade(37, 78)
     tower.trestle(6, 38, 25, 40, "Bb").cylinder(3, 12, 31, 26, "Ee9").box(3, 17, 31, 1, "K").box(3, 33, 31, 1, "K")
-    return tower.pitched_roof(1, 1, 35, 11, "jub", 16).sign(18.5, 25, "WATER", "l", "e")
+    return tower.pitched_roof(1, 1, 35, 11, "jub", 16).emblem(18.5, 25, "water", "l", "e")
 
 
 def _shock_tower():
     tower = Facade(25, 56)
-    tower.cylinder(10, 12, 5, 34, "oBb").panel(2, 44, 21, 12, "Ggd").sign(12.5, 50, "V", "k", "y")
+    tower.cylinder(10, 12, 5, 34, "oBb").panel(2, 44, 21, 12, "Ggd").emblem(12.5, 50, "bolt", "k", "y")
     for y, reach in ((19, 6), (27, 8), (35, 10)):
         tower.oval(12.5, y, reach + 1, 3.4, "k").oval(12.5, y, reach, 2.4, "g").oval(12.5, y - 1, reach - 1, 1.2, "l")
     return tower.disc(12.5, 9, 9, "*").orb(12.5, 9, 6, "wcA")
@@ -134,12 +134,12 @@ def _container(colors):
         .courses(0, 0, 49, 12, (4, 200), light + fill + light)
         .courses(0, 12, 49, 22, (4, 200), fill + shade + fill)
     )
-    return box.panel(0, 11, 49, 3, colors).panel(0, 31, 49, 3, colors).sign(24, 22, "CARGO", "l", shade)
+    return box.panel(0, 11, 49, 3, colors).panel(0, 31, 49, 3, colors).emblem(24, 22, "anchor", "l", shade)
 
 
 def _billboard():
     board = Facade(58, 44).trestle(12, 26, 34, 18).panel(0, 0, 58, 28, "lGg").box(2, 2, 54, 23, "t")
-    return board.sign(29, 10, "STAY", "w", "r", 2).sign(29, 21, "INDOORS", "u", "t")
+    return board.emblem(29, 13.5, "indoors", "w", "r", 2)
 
 
 def _bus_stop():
@@ -155,7 +155,7 @@ def _bus_stop():
         .box(37, 8, 2, 22, "g")
         .box(7, 24, 1, 6, "d")
         .box(24, 24, 1, 6, "d")
-        .sign(20, 4, "BUS", "w", "e")
+        .emblem(20, 4, "bus", "w", "e")
     )
 
 
@@ -177,7 +177,7 @@ def _stage():
     stage.courses(0, 56, 134, 17, (22, 4), "buB").panel(0, 72, 134, 12, "lpK").trestle(1, 4, 9, 56).trestle(
         124, 4, 9, 56
     )
-    stage.panel(0, 2, 134, 5, "lgd").sign(67, 21, "LIVE", "w", "r", 2).box(66, 50, 1, 15, "l").orb(66.5, 49, 2, "lG")
+    stage.panel(0, 2, 134, 5, "lgd").emblem(67, 21, "music", "w", "r", 2).box(66, 50, 1, 15, "l").orb(66.5, 49, 2, "lG")
     for index, x in enumerate(range(18, 122, 14)):
         glass = ("wy", "wi", "cA")[index % 3]
         stage.porthole(x, 8, 2, glass).ball(x, 78, 2, glass)
@@ -217,20 +217,20 @@ def add_all(catalogue):
         "house_blue": _house(5, "blue", "dKg", "Rrm"),
         "house_teal": _house(5, "teal", "jub", "tBb"),
         "house_cabin": _house(4, "boards", "FfO", "tBb"),
-        "shop_diner": _shop("DINER", 5, 0, "teal", "Rr"),
-        "shop_market": _shop("MARKET", 6, 0, "plaster", "vF"),
-        "shop_bakery": _shop("BAKERY", 4, 1, "plaster", "oB"),
-        "shop_books": _shop("BOOKS", 4, 1, "brick", "Aa"),
-        "shop_guns": _shop("GUNS", 4, 0, "boards", "rm"),
-        "shop_bar": _shop("BAR", 4, 1, "purple", "iP"),
+        "shop_diner": _shop("diner", 5, 0, "teal", "Rr"),
+        "shop_market": _shop("groceries", 6, 0, "plaster", "vF"),
+        "shop_bakery": _shop("cake", 4, 1, "plaster", "oB"),
+        "shop_books": _shop("books", 4, 1, "brick", "Aa"),
+        "shop_guns": _shop("guns", 4, 0, "boards", "rm"),
+        "shop_bar": _shop("bar", 4, 1, "purple", "iP"),
         "flats_brick": _flats(5, 2, "brick"),
         "flats_stone": _flats(4, 2, "stone"),
         "flats_plaster": _flats(5, 1, "plaster"),
-        "police_station": _institution("POLICE", 7, 1, "stone", "a"),
-        "hospital": _institution("HOSPITAL", 7, 2, "white", "r"),
-        "bank": _institution("BANK", 6, 1, "plaster", "F", columns=True),
-        "school": _institution("SCHOOL", 7, 1, "brick", "n", columns=True),
-        "laboratory": _institution("LAB", 6, 1, "white", "e"),
+        "police_station": _institution("police", 7, 1, "stone", "a"),
+        "hospital": _institution("hospital", 7, 2, "white", "r"),
+        "bank": _institution("bank", 6, 1, "plaster", "F", columns=True),
+        "school": _institution("school", 7, 1, "brick", "n", columns=True),
+        "laboratory": _institution("flask", 6, 1, "white", "e"),
         "cell_block": _cell_block(),
         "factory": _factory(),
         "barn": _barn(),
