@@ -29,6 +29,9 @@ public:
 
 protected:
     virtual void Update(World& world) = 0;
+    // Gives back what the system keeps from frame to frame for reuse: its world has just been emptied, and the next
+    // battle may be smaller.
+    virtual void ReleaseMemory() {}
 
     // For the constructor: `UpdateWhen<A, B>().None<C>()`. A system that has such filters updates only in frames in
     // which one of them matches; one without updates always.

@@ -105,6 +105,14 @@ void SpriteSheetAnimationSystem::Update(World& world)
         });
 }
 
+// The writers themselves stay, since their users keep them.
+void SpriteSheetAnimationSystem::ReleaseMemory()
+{
+    for (PlayAnimWriter& writer : m_Writers)
+        writer.m_Requests.ReleaseMemory();
+    m_Served = {};
+}
+
 void SpriteSheetAnimationSystem::ApplyRequests(World& world, PlayAnimWriter& writer)
 {
     m_Served.clear();

@@ -1,3 +1,4 @@
+#include "engine/core/Census.h"
 #include "engine/entities/Jobs.h"
 #include "engine/entities/ParallelQueue.h"
 #include "engine/entities/TransformSystem.h"
@@ -44,6 +45,33 @@ TEST(EntityStore, PackedEntitiesNeverShareAWordOfSlotsWithOthers)
         world.DestroyAll();
     }
     EXPECT_EQ(isWordPacked.size(), 6u);
+}
+
+// A battle's crowd leaves no room behind once the store is emptied, and its handles never come to name new entities.
+TEST(EntityStore, EmptyingGivesBackTheRoomOfTheLargestCrowd)
+{
+    constexpr int CrowdSize = 20'000;
+    World world;
+    std::vector<Entity> crowd;
+    crowd.reserve(CrowdSize);
+    const size_t empty = Census::HeapBytes();
+    for (int index = 0; index < CrowdSize; ++index)
+        crowd.push_back(index % 2 ? world.CreatePacked() : world.Create(Health{index}, Red{}));
+    const size_t full = Census::HeapBytes();
+    world.DestroyAll();
+    const size_t emptied = Census::HeapBytes();
+    if (full == empty)
+        GTEST_SKIP() << "This build's allocator keeps no count.";
+    // What stays is a version and a free place for each slot.
+    EXPECT_LT(emptied - empty, (full - empty) / 10);
+
+    const Entity next = world.Create(Health{7});
+    EXPECT_EQ(world.Get<Health>(next).Value, 7);
+    EXPECT_EQ(world.Query<Health>().Count(), 1);
+    for (const Entity old : {crowd.front(), crowd[1], crowd.back()}) {
+        EXPECT_FALSE(world.Exists(old));
+        EXPECT_EQ(world.Find<Health>(old), nullptr);
+    }
 }
 
 TEST(EntityStore, NullAndStaleHandlesHaveNothing)
@@ -166,6 +194,9 @@ TEST(CommandBuffer, OverwritesOnAddAndSkipsWhatCannotBeDone)
 TEST(CommandBuffer, AReservedHandleSurvivesChangesMadeAtOnce)
 {
     World world;
+    // Emptying the store gives back the room of these, but not that of the reserved slot above them.
+    for (int index = 0; index < 1000; ++index)
+        world.Create<Health>();
     const Entity reserved = world.Commands().Create(Health{3});
     EXPECT_FALSE(world.Exists(reserved));
     world.DestroyAll();
@@ -173,6 +204,9 @@ TEST(CommandBuffer, AReservedHandleSurvivesChangesMadeAtOnce)
 
     world.Update();
     EXPECT_EQ(world.Get<Health>(reserved).Value, 3);
+    world.Add(reserved, Red{});
+    world.Destroy(reserved);
+    EXPECT_TRUE(world.Query<Red>().IsEmpty());
 }
 
 // Loops of every shape follow one another closely, as in a frame: each index runs once, on one of the loop's threads.
