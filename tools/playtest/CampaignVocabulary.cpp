@@ -130,8 +130,8 @@ void DismissUntil(Session& session, const std::function<bool()>& isDone, const s
         Fail("the bot is still waiting for {}", whatFor);
 }
 
-// What the game holds between levels. Once the first levels have warmed the caches up, its objects and cached assets
-// stay level; the heap, and with it the resident memory, keeps the room of the largest battle so far.
+// What the game holds between levels. Once the first levels have warmed the caches up, it stays level: a battle's
+// entities, scratch memory and queues are given back when its level is left.
 struct Memory {
     long ResidentKb = 0;
     long PeakKb = 0;
@@ -157,6 +157,8 @@ Memory ReadMemory()
 
 // Taken on the map before each replay of a level and after the last.
 std::vector<Memory> ReplayCensus;
+// Taken after each level that the last `play-campaign` played.
+std::vector<Memory> LevelCensus;
 
 struct Attempt {
     std::string Result; // "won", "lost", or "no end" when the patience ran out first.
@@ -218,6 +220,7 @@ public:
 private:
     void PlayOn()
     {
+        LevelCensus.clear();
         LeaveStart();
         if (m_Options.ReplayedLevel)
             return Replay(*m_Options.ReplayedLevel);
@@ -477,6 +480,7 @@ private:
         else
             row->Tries.push_back(attempt);
         row->After = ReadMemory();
+        LevelCensus.push_back(row->After);
         m_UpgradesAt[levelId] = m_Upgrades;
         const Memory& memory = row->After;
         fmt::print("level {} {}: {} in {:.0f} s, medal {}, upgrades {}, rss {} kB, peak {} kB, heap {} kB, objects {}, "
@@ -544,22 +548,36 @@ const Step PlayCampaign("play-campaign", [](Session& session, Words& words) {
 });
 
 // What the game came to hold more of from the end of the first replay to the end of the last: `growth objects`,
-// `growth assets` or `growth heap-kb`. The first replay warms the caches up.
+// `growth assets` or `growth heap-kb`. The first replay warms the caches up. With `since play N`, from the end of the
+// Nth level that the last `play-campaign` played to the end of its last.
 const Value Growth("growth", [](Words& words) -> Reading {
-    if (ReplayCensus.size() < 3)
-        Fail("the bot has not replayed a level twice");
-    const Memory& first = ReplayCensus[1];
-    const Memory& last = ReplayCensus.back();
     const std::string what = words.Take();
+    const std::vector<Memory>* census = &ReplayCensus;
+    size_t first = 1;
+    if (words.TakeIf("since")) {
+        if (!words.TakeIf("play"))
+            Fail("growth WHAT since play N");
+        census = &LevelCensus;
+        const double play = words.TakeNumber();
+        if (play < 1)
+            Fail("plays count from 1");
+        first = static_cast<size_t>(play) - 1;
+    } else if (ReplayCensus.size() < 3) {
+        Fail("the bot has not replayed a level twice");
+    }
+    if (first + 1 >= census->size())
+        Fail("the bot has played {} levels, not more than {}", census->size(), first + 1);
+    const Memory& from = (*census)[first];
+    const Memory& last = census->back();
     const auto grown = [](size_t before, size_t after) {
         return static_cast<double>(after) - static_cast<double>(before);
     };
     if (what == "objects")
-        return grown(first.Objects, last.Objects);
+        return grown(from.Objects, last.Objects);
     if (what == "assets")
-        return grown(first.Assets, last.Assets);
+        return grown(from.Assets, last.Assets);
     if (what == "heap-kb")
-        return grown(first.HeapKb, last.HeapKb);
+        return grown(from.HeapKb, last.HeapKb);
     Fail("\"{}\" is not counted; objects, assets or heap-kb are", what);
 });
 

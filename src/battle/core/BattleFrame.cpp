@@ -92,6 +92,14 @@ public:
 
     void AddGroup(const char* name, void (*fill)(Group)) { fill({m_World, m_World.AddGroup(m_Systems, name)}); }
 
+    // A group whose first member runs as one job beside the others.
+    void AddGroupBesideFirst(const char* name, void (*fill)(Group))
+    {
+        SystemGroup& systems = m_World.AddGroup(m_Systems, name);
+        systems.FirstAlongsideRest = true;
+        fill({m_World, systems});
+    }
+
 private:
     World& m_World;
     SystemGroup& m_Systems;
@@ -103,11 +111,20 @@ void AddTerrain(Group group)
     group.Add<FireTerrainSystem>();
 }
 
+// The health bars read the units' health and bones and write only their own sprites, which the spatial hash does not
+// read; their loops are short, and the main thread would run them alone while the other threads wake. So they are
+// kept up as one job while the hash is built.
+void AddBarsAndHashes(Group group)
+{
+    group.Add<HpBarSystem>();
+    group.Add<MapSystem>();
+    group.Add<QuadrantSystem>();
+}
+
 // The grids and the spatial hashes describe the start of the frame, and are complete before anything reads them.
 void AddDataPreparation(Group group)
 {
-    group.Add<MapSystem>();
-    group.Add<QuadrantSystem>();
+    group.AddGroupBesideFirst("HpBarAndQuadrantSystemGroup", AddBarsAndHashes);
     group.Add<UnitSpawnSystem>();
     group.Add<ProtectTargetQuadrantSystem>();
     group.AddGroup("TerrainSystemGroup", AddTerrain);
@@ -248,7 +265,6 @@ void AddBookkeeping(Group group)
 // The world plays back its begin-of-frame commands before this, and its end-of-frame commands after it.
 void AddFrame(Group group)
 {
-    group.Add<HpBarSystem>();
     group.AddGroup("DataPreSystemGroup", AddDataPreparation);
     group.AddGroup("AISystemGroup", AddThinking);
     group.AddGroup("MoveSystemGroup", AddMovement);

@@ -19,6 +19,7 @@ public:
     {
         m_Queue.Drain([](Event& event) { event.Action(); });
     }
+    void ReleaseMemory() override { m_Queue.ReleaseMemory(); }
 
 private:
     ParallelQueue<Event> m_Queue;

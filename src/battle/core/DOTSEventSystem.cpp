@@ -21,4 +21,10 @@ void DOTSEventSystem::Update(World&)
         m_Triggers[index]->Trigger();
 }
 
+void DOTSEventSystem::ReleaseMemory()
+{
+    for (DOTSEventTrigger* trigger : m_Triggers)
+        trigger->ReleaseMemory();
+}
+
 } // namespace Gloamrun

@@ -20,6 +20,8 @@ public:
 
     // Performs the queued events, and any that they queue in turn.
     virtual void Trigger() = 0;
+    // Gives back the memory that an empty queue keeps for the next events.
+    virtual void ReleaseMemory() = 0;
 
 private:
     DOTSEventSystem& m_System;
@@ -33,6 +35,7 @@ public:
 
 private:
     void Update(World& world) override;
+    void ReleaseMemory() override;
 
     std::vector<DOTSEventTrigger*> m_Triggers;
 };

@@ -171,6 +171,12 @@ void DamageSystem::Update(World& world)
     ReportLostBossParts(world);
 }
 
+void DamageSystem::ReleaseMemory()
+{
+    m_CallsForHelp.ReleaseMemory();
+    CallForHelpMultiHashMap = {};
+}
+
 void DamageSystem::HurtDoors(World& world)
 {
     PlayAnimWriter& animations = world.System<SpriteSheetAnimationSystem>().GetParallelWriter(*this);

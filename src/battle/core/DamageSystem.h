@@ -36,6 +36,7 @@ public:
 
 private:
     void Update(World& world) override;
+    void ReleaseMemory() override;
     void HurtUnits(World& world);
     void HurtDoors(World& world);
 

@@ -12,6 +12,7 @@
 #include "config/Constant.h"
 #include "config/ReadOnlyVariableData.h"
 #include "config/levels/LevelDataConfig.h"
+#include "engine/core/FreeMemory.h"
 #include "engine/entities/Transforms.h"
 #include "engine/entities/World.h"
 #include "framework/utility/DOTSExtension.h"
@@ -122,8 +123,10 @@ void LevelSystem::ClearBattle()
     CurrentLevel::EndScope();
     m_IsClearing = true;
     m_World.BeginFrameCommands().Defer([this](World& world) {
-        world.DestroyAll();
         m_HumanConvertToZombieNativeQueue.Clear();
+        world.Clear();
+        // By now the level's scene and the assets that only it used are gone too.
+        ReturnFreeMemory();
         m_IsClearing = false;
     });
     MapSystem::DisposePathFindingGrid();

@@ -81,6 +81,7 @@ public:
 
 private:
     void Update(World& world) override;
+    void ReleaseMemory() override { m_HumanConvertToZombieNativeQueue.ReleaseMemory(); }
     void RaiseZombies();
     void RemoveBodies();
     void Record(int kills);

@@ -51,6 +51,20 @@ QuadrantSystem::~QuadrantSystem()
     enemyInBuilding = {};
 }
 
+// The buildings and the walkable cells stay for the next level, which replaces them as it starts.
+void QuadrantSystem::ReleaseMemory()
+{
+    QuadrantNativeMultiHashMap = {};
+    EntityNativeMultiHashMap = {};
+    ORCAAgentNativeMultiHashMap = {};
+    quadrantsHostileToTeam = {};
+    isTeamPresent = {};
+    enemyInBuilding = {};
+    m_Records = {};
+    m_Keys = {};
+    m_Agents = {};
+}
+
 const CellMap<QuadrantData>& QuadrantSystem::QuadrantsHostileTo(int teamId)
 {
     const bool hasOwnMap = teamId >= 0 && teamId < TeamCount && isTeamPresent[teamId];

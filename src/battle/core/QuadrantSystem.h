@@ -89,6 +89,7 @@ private:
     };
 
     void Update(World& world) override;
+    void ReleaseMemory() override;
     void FindHumansInBuildings();
     void AssignAttackWeights();
     void CollectUnits();

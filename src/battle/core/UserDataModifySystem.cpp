@@ -49,6 +49,12 @@ void UserDataModifySystem::Update(World& world)
         PayGains();
 }
 
+void UserDataModifySystem::ReleaseMemory()
+{
+    for (ParallelQueue<float>& gains : m_Gains)
+        gains.ReleaseMemory();
+}
+
 void UserDataModifySystem::DropCurrencies(World& world)
 {
     world.Query<const Buffer<DestroyRewardData>, const WorldTransform>().Any<DestroyTag, Dead>().ForEachParallel(

@@ -30,6 +30,7 @@ private:
     static constexpr size_t CurrencyCount = static_cast<size_t>(CurrencyType::Diamond) + 1;
 
     void Update(World& world) override;
+    void ReleaseMemory() override;
     void DropCurrencies(World& world);
     void DropItems(World& world);
     void PayGains();

@@ -87,6 +87,14 @@ void AStartPathSystem::Update(World& world)
     RetireAnswers<PathFindingFailed>(world, UnitAnimType::Idle);
 }
 
+void AStartPathSystem::ReleaseMemory()
+{
+    m_FieldAmongHumans = {};
+    m_FieldAmongZombies = {};
+    for (PathSearch& search : m_SearchOfThread)
+        search = {};
+}
+
 void AStartPathSystem::ServeRequests(World& world)
 {
     auto requests = world.Query<Buffer<PathPos>, PathFollow, const TeamId, const PathFindingParams>()

@@ -15,6 +15,7 @@ public:
 
 private:
     void Update(World& world) override;
+    void ReleaseMemory() override;
     void ServeRequests(World& world);
 
     // What the player's zombies walk through, and what everyone else does.

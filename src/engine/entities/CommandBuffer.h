@@ -78,6 +78,8 @@ public:
     }
 
     void Playback();
+    // Gives back the memory that an empty buffer keeps for the next commands.
+    void ReleaseMemory() { m_Commands.ReleaseMemory(); }
 
 private:
     enum class Change { Add, Set, Remove };

@@ -31,6 +31,18 @@ void ComponentPool::Erase(uint32_t slot)
     --m_Count;
 }
 
+void ComponentPool::Release()
+{
+    if (m_Count > 0)
+        return;
+    for (std::byte* page : m_Pages)
+        delete[] page;
+    m_Pages = {};
+    m_Words = {};
+    m_Summaries = {};
+    m_Capacity = 0;
+}
+
 void ComponentPool::MakeRoom(uint32_t slot)
 {
     const uint32_t page = slot / SlotsPerPage;

@@ -57,6 +57,9 @@ public:
     }
     // The slot must have a value.
     void Erase(uint32_t slot);
+    // Gives back the pages and the presence bits of a pool that holds no value; one that holds values keeps them.
+    // The pool stays open for its type.
+    void Release();
 
     // The presence bits of 64 slots.
     uint64_t Word(size_t index) const { return index < m_Words.size() ? m_Words[index] : 0; }

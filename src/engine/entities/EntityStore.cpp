@@ -64,11 +64,12 @@ Entity EntityStore::TakeSlot(bool isPacked)
             freeSlots.push_back(static_cast<uint32_t>(m_Versions.size()));
             m_Versions.push_back(1);
         }
-        m_SlotPools.resize(m_Versions.size() * PoolWordsPerSlot);
     }
     std::pop_heap(freeSlots.begin(), freeSlots.end(), std::greater<>());
     const uint32_t slot = freeSlots.back();
     freeSlots.pop_back();
+    if (slot >= m_SlotPools.size() / PoolWordsPerSlot)
+        m_SlotPools.resize((slot / ComponentPool::SlotsPerWord + 1) * ComponentPool::SlotsPerWord * PoolWordsPerSlot);
     return {slot, m_Versions[slot]};
 }
 
@@ -130,6 +131,13 @@ void EntityStore::DestroyAll()
         if (m_Pools[LivingPool].Has(slot))
             DestroySlot(slot);
     }
+    m_Pools[LivingPool].Release();
+    for (ComponentPool* pool : m_OpenPools)
+        pool->Release();
+    // A slot that a command has reserved becomes an entity all the same, and needs its record of pools.
+    const size_t freeSlots = m_FreeSlots[0].size() + m_FreeSlots[1].size();
+    if (freeSlots + 1 == m_Versions.size())
+        m_SlotPools = std::vector<uint64_t>(PoolWordsPerSlot);
 }
 
 void EntityStore::DestroySlot(uint32_t slot)

@@ -55,7 +55,8 @@ public:
 
     // Destroys the entity and its linked group, but not its other children. Harmless when it does not exist.
     void Destroy(Entity entity);
-    // Destroys templates too.
+    // Destroys templates too, and gives back the room of the largest crowd so far: an empty store keeps only each
+    // slot's version, which keeps old handles stale.
     void DestroyAll();
 
     bool Exists(Entity entity) const { return Holds(m_Pools[LivingPool], entity); }
@@ -173,7 +174,8 @@ private:
     std::unique_ptr<ComponentPool[]> m_Pools;
     std::vector<ComponentPool*> m_OpenPools;
     std::vector<uint32_t> m_Versions;
-    // For each slot, a bit for each pool that holds a value of it, the living pool aside.
+    // For each slot, a bit for each pool that holds a value of it, the living pool aside. It reaches as far as the
+    // highest slot taken since the store was last emptied.
     std::vector<uint64_t> m_SlotPools;
     // Slots are set aside a word's worth at a time, either for packed entities or for all others.
     std::vector<bool> m_IsWordPacked;

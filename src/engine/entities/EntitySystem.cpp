@@ -1,6 +1,7 @@
 #include "engine/entities/EntitySystem.h"
 
 #include "engine/core/Journal.h"
+#include "engine/entities/Jobs.h"
 #include "engine/entities/World.h"
 
 #include <algorithm>
@@ -34,8 +35,14 @@ bool EntitySystem::HasWork(const World& world) const
 
 void SystemGroup::Update(World& world)
 {
-    for (EntitySystem* member : m_Members)
-        member->Run(world);
+    const auto runFrom = [&](size_t first) {
+        for (size_t index = first; index < m_Members.size(); ++index)
+            m_Members[index]->Run(world);
+    };
+    if (FirstAlongsideRest && m_Members.size() > 1)
+        Jobs::Alongside([&] { m_Members.front()->Run(world); }, [&] { runFrom(1); });
+    else
+        runFrom(0);
 }
 
 } // namespace Engine

@@ -29,6 +29,9 @@ public:
 
 protected:
     virtual void Update(World& world) = 0;
+    // Gives back what the system keeps from frame to frame for reuse: its world has just been emptied, and the next
+    // battle may be smaller.
+    virtual void ReleaseMemory() {}
 
     // For the constructor: `UpdateWhen<A, B>().None<C>()`. A system that has such filters updates only in frames in
     // which one of them matches; one without updates always.
@@ -59,6 +62,10 @@ class SystemGroup final : public EntitySystem {
 public:
     void Add(EntitySystem& member) { m_Members.push_back(&member); }
     const std::vector<EntitySystem*>& Members() const { return m_Members; }
+
+    // The first member then runs as one job while the others run in turn beside it, as `Jobs::Alongside` describes:
+    // for a member that shares no data with the rest and whose loops are too short to be worth the threads.
+    bool FirstAlongsideRest = false;
 
 private:
     void Update(World& world) override;

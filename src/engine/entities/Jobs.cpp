@@ -4,6 +4,7 @@
 #include <tbb/info.h>
 #include <tbb/parallel_for.h>
 #include <tbb/task_arena.h>
+#include <tbb/task_group.h>
 
 #include <algorithm>
 #include <array>
@@ -122,6 +123,37 @@ bool InParallelJob()
 uint64_t BatchOrder()
 {
     return runningBatch.Active ? runningBatch.Order : mainThreadOrder;
+}
+
+void Alongside(FunctionRef<void()> job, FunctionRef<void()> rest)
+{
+    // Until a loop has been worth the other threads, the world is too small for a job to be worth starting them.
+    if (InParallelJob() || ThreadCount() == 1 || !workers) {
+        job();
+        rest();
+        return;
+    }
+
+    // Whatever `job` records, in its own loops too, has one place in the order, before all that `rest` records.
+    const uint64_t jobOrder = ++mainThreadOrder;
+    ++mainThreadOrder;
+    workers->Arena.execute([&] {
+        tbb::task_group group;
+        group.run([&] {
+            const BatchScope scope(tbb::this_task_arena::current_thread_index(), jobOrder);
+            job();
+        });
+        try {
+            rest();
+        } catch (...) {
+            group.wait();
+            throw;
+        }
+        group.wait();
+    });
+    // This thread may have done the job while it waited, after the rest's last records. What follows takes a place of
+    // its own in the order: two runs of records in one place, with the job's between them, could be joined either way.
+    ++mainThreadOrder;
 }
 
 void ForBatches(int count, int batchSize, FunctionRef<void(int, int)> batch)

@@ -22,6 +22,12 @@ bool InParallelJob();
 // Grows from each batch to the next as it would if one thread did all the work in order.
 uint64_t BatchOrder();
 
+// Runs `job` as one job on some thread while `rest` runs on this one, where its own loops are shared out as usual, and
+// returns when both have ended; before any loop has started the other threads, it runs the two in turn. What the two
+// record comes out as if `job` had run before `rest`. The two must share
+// nothing that either of them writes, and neither may create, destroy or change entities other than by commands.
+void Alongside(FunctionRef<void()> job, FunctionRef<void()> rest);
+
 // Cuts 0 to `count` into batches of `batchSize` and calls `batch(begin, end)` for each. A single batch runs inline.
 void ForBatches(int count, int batchSize, FunctionRef<void(int, int)> batch);
 

@@ -30,6 +30,8 @@ public:
     }
 
     void Clear() { m_Items.Clear(); }
+    // Gives back the memory that an empty queue keeps for the next items.
+    void ReleaseMemory() { m_Items.ReleaseMemory(); }
     int Count() const { return static_cast<int>(m_Items.Count()); }
 
 private:

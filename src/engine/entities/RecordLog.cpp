@@ -139,6 +139,16 @@ void RecordLog::Clear()
     Drain([](void*) {});
 }
 
+void RecordLog::ReleaseMemory()
+{
+    if (m_State->Draining || Count() > 0)
+        return;
+    for (Lane& lane : m_State->Lanes)
+        lane = Lane{};
+    m_State->Lists = {};
+    m_State->Joined = {};
+}
+
 size_t RecordLog::Count() const
 {
     size_t count = 0;

@@ -23,6 +23,9 @@ public:
     void Drain(FunctionRef<void(void*)> visit);
     void Clear();
     size_t Count() const;
+    // Gives back the memory that an empty log keeps for the next records. A log that holds records, or is being
+    // drained, keeps it.
+    void ReleaseMemory();
 
 private:
     struct State;

@@ -61,6 +61,15 @@ void World::Update()
     m_Frame->Run(*this);
 }
 
+void World::Clear()
+{
+    DestroyAll();
+    for (const OwnedSystem& system : m_OwnedSystems)
+        system.Instance->ReleaseMemory();
+    m_BeginCommands.ReleaseMemory();
+    m_EndCommands.ReleaseMemory();
+}
+
 void World::Reseed(uint32_t seed)
 {
     m_Seed = seed;

@@ -50,6 +50,10 @@ public:
     // One frame: the begin-of-frame commands, the systems, the end-of-frame commands.
     void Update();
 
+    // Destroys every entity, templates too, and has the store, the systems and the commands give back the memory
+    // that they keep for reuse, so that a world emptied between battles holds no more than a new one.
+    void Clear();
+
     // Puts the generator of every system where a world made with this seed would start it.
     void Reseed(uint32_t seed);
 

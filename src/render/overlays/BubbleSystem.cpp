@@ -4,6 +4,7 @@
 #include "battle/core/TimeSystem.h"
 #include "battle/core/UnitComponents.h"
 #include "config/Constant.h"
+#include "engine/entities/Jobs.h"
 #include "engine/entities/Transforms.h"
 #include "engine/entities/World.h"
 #include "render/sprites/ReadOnlySpriteData.h"
@@ -212,15 +213,23 @@ void PlaceEmojis(World& world)
 
 } // namespace
 
+// The steps that go bubble by bubble in order run as one job each, beside loops that touch other data: the requests
+// read the speakers and leave the bubbles shown alone, and keeping the bubbles apart reads where they are, as the
+// emojis do, but writes only how long they stay.
 void BubbleSystem::Update(World& world)
 {
-    BubbleSpots spots = ShownBubbles(world);
-    m_Requests.Drain([&world, &spots](const CreateBubbleEvent& request) { CreateBubble(world, request, spots); });
-    CreateEmojis(world);
-    KeepOneBubblePerSpeaker(world);
+    Jobs::Alongside(
+        [&] {
+            BubbleSpots spots = ShownBubbles(world);
+            m_Requests.Drain(
+                [&world, &spots](const CreateBubbleEvent& request) { CreateBubble(world, request, spots); });
+        },
+        [&] {
+            CreateEmojis(world);
+            KeepOneBubblePerSpeaker(world);
+        });
     PlaceBubbles(world);
-    KeepBubblesApart(world);
-    PlaceEmojis(world);
+    Jobs::Alongside([&] { KeepBubblesApart(world); }, [&] { PlaceEmojis(world); });
 }
 
 } // namespace Gloamrun

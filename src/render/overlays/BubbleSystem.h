@@ -25,6 +25,7 @@ public:
 
 private:
     void Update(World& world) override;
+    void ReleaseMemory() override { m_Requests.ReleaseMemory(); }
 
     ParallelQueue<CreateBubbleEvent> m_Requests;
 };

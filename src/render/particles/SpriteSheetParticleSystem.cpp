@@ -3,6 +3,7 @@
 #include "battle/core/TimeSystem.h"
 #include "config/Constant.h"
 #include "config/sprites/DOTSParticleDatabase.h"
+#include "engine/entities/Jobs.h"
 #include "engine/entities/Transforms.h"
 #include "engine/entities/World.h"
 #include "render/particles/ReadOnlyParticleData.h"
@@ -118,15 +119,22 @@ void SpriteSheetParticleSystem::GenerateParticleComponent(const std::vector<Spri
     }
 }
 
+// The requests, served in order, only read whether their parents are placed and defer the new particles: the
+// particles shown go on beside them.
 void SpriteSheetParticleSystem::Update(World& world)
 {
-    m_Requests.Drain([&world](CreateParticleEvent& request) {
-        if (!world.Has<PositionData>(request.Parent))
-            request.Parent = {};
-        SpawnParticle(world.Commands(), request);
-    });
-    Animate(world);
-    RemoveOrphans(world);
+    Jobs::Alongside(
+        [&] {
+            m_Requests.Drain([&world](CreateParticleEvent& request) {
+                if (!world.Has<PositionData>(request.Parent))
+                    request.Parent = {};
+                SpawnParticle(world.Commands(), request);
+            });
+        },
+        [&] {
+            Animate(world);
+            RemoveOrphans(world);
+        });
 }
 
 } // namespace Gloamrun

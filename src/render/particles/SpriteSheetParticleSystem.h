@@ -44,6 +44,7 @@ public:
 
 private:
     void Update(World& world) override;
+    void ReleaseMemory() override { m_Requests.ReleaseMemory(); }
 
     ParallelQueue<CreateParticleEvent> m_Requests;
 };

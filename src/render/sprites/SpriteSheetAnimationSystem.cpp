@@ -2,6 +2,7 @@
 
 #include "battle/core/TimeSystem.h"
 #include "config/sprites/SpriteSheetDatabase.h"
+#include "engine/entities/Jobs.h"
 #include "engine/entities/World.h"
 #include "render/sprites/ReadOnlySpriteData.h"
 #include "render/sprites/SpriteComponents.h"
@@ -89,12 +90,27 @@ PlayAnimWriter& SpriteSheetAnimationSystem::GetParallelWriter(const EntitySystem
     return m_Writers.emplace_back(system);
 }
 
+// The requests, served in order, only read whether their targets are animated and defer the switch: the counters go
+// on beside them.
 void SpriteSheetAnimationSystem::Update(World& world)
 {
+    Jobs::Alongside(
+        [&] {
+            for (PlayAnimWriter& writer : m_Writers)
+                ApplyRequests(world, writer);
+        },
+        [&] {
+            AdvanceAll<SpriteIndex>(world);
+            AdvanceAll<TransformIndex>(world);
+        });
+}
+
+// The writers themselves stay, since their users keep them.
+void SpriteSheetAnimationSystem::ReleaseMemory()
+{
     for (PlayAnimWriter& writer : m_Writers)
-        ApplyRequests(world, writer);
-    AdvanceAll<SpriteIndex>(world);
-    AdvanceAll<TransformIndex>(world);
+        writer.m_Requests.ReleaseMemory();
+    m_Served = {};
 }
 
 void SpriteSheetAnimationSystem::ApplyRequests(World& world, PlayAnimWriter& writer)

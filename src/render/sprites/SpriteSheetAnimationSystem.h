@@ -43,6 +43,7 @@ public:
 
 private:
     void Update(World& world) override;
+    void ReleaseMemory() override;
     void ApplyRequests(World& world, PlayAnimWriter& writer);
 
     std::deque<PlayAnimWriter> m_Writers;

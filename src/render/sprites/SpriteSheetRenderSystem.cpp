@@ -94,6 +94,17 @@ void SpriteSheetRenderSystem::JoinBands()
     }
 }
 
+// The slices stay where they are, for the renderer, with nothing to show.
+void SpriteSheetRenderSystem::ReleaseMemory()
+{
+    m_Sprites = {};
+    m_BandOfSprite = {};
+    m_Bands = {};
+    for (InstancedQuads& slice : m_Slices)
+        slice.Instances = {};
+    m_VisibleCount = 0;
+}
+
 std::vector<std::span<const QuadInstance>> SpriteSheetRenderSystem::Draws() const
 {
     std::vector<std::span<const QuadInstance>> draws;

@@ -31,6 +31,7 @@ private:
     };
 
     void Update(World& world) override;
+    void ReleaseMemory() override;
     void Cull(World& world, const Box& view);
     void SortBands();
     void JoinBands();

@@ -1,3 +1,4 @@
+#include "engine/core/Census.h"
 #include "engine/entities/Jobs.h"
 #include "engine/entities/ParallelQueue.h"
 #include "engine/entities/TransformSystem.h"
@@ -44,6 +45,33 @@ TEST(EntityStore, PackedEntitiesNeverShareAWordOfSlotsWithOthers)
         world.DestroyAll();
     }
     EXPECT_EQ(isWordPacked.size(), 6u);
+}
+
+// A battle's crowd leaves no room behind once the store is emptied, and its handles never come to name new entities.
+TEST(EntityStore, EmptyingGivesBackTheRoomOfTheLargestCrowd)
+{
+    constexpr int CrowdSize = 20'000;
+    World world;
+    std::vector<Entity> crowd;
+    crowd.reserve(CrowdSize);
+    const size_t empty = Census::HeapBytes();
+    for (int index = 0; index < CrowdSize; ++index)
+        crowd.push_back(index % 2 ? world.CreatePacked() : world.Create(Health{index}, Red{}));
+    const size_t full = Census::HeapBytes();
+    world.DestroyAll();
+    const size_t emptied = Census::HeapBytes();
+    if (full == empty)
+        GTEST_SKIP() << "This build's allocator keeps no count.";
+    // What stays is a version and a free place for each slot.
+    EXPECT_LT(emptied - empty, (full - empty) / 10);
+
+    const Entity next = world.Create(Health{7});
+    EXPECT_EQ(world.Get<Health>(next).Value, 7);
+    EXPECT_EQ(world.Query<Health>().Count(), 1);
+    for (const Entity old : {crowd.front(), crowd[1], crowd.back()}) {
+        EXPECT_FALSE(world.Exists(old));
+        EXPECT_EQ(world.Find<Health>(old), nullptr);
+    }
 }
 
 TEST(EntityStore, NullAndStaleHandlesHaveNothing)
@@ -166,6 +194,9 @@ TEST(CommandBuffer, OverwritesOnAddAndSkipsWhatCannotBeDone)
 TEST(CommandBuffer, AReservedHandleSurvivesChangesMadeAtOnce)
 {
     World world;
+    // Emptying the store gives back the room of these, but not that of the reserved slot above them.
+    for (int index = 0; index < 1000; ++index)
+        world.Create<Health>();
     const Entity reserved = world.Commands().Create(Health{3});
     EXPECT_FALSE(world.Exists(reserved));
     world.DestroyAll();
@@ -173,6 +204,9 @@ TEST(CommandBuffer, AReservedHandleSurvivesChangesMadeAtOnce)
 
     world.Update();
     EXPECT_EQ(world.Get<Health>(reserved).Value, 3);
+    world.Add(reserved, Red{});
+    world.Destroy(reserved);
+    EXPECT_TRUE(world.Query<Red>().IsEmpty());
 }
 
 // Loops of every shape follow one another closely, as in a frame: each index runs once, on one of the loop's threads.
@@ -208,6 +242,42 @@ TEST(ParallelQueue, KeepsTheOrderOfOneThread)
     std::iota(expected.begin(), expected.end(), 0);
     EXPECT_EQ(queue.TakeAll(), expected);
     EXPECT_EQ(queue.Count(), 0);
+}
+
+// The job's items come first, in its own order, however the threads meet: its loops run inline, on its one thread.
+TEST(ParallelQueue, AJobAlongsideComesOutBeforeTheRest)
+{
+    Jobs::SetThreadCount(8);
+    constexpr int JobLength = 3000;
+    constexpr int RestLength = 5000;
+    for (int round = 0; round < 50; ++round) {
+        ParallelQueue<int> queue;
+        std::atomic<bool> isJobInline = true;
+        Jobs::Alongside(
+            [&] {
+                Jobs::For(JobLength, 7, [&](int index) {
+                    isJobInline = isJobInline && Jobs::InParallelJob();
+                    queue.Push(index);
+                });
+                queue.Push(JobLength);
+            },
+            [&] {
+                queue.Push(JobLength + 1);
+                Jobs::For(RestLength, 16, [&](int index) { queue.Push(JobLength + 2 + index); });
+                queue.Push(JobLength + RestLength + 2);
+            });
+        // A rest this short is over before another thread comes, and this thread does the job when it waits for it.
+        Jobs::Alongside(
+            [&] { Jobs::For(JobLength, 7, [&](int index) { queue.Push(JobLength + RestLength + 3 + index); }); },
+            [&] { queue.Push(2 * JobLength + RestLength + 3); });
+        queue.Push(2 * JobLength + RestLength + 4);
+
+        std::vector<int> expected(2 * JobLength + RestLength + 5);
+        std::iota(expected.begin(), expected.end(), 0);
+        ASSERT_EQ(queue.TakeAll(), expected) << "round " << round;
+        EXPECT_TRUE(isJobInline);
+    }
+    EXPECT_FALSE(Jobs::InParallelJob());
 }
 
 struct RedCounter : EntitySystem {
