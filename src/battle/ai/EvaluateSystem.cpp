@@ -60,8 +60,9 @@ const CallForHelp* FindNearestCallHelp(Vec2 position)
 FindTargetDataStruct AnswerCallForHelp(const World& world, Vec2 position, int teamId)
 {
     FindTargetDataStruct found;
+    const CellMap<QuadrantData>& hostiles = QuadrantSystem::QuadrantsHostileTo(teamId);
     const auto showsNobody = [&](int quadrant) {
-        TargetSearch::FindVisibleTarget(world, quadrant, position, teamId, found);
+        TargetSearch::FindVisibleTarget(world, hostiles, quadrant, position, teamId, found);
         return !found.CloserEntity;
     };
     if (const CallForHelp* call = FindNearestCallHelp(position)) {
@@ -75,10 +76,11 @@ FindTargetDataStruct AnswerCallForHelp(const World& world, Vec2 position, int te
 FindTargetDataStruct LookAround(const World& world, Vec2 position, int teamId)
 {
     FindTargetDataStruct found;
+    const CellMap<QuadrantData>& hostiles = QuadrantSystem::QuadrantsHostileTo(teamId);
     const int ownQuadrant = QuadrantSystem::GetQuadrantPosHashMapKey(position);
     for (const Int2 offset : LookOrder) {
         const int quadrant = QuadrantSystem::GetNeighborQuadrantHashMapKey(ownQuadrant, offset.x, offset.y);
-        TargetSearch::FindVisibleTarget(world, quadrant, position, teamId, found);
+        TargetSearch::FindVisibleTarget(world, hostiles, quadrant, position, teamId, found);
     }
     return found;
 }
@@ -136,7 +138,10 @@ void ScoreAlerts(World& world)
 FindTargetDataStruct SniffOutPrey(Vec2 center, int teamId, int missCount)
 {
     FindTargetDataStruct found;
-    const auto search = [&](int quadrant) { TargetSearch::FindTargetForWeight(quadrant, center, teamId, found); };
+    const CellMap<QuadrantData>& hostiles = QuadrantSystem::QuadrantsHostileTo(teamId);
+    const auto search = [&](int quadrant) {
+        TargetSearch::FindTargetForWeight(hostiles, quadrant, center, teamId, found);
+    };
     const int centerQuadrant = QuadrantSystem::GetQuadrantPosHashMapKey(center);
     search(centerQuadrant);
     ForEachQuadrant(centerQuadrant, 1, search);

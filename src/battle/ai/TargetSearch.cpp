@@ -11,9 +11,10 @@ namespace {
 
 // The costly test comes last, and only for an entry that would win.
 template <class Test>
-void FindNearest(int quadrantKey, Vec2 selfPos, int teamId, FindTargetDataStruct& found, const Test& qualifies)
+void FindNearest(const CellMap<QuadrantData>& hostiles, int quadrantKey, Vec2 selfPos, int teamId,
+                 FindTargetDataStruct& found, const Test& qualifies)
 {
-    for (const QuadrantData& entry : QuadrantSystem::QuadrantsHostileTo(teamId).At(quadrantKey)) {
+    for (const QuadrantData& entry : hostiles.At(quadrantKey)) {
         const float distanceSquared = DistanceSquared(selfPos, entry.Pos);
         const bool isNearer = !found.CloserEntity || distanceSquared < found.ClosetDistance;
         if (isNearer && GameUtility::IsAgainst(teamId, entry.TeamId) && qualifies(entry))
@@ -32,9 +33,10 @@ float GetTargetFinalScore(float distance, float weight)
     return weight * std::max(1.0f, distance <= CloseRange ? (4 - distance) * 3 : 7 - distance);
 }
 
-void FindTargetForWeight(int quadrantKey, Vec2 selfPos, int teamId, FindTargetDataStruct& found)
+void FindTargetForWeight(const CellMap<QuadrantData>& hostiles, int quadrantKey, Vec2 selfPos, int teamId,
+                         FindTargetDataStruct& found)
 {
-    for (const QuadrantData& entry : QuadrantSystem::QuadrantsHostileTo(teamId).At(quadrantKey)) {
+    for (const QuadrantData& entry : hostiles.At(quadrantKey)) {
         const float distance = entry.Distance(selfPos);
         const float score = GetTargetFinalScore(distance, entry.AtkWeight);
         if ((!found.CloserEntity || score > found.AtkScore) && GameUtility::IsAgainst(teamId, entry.TeamId))
@@ -42,14 +44,16 @@ void FindTargetForWeight(int quadrantKey, Vec2 selfPos, int teamId, FindTargetDa
     }
 }
 
-void FindTarget(int quadrantKey, Vec2 selfPos, int teamId, FindTargetDataStruct& found)
+void FindTarget(const CellMap<QuadrantData>& hostiles, int quadrantKey, Vec2 selfPos, int teamId,
+                FindTargetDataStruct& found)
 {
-    FindNearest(quadrantKey, selfPos, teamId, found, [](const QuadrantData&) { return true; });
+    FindNearest(hostiles, quadrantKey, selfPos, teamId, found, [](const QuadrantData&) { return true; });
 }
 
-void FindVisibleTarget(const World& world, int quadrantKey, Vec2 selfPos, int teamId, FindTargetDataStruct& found)
+void FindVisibleTarget(const World& world, const CellMap<QuadrantData>& hostiles, int quadrantKey, Vec2 selfPos,
+                       int teamId, FindTargetDataStruct& found)
 {
-    FindNearest(quadrantKey, selfPos, teamId, found, [&](const QuadrantData& entry) {
+    FindNearest(hostiles, quadrantKey, selfPos, teamId, found, [&](const QuadrantData& entry) {
         return !world.Has<ZombieStealth>(entry.Entity) &&
                QuadrantSystem::CanSeeSomeOne(MapSystem::WallGrid, selfPos, entry.Pos);
     });

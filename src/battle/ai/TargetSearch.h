@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/core/CellMap.h"
 #include "battle/core/QuadrantData.h"
 
 #include <limits>
@@ -20,19 +21,22 @@ struct FindTargetDataStruct {
     float AtkScore = 0;
 };
 
-// Each of these searches one quadrant for an enemy of the team that beats the one in `found`. Of equals, the first
-// stays. They are safe in jobs.
+// Each of these searches one quadrant of `hostiles`, the team's map from `QuadrantSystem::QuadrantsHostileTo`, for an
+// enemy of the team that beats the one in `found`. Of equals, the first stays. They are safe in jobs.
 namespace TargetSearch {
 
 // Whatever is at arm's length comes before everything else, whatever its weight.
 float GetTargetFinalScore(float distance, float weight);
 
 // The highest score wins.
-void FindTargetForWeight(int quadrantKey, Vec2 selfPos, int teamId, FindTargetDataStruct& found);
+void FindTargetForWeight(const CellMap<QuadrantData>& hostiles, int quadrantKey, Vec2 selfPos, int teamId,
+                         FindTargetDataStruct& found);
 // The nearest wins.
-void FindTarget(int quadrantKey, Vec2 selfPos, int teamId, FindTargetDataStruct& found);
+void FindTarget(const CellMap<QuadrantData>& hostiles, int quadrantKey, Vec2 selfPos, int teamId,
+                FindTargetDataStruct& found);
 // The nearest that is neither behind a wall nor stealthed wins.
-void FindVisibleTarget(const World& world, int quadrantKey, Vec2 selfPos, int teamId, FindTargetDataStruct& found);
+void FindVisibleTarget(const World& world, const CellMap<QuadrantData>& hostiles, int quadrantKey, Vec2 selfPos,
+                       int teamId, FindTargetDataStruct& found);
 
 } // namespace TargetSearch
 

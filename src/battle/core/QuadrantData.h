@@ -13,7 +13,6 @@ struct QuadrantData {
     bool UpdatePos = false; // It moves, which only units do.
     float AtkWeight = 0;
     Gloamrun::BoundsData BoundsData{};
-    Quat Rotation{1, 0, 0, 0};
 
     bool IsUnit() const { return UpdatePos; }
 

@@ -174,16 +174,17 @@ void QuadrantSystem::CollectUnits()
 {
     auto units = m_World
                      .Query<const UnitData, const PositionData, const ORCAAgent, const TeamId, const AttackWeight,
-                            const BoundsData, const RotationData>()
+                            const BoundsData>()
+                     .All<RotationData>()
                      .None<Dead>();
     m_Records.resize(units.Count());
     m_Keys.resize(m_Records.size());
     m_Agents.resize(m_Records.size());
     units.ForEachParallel([this](QueryRow row, const UnitData& unit, const PositionData& position,
                                  const ORCAAgent& agent, const TeamId& team, const AttackWeight& weight,
-                                 const BoundsData& bounds, const RotationData& rotation) {
+                                 const BoundsData& bounds) {
         const Vec3 at = position.Value;
-        m_Records[row.Index] = {row.Entity, at, unit.UnitType, team.Value, true, weight.Weight, bounds, rotation.Value};
+        m_Records[row.Index] = {row.Entity, at, unit.UnitType, team.Value, true, weight.Weight, bounds};
         m_Keys[row.Index] = {GetQuadrantPosHashMapKey(at), GetStandardPosHashMapKey(at), team.Value};
         m_Agents[row.Index] = agent;
     });
@@ -192,17 +193,18 @@ void QuadrantSystem::CollectUnits()
 void QuadrantSystem::CollectDoorsAndTargets()
 {
     const auto collect = [this](Entity entity, const WorldTransform& transform, const TeamId& team,
-                                const AttackWeight& weight, const BoundsData& bounds, const RotationData& rotation) {
+                                const AttackWeight& weight, const BoundsData& bounds) {
         const DoorData* door = m_World.Find<DoorData>(entity);
         const Vec3 at = transform.Position();
         const Vec3 attackPoint = door ? door->AttackWorldPos : at;
         m_Records.push_back(
-            {entity, attackPoint, UnitType::Other, team.Value, false, weight.Weight, bounds, rotation.Value});
+            {entity, attackPoint, UnitType::Other, team.Value, false, weight.Weight, bounds});
         m_Keys.push_back({GetQuadrantPosHashMapKey(at), GetStandardPosHashMapKey(at), team.Value});
     };
     const auto fixtures = [this] {
         return m_World
-            .Query<const WorldTransform, const TeamId, const AttackWeight, const BoundsData, const RotationData>()
+            .Query<const WorldTransform, const TeamId, const AttackWeight, const BoundsData>()
+            .All<RotationData>()
             .None<DestroyTag>();
     };
     fixtures().All<DoorData>().ForEach(collect);
