@@ -29,18 +29,24 @@ public:
     size_t SlotCount() const { return m_Slots.size(); }
 
 private:
+    // Runs of neighbouring keys, such as the cells of a row, hash to neighbouring slots, so that a search of the cells
+    // round a point reads a few cache lines of the table instead of one for each cell.
+    static constexpr uint32_t KeysPerRun = 4;
+
     uint32_t SlotOf(int key) const
     {
         constexpr uint32_t GoldenRatio = 0x9E3779B9u;
-        uint32_t slot = static_cast<uint32_t>(key) * GoldenRatio >> m_Shift;
+        const uint32_t bits = static_cast<uint32_t>(key);
+        const uint32_t runStart = (bits / KeysPerRun * GoldenRatio >> m_Shift) & ~(KeysPerRun - 1);
+        uint32_t slot = runStart | (bits & (KeysPerRun - 1));
         while (m_Slots[slot].Count != 0 && m_Slots[slot].Key != key)
             slot = (slot + 1) & (UINT32_MAX >> m_Shift);
         return slot;
     }
 
-    // An open-addressed table that is never more than half full.
-    std::vector<Range> m_Slots = std::vector<Range>(2);
-    int m_Shift = 31;
+    // An open-addressed table that is never more than half full, with room for one run at least.
+    std::vector<Range> m_Slots = std::vector<Range>(KeysPerRun);
+    int m_Shift = 30;
     std::vector<uint32_t> m_UsedSlots;
 };
 
