@@ -34,4 +34,14 @@ struct QuadrantData {
     }
 };
 
+// What a target search reads of an entry of a team's hostile map, kept small so that a search reads few cache lines.
+// The entry's record lies at `Record` in the quadrant map, in the same quadrant.
+struct HostileEntry {
+    Vec2 Pos{};
+    float Radius = 0; // Of a circle.
+    float AtkWeight = 0;
+    int Record = 0;
+    bool IsBox = false;
+};
+
 } // namespace Gloamrun

@@ -53,9 +53,9 @@ public:
         return static_cast<int>(map.At(key).size());
     }
 
-    // The quadrant map without the team's friends, so that a search in a horde does not walk over the horde. For a
-    // team that has nobody in the hash it is the whole map, so a search still has to test each entry's team.
-    static const CellMap<QuadrantData>& QuadrantsHostileTo(int teamId);
+    // The quadrant map without the team's friends, so that a search in a horde does not walk over the horde. Null
+    // for a team that has nobody in the hash: its searches go over the whole quadrant map and test each entry's team.
+    static const CellMap<HostileEntry>* QuadrantsHostileTo(int teamId);
 
     // The player's enemies among the humans in the building.
     static std::span<const Entity> EnemyInBuilding(Entity building);
@@ -95,7 +95,7 @@ private:
     void CollectUnits();
     void CollectDoorsAndTargets();
     void FillMaps();
-    void FillHostileMap(int teamId) const;
+    void SortHostileMap(int teamId) const;
 
     World& m_World;
     // All three by the same index. The units come first, and only they have agents.
