@@ -62,7 +62,7 @@ void QuadrantSystem::ReleaseMemory()
     enemyInBuilding = {};
     m_Records = {};
     m_Keys = {};
-    m_Agents = {};
+    m_Neighbors = {};
 }
 
 const CellMap<HostileEntry>* QuadrantSystem::QuadrantsHostileTo(int teamId)
@@ -179,14 +179,14 @@ void QuadrantSystem::CollectUnits()
                      .None<Dead>();
     m_Records.resize(units.Count());
     m_Keys.resize(m_Records.size());
-    m_Agents.resize(m_Records.size());
+    m_Neighbors.resize(m_Records.size());
     units.ForEachParallel([this](QueryRow row, const UnitData& unit, const PositionData& position,
                                  const ORCAAgent& agent, const TeamId& team, const AttackWeight& weight,
                                  const BoundsData& bounds) {
         const Vec3 at = position.Value;
         m_Records[row.Index] = {row.Entity, at, unit.UnitType, team.Value, true, weight.Weight, bounds};
         m_Keys[row.Index] = {GetQuadrantPosHashMapKey(at), GetStandardPosHashMapKey(at), team.Value};
-        m_Agents[row.Index] = agent;
+        m_Neighbors[row.Index] = {row.Entity, agent.teamId, agent.position_, agent.velocity_, agent.radius_};
     });
 }
 
@@ -223,7 +223,7 @@ void QuadrantSystem::FillMaps()
         if (job == ByCell) {
             EntityNativeMultiHashMap.SortFrom(m_Records.size(), cellOf);
             // The units come first among the records.
-            ORCAAgentNativeMultiHashMap.SortAfter(EntityNativeMultiHashMap, m_Agents.size(), cellOf);
+            ORCAAgentNativeMultiHashMap.SortAfter(EntityNativeMultiHashMap, m_Neighbors.size(), cellOf);
         } else if (job == ByQuadrant) {
             QuadrantNativeMultiHashMap.SortFrom(m_Records.size(), quadrantOf);
         } else {
@@ -231,7 +231,7 @@ void QuadrantSystem::FillMaps()
         }
     });
 
-    const auto neighborOf = [this](size_t index) { return ORCANeighbor{m_Records[index].Entity, m_Agents[index]}; };
+    const auto neighborOf = [this](size_t index) -> const ORCANeighbor& { return m_Neighbors[index]; };
     const auto hostileOf = [this](size_t index) {
         const QuadrantData& record = m_Records[index];
         return HostileEntry{Vec2(record.Pos), record.BoundsData.Radius, record.AtkWeight,
