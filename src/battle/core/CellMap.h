@@ -163,17 +163,22 @@ public:
     template <class Other, class KeyOf>
     void SortAfter(const CellMap<Other>& full, size_t count, const KeyOf& keyOf)
     {
-        for (const uint32_t slot : m_TrimmedSlots)
+        for (const uint32_t slot : m_TrimmedSlots) {
             m_LaterCounts[slot] = 0;
+            m_IsTrimmed[slot / 64] = 0;
+        }
         m_TrimmedSlots.clear();
         m_Index = &full.Index();
         m_Places = &full.Places();
         m_Count = std::min(count, m_Places->size());
         m_LaterCounts.resize(m_Index->SlotCount());
+        m_IsTrimmed.resize((m_Index->SlotCount() + 63) / 64);
         for (size_t number = m_Count; number < m_Places->size(); ++number) {
             const uint32_t slot = m_Index->FindSlot(keyOf(number));
-            if (m_LaterCounts[slot]++ == 0)
+            if (m_LaterCounts[slot]++ == 0) {
                 m_TrimmedSlots.push_back(slot);
+                m_IsTrimmed[slot / 64] |= uint64_t{1} << slot % 64;
+            }
         }
         m_Entries.resize(m_Places->size());
     }
@@ -194,7 +199,9 @@ public:
         const CellIndex::Range& range = m_Index->AtSlot(slot);
         if (range.Count == 0 || slot >= m_LaterCounts.size())
             return {};
-        return {m_Entries.data() + range.Begin, static_cast<size_t>(range.Count - m_LaterCounts[slot])};
+        const bool isTrimmed = m_IsTrimmed[slot / 64] >> slot % 64 & 1;
+        return {m_Entries.data() + range.Begin,
+                static_cast<size_t>(range.Count - (isTrimmed ? m_LaterCounts[slot] : 0))};
     }
 
 private:
@@ -204,6 +211,9 @@ private:
     std::vector<Entry> m_Entries;
     // By slot of the shared table: how many entries of later numbers end the cell.
     std::vector<int> m_LaterCounts;
+    // A bit for each slot whose count above is not 0. It fits a processor's nearest cache, where the counts do not,
+    // and few cells hold later numbers.
+    std::vector<uint64_t> m_IsTrimmed;
     std::vector<uint32_t> m_TrimmedSlots;
 };
 
