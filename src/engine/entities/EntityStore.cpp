@@ -33,8 +33,7 @@ public:
 } // namespace
 
 // Slot 0 belongs to the null handle and is never given out.
-EntityStore::EntityStore()
-    : m_Pools(std::make_unique<ComponentPool[]>(MaxPools)), m_Versions(1), m_SlotPools(1)
+EntityStore::EntityStore() : m_Pools(std::make_unique<ComponentPool[]>(MaxPools)), m_Versions(1), m_SlotPools(1)
 {
     m_Pools[LivingPool].SetType(ComponentType::Of<Living>());
 }

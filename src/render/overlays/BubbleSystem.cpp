@@ -131,8 +131,7 @@ BubbleSpots ShownBubbles(World& world)
     BubbleSpots spots;
     const auto bubbles = world.Query<const BubbleData, const PositionData>();
     spots.Reserve(static_cast<size_t>(bubbles.Count()));
-    bubbles.ForEach(
-        [&](const BubbleData&, const PositionData& position) { spots.Add(position.Value); });
+    bubbles.ForEach([&](const BubbleData&, const PositionData& position) { spots.Add(position.Value); });
     return spots;
 }
 
