@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <vector>
@@ -23,6 +24,7 @@ public:
         m_Buckets.clear();
         m_Waiting.clear();
         m_CheapestBits.assign(1, 0);
+        m_FirstMarkedWord = 0;
         m_CheapestCount = 0;
         m_FirstBucketCost = m_LowestCost = lowestCost;
     }
@@ -54,9 +56,10 @@ public:
         while (m_CheapestCount == 0)
             OpenNextBucket();
 
-        unsigned word = 0;
+        unsigned word = m_FirstMarkedWord;
         while (m_CheapestBits[word] == 0)
             ++word;
+        m_FirstMarkedWord = word;
         const unsigned place = word * WordSize + std::countr_zero(m_CheapestBits[word]);
         const unsigned lastPlace = m_Nodes.size() - 1;
         const int node = m_Nodes[place];
@@ -98,6 +101,7 @@ private:
     bool IsMarked(unsigned place) const { return m_CheapestBits[place / WordSize] & BitOf(place); }
     void MarkCheapest(unsigned place)
     {
+        m_FirstMarkedWord = std::min(m_FirstMarkedWord, place / WordSize);
         m_CheapestBits[place / WordSize] |= BitOf(place);
         ++m_CheapestCount;
     }
@@ -111,6 +115,7 @@ private:
     std::vector<int> m_PlaceOfNode;
 
     std::vector<uint64_t> m_CheapestBits;
+    unsigned m_FirstMarkedWord = 0; // Every word before it is empty.
     int m_CheapestCount = 0;
     int m_LowestCost = 0;
 

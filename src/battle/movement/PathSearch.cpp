@@ -50,7 +50,7 @@ int PathSearch::Search(const PathField& field, Int2 startCell, Int2 endCell)
     const int end = field.NodeOf(endCell);
 
     gCosts[start] = 0;
-    m_CameFrom[start] = NoNode;
+    m_Arrival[start] = NoArrival;
     m_Reached.push_back(start);
     m_Open.Reset(field.NodeCount(), CalcHCost(startCell, endCell));
     m_Open.Offer(start, CalcHCost(startCell, endCell));
@@ -64,14 +64,15 @@ int PathSearch::Search(const PathField& field, Int2 startCell, Int2 endCell)
         const Int2 cell = field.CellOf(current);
         const int costSoFar = gCosts[current];
 #pragma unroll
-        for (const Int2 offset : Neighbors) {
+        for (uint8_t arrival = 0; arrival < std::size(Neighbors); ++arrival) {
+            const Int2 offset = Neighbors[arrival];
             const int neighbor = current + offset.x + offset.y * stride;
             const int stepCost = offset.x != 0 && offset.y != 0 ? MOVE_DIAGONAL_COST : MOVE_STRAIGHT_COST;
             const int cost = costSoFar + stepCost + entryCosts[neighbor];
             if (cost >= gCosts[neighbor])
                 continue;
             gCosts[neighbor] = cost;
-            m_CameFrom[neighbor] = current;
+            m_Arrival[neighbor] = arrival;
             m_Reached.push_back(neighbor);
             m_Open.Offer(neighbor, cost + CalcHCost(cell + offset, endCell));
             lastImproved = neighbor;
@@ -86,7 +87,7 @@ void PathSearch::ForgetLastSearch(int nodeCount)
         m_GCosts[node] = Unreached;
     m_Reached.clear();
     m_GCosts.resize(nodeCount, Unreached);
-    m_CameFrom.resize(nodeCount);
+    m_Arrival.resize(nodeCount);
 }
 
 // A continuing piece takes the place of the old path from the cell at which it meets it.
@@ -101,8 +102,11 @@ void PathSearch::CalcPath(const PathField& field, int endNode, bool isContinue, 
     } else {
         path.push_back({endCell});
     }
-    for (int node = m_CameFrom[endNode]; node != NoNode; node = m_CameFrom[node])
+    for (int node = endNode; m_Arrival[node] != NoArrival;) {
+        const Int2 offset = Neighbors[m_Arrival[node]];
+        node -= offset.x + offset.y * field.Stride();
         path.push_back({field.CellOf(node)});
+    }
 }
 
 } // namespace Gloamrun

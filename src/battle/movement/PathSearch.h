@@ -4,6 +4,8 @@
 #include "battle/movement/PathComponents.h"
 #include "battle/movement/PathField.h"
 
+#include <cstdint>
+
 namespace Gloamrun {
 
 // A* over a path field, with the scratch memory of one thread. A search touches only the nodes that it reaches.
@@ -26,6 +28,8 @@ public:
 
 private:
     static constexpr int NoNode = -1;
+    // The start was not entered from a neighbour.
+    static constexpr uint8_t NoArrival = 8;
 
     // Gives the node that the path leads to, or `NoNode` when the start is walled in.
     int Search(const PathField& field, Int2 startCell, Int2 endCell);
@@ -33,7 +37,9 @@ private:
     void CalcPath(const PathField& field, int endNode, bool isContinue, std::vector<PathPos>& path) const;
 
     std::vector<int> m_GCosts;
-    std::vector<int> m_CameFrom;
+    // The neighbour through which each node was entered, as an index into the neighbours' offsets: a byte in place of
+    // the node itself keeps a large map's scratch within the cache.
+    std::vector<uint8_t> m_Arrival;
     std::vector<int> m_Reached;
     OpenList m_Open;
 };
