@@ -107,8 +107,7 @@ void AStartPathSystem::ServeRequests(World& world)
     m_FieldAmongHumans.Resize(grid);
     m_FieldAmongZombies.Resize(grid);
     Jobs::ForBatches(m_FieldAmongHumans.RowCount(), RowsPerBatch, [&](int firstRow, int endRow) {
-        m_FieldAmongHumans.ResetRows(grid, firstRow, endRow);
-        m_FieldAmongZombies.CopyRows(m_FieldAmongHumans, firstRow, endRow);
+        PathField::ResetRows(grid, firstRow, endRow, m_FieldAmongHumans, m_FieldAmongZombies);
     });
     AddOpponents(m_FieldAmongHumans, m_FieldAmongZombies);
 

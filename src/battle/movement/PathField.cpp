@@ -12,12 +12,6 @@ bool PathField::IsPassable(const GridNode& node)
     return node.IsWalkable || node.Cost < Constant::BlockCost;
 }
 
-void PathField::Reset(const Grid<GridNode>& grid)
-{
-    Resize(grid);
-    ResetRows(grid, 0, RowCount());
-}
-
 void PathField::Resize(const Grid<GridNode>& grid)
 {
     m_Stride = grid.Width + 2;
@@ -25,26 +19,23 @@ void PathField::Resize(const Grid<GridNode>& grid)
 }
 
 // Every node is written once: the border rows whole, and each row of the grid between its two border nodes.
-void PathField::ResetRows(const Grid<GridNode>& grid, int firstRow, int endRow)
+void PathField::ResetRows(const Grid<GridNode>& grid, int firstRow, int endRow, PathField& one, PathField& other)
 {
+    const int stride = one.m_Stride;
     for (int row = firstRow; row < endRow; ++row) {
-        int* costs = m_EntryCosts.data() + row * m_Stride;
-        if (row == 0 || row == RowCount() - 1) {
-            std::fill_n(costs, m_Stride, Impassable);
+        int* costs = one.m_EntryCosts.data() + row * stride;
+        int* otherCosts = other.m_EntryCosts.data() + row * stride;
+        if (row == 0 || row == one.RowCount() - 1) {
+            std::fill_n(costs, stride, Impassable);
+            std::fill_n(otherCosts, stride, Impassable);
             continue;
         }
         const GridNode* nodes = grid.GridArray.data() + (row - 1) * grid.Width;
-        costs[0] = Impassable;
+        costs[0] = otherCosts[0] = Impassable;
         for (int x = 0; x < grid.Width; ++x)
-            costs[x + 1] = IsPassable(nodes[x]) ? 0 : Impassable;
-        costs[grid.Width + 1] = Impassable;
+            costs[x + 1] = otherCosts[x + 1] = IsPassable(nodes[x]) ? 0 : Impassable;
+        costs[grid.Width + 1] = otherCosts[grid.Width + 1] = Impassable;
     }
-}
-
-void PathField::CopyRows(const PathField& source, int firstRow, int endRow)
-{
-    std::copy(source.m_EntryCosts.begin() + firstRow * m_Stride, source.m_EntryCosts.begin() + endRow * m_Stride,
-              m_EntryCosts.begin() + firstRow * m_Stride);
 }
 
 void PathField::AddOpponent(Int2 cell)

@@ -16,13 +16,10 @@ public:
     // Paths lead through closed doors, so that a horde finds the door that it has to break.
     static bool IsPassable(const GridNode& node);
 
-    // Starts over from the grid, without any crowd.
-    void Reset(const Grid<GridNode>& grid);
-    // `Reset` in parts that jobs may share out: `Resize` first, then `ResetRows` for every row of nodes, the border's
-    // too. `CopyRows` takes rows from a field that has them, once it has been resized.
+    // Starting two fields over from the grid, without any crowd, in parts that jobs may share out: `Resize` both
+    // first, then `ResetRows` for every row of nodes, the border's too. The grid is read once for both.
     void Resize(const Grid<GridNode>& grid);
-    void ResetRows(const Grid<GridNode>& grid, int firstRow, int endRow);
-    void CopyRows(const PathField& source, int firstRow, int endRow);
+    static void ResetRows(const Grid<GridNode>& grid, int firstRow, int endRow, PathField& one, PathField& other);
     // A unit of the other side stands in this cell of the grid. Parallel jobs may add at once: the sum is the same in
     // any order.
     void AddOpponent(Int2 cell);
