@@ -82,6 +82,15 @@ public:
         return const_cast<EntityStore*>(this)->Find<T>(entity);
     }
 
+    // Asks the memory for the component, if the entity's slot holds one, ahead of a look-up that would wait for it.
+    template <class T>
+    void Prefetch(Entity entity) const
+    {
+        const ComponentPool& pool = PoolOf(ComponentType::Of<T>());
+        if (pool.Has(entity.Index))
+            Engine::Prefetch(pool.At<T>(entity.Index), sizeof(T));
+    }
+
     // Throws when the entity has no such component.
     template <class T>
     T& Get(Entity entity)
