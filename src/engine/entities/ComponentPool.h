@@ -44,6 +44,13 @@ public:
     {
         return reinterpret_cast<T*>(m_Pages[slot / SlotsPerPage]) + slot % SlotsPerPage;
     }
+    // Cheaper than asking whether the slot has a value: a slot without one may be fetched for nothing.
+    void Prefetch(uint32_t slot, size_t size) const
+    {
+        const std::byte* page = slot < m_Capacity ? m_Pages[slot / SlotsPerPage] : nullptr;
+        if (page)
+            Engine::Prefetch(page + slot % SlotsPerPage * size, size);
+    }
     void* Address(uint32_t slot) const { return m_Pages[slot / SlotsPerPage] + slot % SlotsPerPage * m_Info->Size; }
 
     // Gives the slot a copy of `source`, or the default value when it is null, in place of any that it has.

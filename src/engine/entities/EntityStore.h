@@ -82,13 +82,11 @@ public:
         return const_cast<EntityStore*>(this)->Find<T>(entity);
     }
 
-    // Asks the memory for the component, if the entity's slot holds one, ahead of a look-up that would wait for it.
+    // Asks the memory for the component, ahead of a look-up that would wait for it. Harmless for any entity.
     template <class T>
     void Prefetch(Entity entity) const
     {
-        const ComponentPool& pool = PoolOf(ComponentType::Of<T>());
-        if (pool.Has(entity.Index))
-            Engine::Prefetch(pool.At<T>(entity.Index), sizeof(T));
+        PoolOf(ComponentType::Of<T>()).Prefetch(entity.Index, sizeof(T));
     }
 
     // Throws when the entity has no such component.
