@@ -1,0 +1,58 @@
+#include "support/AfterEachTest.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/ContentFiles.h"
+#include "engine/gfx/Camera.h"
+#include "engine/net/Http.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/widgets/Translator.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+
+std::vector<std::function<void()>>& Resets()
+{
+    static auto& resets = *new std::vector<std::function<void()>>;
+    return resets;
+}
+
+class StartAfresh : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        // What a test left in the scene must not run, draw, take touches or hold assets in the next one.
+        FrameLoop::ShutDown();
+        for (const auto& reset : Resets())
+            reset();
+
+        Camera::Main() = {};
+        Translator::SetLookup({});
+        Http::SetTransport(nullptr);
+
+        // Nor may a test find the content that an earlier one laid over the game's, nor an asset that it loaded and
+        // left cached: an address that a later test overlays would give the old asset.
+        ContentFiles::UnmountAll();
+        ContentFiles::Mount(ContentFiles::BuildFolder() / "content");
+        ContentFiles::Mount(ContentFiles::BuildFolder() / "baked");
+        Assets::DropUnused();
+    }
+};
+
+[[maybe_unused]] const bool s_EachTestStartsAfresh = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new StartAfresh);
+    return true;
+}();
+
+} // namespace
+
+void AfterEachTest(std::function<void()> reset)
+{
+    Resets().push_back(std::move(reset));
+}
+
+} // namespace Testing
