@@ -23,6 +23,13 @@ std::vector<std::function<void()>>& Resets()
 }
 
 class StartAfresh : public testing::EmptyTestEventListener {
+    void OnTestProgramStart(const testing::UnitTest&) override
+    {
+        // A forked child has none of the threads that earlier tests started, such as the one that carries HTTP
+        // requests, so a test that must die runs alone in a process started afresh.
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+    }
+
     void OnTestEnd(const testing::TestInfo&) override
     {
         // What a test left in the scene must not run, draw, take touches or hold assets in the next one.
