@@ -37,6 +37,7 @@ class StartAfresh : public testing::EmptyTestEventListener {
         for (const auto& reset : Resets())
             reset();
 
+        FrameLoop::StartAfresh();
         Camera::Main() = {};
         Translator::SetLookup({});
         Http::SetTransport(nullptr);

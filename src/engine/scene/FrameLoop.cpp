@@ -136,4 +136,14 @@ Signal<>& FrameLoop::OnShutDown()
     return State().ShutDown;
 }
 
+void FrameLoop::StartAfresh()
+{
+    State().UnsteppedSeconds = 0;
+    State().IsQuitRequested = false;
+    Time::s_FrameCount = 0;
+    Time::s_Delta = Time::s_RealDelta = 0;
+    Time::s_Now = Time::s_RealNow = 0;
+    Time::s_Scale = 1;
+}
+
 } // namespace Engine
