@@ -16,6 +16,12 @@ namespace {
 
 using namespace Engine;
 
+Tracked& TheTest()
+{
+    static auto& test = *new Tracked;
+    return test;
+}
+
 std::vector<std::function<void()>>& Resets()
 {
     static auto& resets = *new std::vector<std::function<void()>>;
@@ -33,6 +39,7 @@ class StartAfresh : public testing::EmptyTestEventListener {
     void OnTestEnd(const testing::TestInfo&) override
     {
         // What a test left in the scene must not run, draw, take touches or hold assets in the next one.
+        TheTest().RenewLifetime();
         FrameLoop::ShutDown();
         for (const auto& reset : Resets())
             reset();
@@ -57,6 +64,11 @@ class StartAfresh : public testing::EmptyTestEventListener {
 }();
 
 } // namespace
+
+Owner ThisTest()
+{
+    return TheTest();
+}
 
 void AfterEachTest(std::function<void()> reset)
 {
