@@ -138,6 +138,12 @@ Signal<>& FrameLoop::OnShutDown()
 
 void FrameLoop::StartAfresh()
 {
+    {
+        const std::scoped_lock lock(State().PostedMutex);
+        State().Posted.clear();
+    }
+    // A queued load waits for a later frame than the one that queued it, which would not come for a long time.
+    Assets::DropPendingLoads();
     State().UnsteppedSeconds = 0;
     State().IsQuitRequested = false;
     Time::s_FrameCount = 0;
