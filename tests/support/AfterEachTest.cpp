@@ -22,15 +22,23 @@ Tracked& TheTest()
     return test;
 }
 
-std::vector<std::function<void()>>& Resets()
+struct Resets {
+    std::vector<std::function<void()>> BeforeTheFirst;
+    std::vector<std::function<void()>> AfterEach;
+    std::vector<std::function<void()>> AfterEachLast;
+};
+
+Resets& TheResets()
 {
-    static auto& resets = *new std::vector<std::function<void()>>;
+    static auto& resets = *new Resets;
     return resets;
 }
 
 class StartAfresh : public testing::EmptyTestEventListener {
     void OnTestProgramStart(const testing::UnitTest&) override
     {
+        for (const auto& remember : TheResets().BeforeTheFirst)
+            remember();
         // A forked child has none of the threads that earlier tests started, such as the one that carries HTTP
         // requests, so a test that must die runs alone in a process started afresh.
         GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -41,7 +49,9 @@ class StartAfresh : public testing::EmptyTestEventListener {
         // What a test left in the scene must not run, draw, take touches or hold assets in the next one.
         TheTest().RenewLifetime();
         FrameLoop::ShutDown();
-        for (const auto& reset : Resets())
+        for (const auto& reset : TheResets().AfterEach)
+            reset();
+        for (const auto& reset : TheResets().AfterEachLast)
             reset();
 
         FrameLoop::StartAfresh();
@@ -72,7 +82,13 @@ Owner ThisTest()
 
 void AfterEachTest(std::function<void()> reset)
 {
-    Resets().push_back(std::move(reset));
+    TheResets().AfterEach.push_back(std::move(reset));
+}
+
+void BeforeTheFirstAndAfterEachTest(std::function<void()> before, std::function<void()> after)
+{
+    TheResets().BeforeTheFirst.push_back(std::move(before));
+    TheResets().AfterEachLast.push_back(std::move(after));
 }
 
 } // namespace Testing

@@ -1,16 +1,25 @@
 #include "support/AfterEachTest.h"
 
 #include "battle/core/EntityPool.h"
+#include "battle/core/LevelSystem.h"
+#include "battle/core/TimeSystem.h"
+#include "battle/core/UserDataModifySystem.h"
 #include "game/Account.h"
+#include "game/CenterControlComponent.h"
 #include "game/Game.h"
+#include "game/SpawnQuad.h"
+#include "meta/base/MotherBaseBuilding.h"
+#include "meta/team/EditTeamWindow.h"
+#include "online/TandrelGameInit.h"
 #include "player/UserData.h"
+#include "ui/dialogs/SettingDialog.h"
 
 namespace Testing {
 namespace {
 
 using namespace Gloamrun;
 
-[[maybe_unused]] const bool s_EachTestFindsItsOwnServicesAndPlayer = [] {
+[[maybe_unused]] const bool s_EachTestFindsTheGameAsANewProcessWould = [] {
     AfterEachTest([] {
         // The game's shortcuts to the services of an earlier test, which its end has destroyed, must not reach the
         // next one; a test that makes no services of its own then finds none.
@@ -21,6 +30,17 @@ using namespace Gloamrun;
         Account::Dispose();
         EntityPool::Dispose();
     });
+    // Nor the battle's clock, the shell's and the last level's state, or what the screens keep between visits.
+    KeepAsAtStart(TimeSystem::TimeScale, TimeSystem::DefaultTimeSpeed);
+    KeepAsAtStart(CenterControlComponent::IsLevelStart, CenterControlComponent::IsInLevel,
+                  CenterControlComponent::IsInObserver);
+    KeepAsAtStart(LevelSystem::StartHumanCount, LevelSystem::HumanCount, LevelSystem::ZombieCount,
+                  LevelSystem::DeadCount, LevelSystem::EnemyCount, LevelSystem::LevelAnalyzeData,
+                  LevelSystem::LevelAnalyzeEndLessData);
+    KeepAsAtStart(UserDataModifySystem::BloodRatio, UserDataModifySystem::BrainRatio);
+    KeepAsAtStart(SpawnQuad::Width, SpawnQuad::Height, SpawnQuad::HalfWidth, SpawnQuad::HalfHeight);
+    KeepAsAtStart(MotherBaseBuilding::CanClick, EditTeamWindow::IsEdit, SettingDialog::OnlineVersion,
+                  TandrelGameInit::Products);
     return true;
 }();
 
