@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentFiles.h"
 #include "engine/gfx/Camera.h"
+#include "engine/host/Host.h"
 #include "engine/net/Http.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/widgets/Translator.h"
@@ -58,6 +59,12 @@ class StartAfresh : public testing::EmptyTestEventListener {
         Camera::Main() = {};
         Translator::SetLookup({});
         Http::SetTransport(nullptr);
+        Host::Settings() = {};
+        Host::CloseHandler() = nullptr;
+        Host::SetClipboardText({});
+        Host::ForgetOpenedLinks();
+        Host::OverrideBatteryLevel({});
+        Host::OverrideSystemMemory({});
 
         // Nor may a test find the content that an earlier one laid over the game's, nor an asset that it loaded and
         // left cached: an address that a later test overlays would give the old asset.

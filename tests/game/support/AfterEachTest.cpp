@@ -11,6 +11,7 @@
 #include "meta/base/MotherBaseBuilding.h"
 #include "meta/team/EditTeamWindow.h"
 #include "online/TandrelGameInit.h"
+#include "online/local/StandIn.h"
 #include "player/UserData.h"
 #include "ui/dialogs/SettingDialog.h"
 
@@ -29,6 +30,9 @@ using namespace Gloamrun;
         UserData::Dispose();
         Account::Dispose();
         EntityPool::Dispose();
+        // And the stand-ins for the outside services work again.
+        for (int service = 0; service < static_cast<int>(StandIn::Count); ++service)
+            StandIns::SetFault(static_cast<StandIn>(service), Fault::None);
     });
     // Nor the battle's clock, the shell's and the last level's state, or what the screens keep between visits.
     KeepAsAtStart(TimeSystem::TimeScale, TimeSystem::DefaultTimeSpeed);
