@@ -22,6 +22,7 @@
 #include "player/progress/AchievementBase.h"
 #include "player/progress/PictorialBook.h"
 #include "player/progress/Quest.h"
+#include "support/AfterEachTest.h"
 
 namespace Gloamrun {
 namespace {
@@ -150,7 +151,7 @@ TEST_F(PlayerRules, UpgradesAddUpUnlockLinesAndKeepTheLevelsDifficulty)
     lines[2].UnlockLevel = 2;
     Edit<VariableDatabase>().DefaultStatValue[StatType::BloodMaxLimit] = 100;
     std::vector<int> announced;
-    PlayerEvents::UpgradeAnnounced.Add(Forever,
+    PlayerEvents::UpgradeAnnounced.Add(Testing::ThisTest(),
                                        [&](const UpgradeEffectConfig& unlocked) { announced.push_back(unlocked.Id); });
 
     UserData& player = Testing::MakeNewPlayer();
