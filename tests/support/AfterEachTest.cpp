@@ -2,6 +2,8 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentFiles.h"
+#include "engine/flowchart/MenuDialog.h"
+#include "engine/flowchart/StoryText.h"
 #include "engine/gfx/Camera.h"
 #include "engine/host/Host.h"
 #include "engine/net/Http.h"
@@ -58,6 +60,8 @@ class StartAfresh : public testing::EmptyTestEventListener {
         FrameLoop::StartAfresh();
         Camera::Main() = {};
         Translator::SetLookup({});
+        StoryText::SetLookup({});
+        MenuDialog::SetTemplate({});
         Http::SetTransport(nullptr);
         Host::Settings() = {};
         Host::CloseHandler() = nullptr;
