@@ -10,6 +10,9 @@
 #include "game/SpawnQuad.h"
 #include "meta/base/MotherBaseBuilding.h"
 #include "meta/team/EditTeamWindow.h"
+#include "online/Device.h"
+#include "online/PluginHost.h"
+#include "online/QuorvexAdsSDK.h"
 #include "online/TandrelGameInit.h"
 #include "online/local/StandIn.h"
 #include "player/UserData.h"
@@ -33,6 +36,8 @@ using namespace Gloamrun;
         // And the stand-ins for the outside services work again.
         for (int service = 0; service < static_cast<int>(StandIn::Count); ++service)
             StandIns::SetFault(static_cast<StandIn>(service), Fault::None);
+        // As do the phone's plugins that a test replaced.
+        PluginHost::Install(nullptr);
     });
     // Nor the battle's clock, the shell's and the last level's state, or what the screens keep between visits.
     KeepAsAtStart(TimeSystem::TimeScale, TimeSystem::DefaultTimeSpeed);
@@ -43,6 +48,11 @@ using namespace Gloamrun;
                   LevelSystem::LevelAnalyzeEndLessData);
     KeepAsAtStart(UserDataModifySystem::BloodRatio, UserDataModifySystem::BrainRatio);
     KeepAsAtStart(SpawnQuad::Width, SpawnQuad::Height, SpawnQuad::HalfWidth, SpawnQuad::HalfHeight);
+    KeepAsAtStart(QuorvexAdsCallback::RewardVerifyCompleteCallback, QuorvexAdsCallback::InterstitialShowCallback,
+                  QuorvexAdsCallback::RewardVideoErrorCallback, QuorvexAdsCallback::RewardVideoFailedCallback);
+    const auto vibrates = std::make_shared<bool>();
+    BeforeTheFirstAndAfterEachTest([vibrates] { *vibrates = Device::GetVibratorEnabled(); },
+                                   [vibrates] { Device::SetVibratorEnabled(*vibrates); });
     KeepAsAtStart(MotherBaseBuilding::CanClick, EditTeamWindow::IsEdit, SettingDialog::OnlineVersion,
                   TandrelGameInit::Products);
     return true;
