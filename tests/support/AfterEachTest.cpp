@@ -6,6 +6,7 @@
 #include "engine/flowchart/StoryText.h"
 #include "engine/gfx/Camera.h"
 #include "engine/host/Host.h"
+#include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/widgets/Translator.h"
@@ -58,6 +59,7 @@ class StartAfresh : public testing::EmptyTestEventListener {
             reset();
 
         FrameLoop::StartAfresh();
+        Input::Forget();
         Camera::Main() = {};
         Translator::SetLookup({});
         StoryText::SetLookup({});
