@@ -327,7 +327,7 @@ TEST_F(PlayerRules, LimitedLevelsComeAndGoInTheirOwnChapter)
 TEST_F(PlayerRules, DailyRulesWaitForNetworkTimeAndTurnAtMidnight)
 {
     UserWorld& world = Player().UserWorld;
-    StartRoutine(Forever, DailyReset::TimeCheck());
+    StartRoutine(Testing::ThisTest(), DailyReset::TimeCheck());
     const auto isNewDay = [&] {
         world.DailyReset.RemainFreeDiamondClaimCount = 0;
         world.DailyReset.AddCount("bought", 1);

@@ -295,6 +295,7 @@ TEST_F(Scene, RoutinesEndWithTheirHostTheirOwnStopOrAnError)
 
 TEST(Signal, RunsASnapshotAndSkipsListenersWhoseOwnerIsGone)
 {
+    TakeTrace(); // of earlier tests in the same process
     Signal<int> signal;
     auto owner = std::make_unique<Tracked>();
     ListenerId second{};
