@@ -60,9 +60,10 @@ const CallForHelp* FindNearestCallHelp(Vec2 position)
 FindTargetDataStruct AnswerCallForHelp(const World& world, Vec2 position, int teamId)
 {
     FindTargetDataStruct found;
+    const TargetSearch::Hostiles hostiles(teamId);
     const auto showsNobody = [&](int quadrant) {
-        TargetSearch::FindVisibleTarget(world, quadrant, position, teamId, found);
-        return !found.CloserEntity;
+        TargetSearch::FindVisibleTarget(world, hostiles, quadrant, position, found);
+        return !found.Closer;
     };
     if (const CallForHelp* call = FindNearestCallHelp(position)) {
         const int callQuadrant = QuadrantSystem::GetQuadrantPosHashMapKey(call->WorldPos);
@@ -75,10 +76,11 @@ FindTargetDataStruct AnswerCallForHelp(const World& world, Vec2 position, int te
 FindTargetDataStruct LookAround(const World& world, Vec2 position, int teamId)
 {
     FindTargetDataStruct found;
+    const TargetSearch::Hostiles hostiles(teamId);
     const int ownQuadrant = QuadrantSystem::GetQuadrantPosHashMapKey(position);
     for (const Int2 offset : LookOrder) {
         const int quadrant = QuadrantSystem::GetNeighborQuadrantHashMapKey(ownQuadrant, offset.x, offset.y);
-        TargetSearch::FindVisibleTarget(world, quadrant, position, teamId, found);
+        TargetSearch::FindVisibleTarget(world, hostiles, quadrant, position, found);
     }
     return found;
 }
@@ -93,8 +95,8 @@ bool IsTimeToLook(AttackEvaluate& attack)
 
 void Aim(AttackEvaluate& attack, const FindTargetDataStruct& found, bool updatePos)
 {
-    attack.Target = found.CloserEntity;
-    attack.Pos = MapSystem::PathFindingGrid.GetXY(found.CloserEntityPos);
+    attack.Target = found.CloserEntity();
+    attack.Pos = MapSystem::PathFindingGrid.GetXY(found.CloserEntityPos());
     attack.UpdatePos = updatePos;
 }
 
@@ -106,13 +108,13 @@ void ScoreHumanAttacks(World& world)
         if (hub.ActionType != ActionType::Attack)
             found = AnswerCallForHelp(world, position.Value, team.Value);
 
-        if (found.CloserEntity) {
+        if (found.Closer) {
             attack.Score = AnsweredCallScore;
             unit.Offensive += OffensiveGainedPerCall;
         } else if (IsTimeToLook(attack)) {
             found = LookAround(world, position.Value, team.Value);
             const float nearness = 1 - Clamp01(std::sqrt(found.ClosetDistance) / HumanSightRange);
-            attack.Score = found.CloserEntity ? Clamp01(unit.Offensive * nearness) : 0;
+            attack.Score = found.Closer ? Clamp01(unit.Offensive * nearness) : 0;
         } else {
             return;
         }
@@ -136,11 +138,12 @@ void ScoreAlerts(World& world)
 FindTargetDataStruct SniffOutPrey(Vec2 center, int teamId, int missCount)
 {
     FindTargetDataStruct found;
-    const auto search = [&](int quadrant) { TargetSearch::FindTargetForWeight(quadrant, center, teamId, found); };
+    const TargetSearch::Hostiles hostiles(teamId);
+    const auto search = [&](int quadrant) { TargetSearch::FindTargetForWeight(hostiles, quadrant, center, found); };
     const int centerQuadrant = QuadrantSystem::GetQuadrantPosHashMapKey(center);
     search(centerQuadrant);
     ForEachQuadrant(centerQuadrant, 1, search);
-    for (int ring = 2; ring <= std::min(missCount, FarthestZombieRing) && !found.CloserEntity; ++ring)
+    for (int ring = 2; ring <= std::min(missCount, FarthestZombieRing) && !found.Closer; ++ring)
         ForEachQuadrant(centerQuadrant, ring, search);
     return found;
 }
@@ -167,9 +170,9 @@ void ScoreZombieAttacks(World& world)
             SniffOutPrey(order ? order->Value : position.Value, team.Value, attack.MissCount);
         const bool isAttacking = world.Has<AttackAction>(zombie);
         if (!isAttacking)
-            attack.Score = found.CloserEntity ? ZombieScoreAt(found.ClosetDistance) : 0;
-        attack.MissCount = found.CloserEntity || isAttacking ? 0 : attack.MissCount + 1;
-        Aim(attack, found, found.CloserUpdateTargetPos);
+            attack.Score = found.Closer ? ZombieScoreAt(found.ClosetDistance) : 0;
+        attack.MissCount = found.Closer || isAttacking ? 0 : attack.MissCount + 1;
+        Aim(attack, found, found.CloserUpdateTargetPos());
     };
     world.Query<AttackEvaluate, const PositionData, const TeamId>()
         .All<ZombieData, AttackData>()

@@ -9,19 +9,61 @@
 namespace Gloamrun::TargetSearch {
 namespace {
 
+const QuadrantData& RecordOf(const QuadrantData& entry)
+{
+    return entry;
+}
+
+const QuadrantData& RecordOf(const HostileEntry& entry)
+{
+    return QuadrantSystem::QuadrantNativeMultiHashMap.Entries()[entry.Record];
+}
+
+// A hostile map holds only enemies.
+bool IsEnemy(const HostileEntry&, int)
+{
+    return true;
+}
+
+bool IsEnemy(const QuadrantData& entry, int teamId)
+{
+    return GameUtility::IsAgainst(teamId, entry.TeamId);
+}
+
+// As `QuadrantData::Distance`.
+float DistanceTo(const HostileEntry& entry, Vec2 point)
+{
+    if (entry.IsBox)
+        return RecordOf(entry).DistanceToBox(point);
+    return std::sqrt(DistanceSquared(entry.Pos, point)) - entry.Radius;
+}
+
+float DistanceTo(const QuadrantData& entry, Vec2 point)
+{
+    return entry.Distance(point);
+}
+
 // The costly test comes last, and only for an entry that would win.
 template <class Test>
-void FindNearest(int quadrantKey, Vec2 selfPos, int teamId, FindTargetDataStruct& found, const Test& qualifies)
+void FindNearest(const Hostiles& hostiles, int quadrantKey, Vec2 selfPos, FindTargetDataStruct& found,
+                 const Test& qualifies)
 {
-    for (const QuadrantData& entry : QuadrantSystem::QuadrantsHostileTo(teamId).At(quadrantKey)) {
+    hostiles.ForEachIn(quadrantKey, [&](const auto& entry) {
         const float distanceSquared = DistanceSquared(selfPos, entry.Pos);
-        const bool isNearer = !found.CloserEntity || distanceSquared < found.ClosetDistance;
-        if (isNearer && GameUtility::IsAgainst(teamId, entry.TeamId) && qualifies(entry))
-            found = {entry.Entity, distanceSquared, entry.Pos, entry.UpdatePos, found.AtkScore};
-    }
+        const bool isNearer = !found.Closer || distanceSquared < found.ClosetDistance;
+        if (isNearer && IsEnemy(entry, hostiles.TeamId()) && qualifies(RecordOf(entry)))
+            found = {&RecordOf(entry), distanceSquared, found.AtkScore};
+    });
 }
 
 } // namespace
+
+Hostiles::Hostiles(int teamId) : m_Map(QuadrantSystem::QuadrantsHostileTo(teamId)), m_TeamId(teamId) {}
+
+std::span<const QuadrantData> Hostiles::AllAt(int quadrantKey)
+{
+    return QuadrantSystem::QuadrantNativeMultiHashMap.At(quadrantKey);
+}
 
 float GetTargetFinalScore(float distance, float weight)
 {
@@ -32,24 +74,25 @@ float GetTargetFinalScore(float distance, float weight)
     return weight * std::max(1.0f, distance <= CloseRange ? (4 - distance) * 3 : 7 - distance);
 }
 
-void FindTargetForWeight(int quadrantKey, Vec2 selfPos, int teamId, FindTargetDataStruct& found)
+void FindTargetForWeight(const Hostiles& hostiles, int quadrantKey, Vec2 selfPos, FindTargetDataStruct& found)
 {
-    for (const QuadrantData& entry : QuadrantSystem::QuadrantsHostileTo(teamId).At(quadrantKey)) {
-        const float distance = entry.Distance(selfPos);
+    hostiles.ForEachIn(quadrantKey, [&](const auto& entry) {
+        const float distance = DistanceTo(entry, selfPos);
         const float score = GetTargetFinalScore(distance, entry.AtkWeight);
-        if ((!found.CloserEntity || score > found.AtkScore) && GameUtility::IsAgainst(teamId, entry.TeamId))
-            found = {entry.Entity, distance, entry.Pos, entry.UpdatePos, score};
-    }
+        if ((!found.Closer || score > found.AtkScore) && IsEnemy(entry, hostiles.TeamId()))
+            found = {&RecordOf(entry), distance, score};
+    });
 }
 
-void FindTarget(int quadrantKey, Vec2 selfPos, int teamId, FindTargetDataStruct& found)
+void FindTarget(const Hostiles& hostiles, int quadrantKey, Vec2 selfPos, FindTargetDataStruct& found)
 {
-    FindNearest(quadrantKey, selfPos, teamId, found, [](const QuadrantData&) { return true; });
+    FindNearest(hostiles, quadrantKey, selfPos, found, [](const QuadrantData&) { return true; });
 }
 
-void FindVisibleTarget(const World& world, int quadrantKey, Vec2 selfPos, int teamId, FindTargetDataStruct& found)
+void FindVisibleTarget(const World& world, const Hostiles& hostiles, int quadrantKey, Vec2 selfPos,
+                       FindTargetDataStruct& found)
 {
-    FindNearest(quadrantKey, selfPos, teamId, found, [&](const QuadrantData& entry) {
+    FindNearest(hostiles, quadrantKey, selfPos, found, [&](const QuadrantData& entry) {
         return !world.Has<ZombieStealth>(entry.Entity) &&
                QuadrantSystem::CanSeeSomeOne(MapSystem::WallGrid, selfPos, entry.Pos);
     });

@@ -1,5 +1,6 @@
 #include "battle/core/CellMap.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace Gloamrun {
@@ -10,7 +11,7 @@ void CellIndex::Build(std::span<int> keys)
         m_Slots[slot] = {};
     m_UsedSlots.clear();
 
-    const uint32_t slotsNeeded = std::bit_ceil(static_cast<uint32_t>(keys.size()) * 2);
+    const uint32_t slotsNeeded = std::bit_ceil(std::max(static_cast<uint32_t>(keys.size()) * 2, KeysPerRun));
     if (slotsNeeded > m_Slots.size()) {
         m_Slots.resize(slotsNeeded);
         m_Shift = std::countl_zero(slotsNeeded) + 1;

@@ -29,18 +29,24 @@ public:
     size_t SlotCount() const { return m_Slots.size(); }
 
 private:
+    // Runs of neighbouring keys, such as the cells of a row, hash to neighbouring slots, so that a search of the cells
+    // round a point reads a few cache lines of the table instead of one for each cell.
+    static constexpr uint32_t KeysPerRun = 4;
+
     uint32_t SlotOf(int key) const
     {
         constexpr uint32_t GoldenRatio = 0x9E3779B9u;
-        uint32_t slot = static_cast<uint32_t>(key) * GoldenRatio >> m_Shift;
+        const uint32_t bits = static_cast<uint32_t>(key);
+        const uint32_t runStart = (bits / KeysPerRun * GoldenRatio >> m_Shift) & ~(KeysPerRun - 1);
+        uint32_t slot = runStart | (bits & (KeysPerRun - 1));
         while (m_Slots[slot].Count != 0 && m_Slots[slot].Key != key)
             slot = (slot + 1) & (UINT32_MAX >> m_Shift);
         return slot;
     }
 
-    // An open-addressed table that is never more than half full.
-    std::vector<Range> m_Slots = std::vector<Range>(2);
-    int m_Shift = 31;
+    // An open-addressed table that is never more than half full, with room for one run at least.
+    std::vector<Range> m_Slots = std::vector<Range>(KeysPerRun);
+    int m_Shift = 30;
     std::vector<uint32_t> m_UsedSlots;
 };
 
@@ -157,17 +163,22 @@ public:
     template <class Other, class KeyOf>
     void SortAfter(const CellMap<Other>& full, size_t count, const KeyOf& keyOf)
     {
-        for (const uint32_t slot : m_TrimmedSlots)
+        for (const uint32_t slot : m_TrimmedSlots) {
             m_LaterCounts[slot] = 0;
+            m_IsTrimmed[slot / 64] = 0;
+        }
         m_TrimmedSlots.clear();
         m_Index = &full.Index();
         m_Places = &full.Places();
         m_Count = std::min(count, m_Places->size());
         m_LaterCounts.resize(m_Index->SlotCount());
+        m_IsTrimmed.resize((m_Index->SlotCount() + 63) / 64);
         for (size_t number = m_Count; number < m_Places->size(); ++number) {
             const uint32_t slot = m_Index->FindSlot(keyOf(number));
-            if (m_LaterCounts[slot]++ == 0)
+            if (m_LaterCounts[slot]++ == 0) {
                 m_TrimmedSlots.push_back(slot);
+                m_IsTrimmed[slot / 64] |= uint64_t{1} << slot % 64;
+            }
         }
         m_Entries.resize(m_Places->size());
     }
@@ -188,7 +199,9 @@ public:
         const CellIndex::Range& range = m_Index->AtSlot(slot);
         if (range.Count == 0 || slot >= m_LaterCounts.size())
             return {};
-        return {m_Entries.data() + range.Begin, static_cast<size_t>(range.Count - m_LaterCounts[slot])};
+        const bool isTrimmed = m_IsTrimmed[slot / 64] >> slot % 64 & 1;
+        return {m_Entries.data() + range.Begin,
+                static_cast<size_t>(range.Count - (isTrimmed ? m_LaterCounts[slot] : 0))};
     }
 
 private:
@@ -198,6 +211,9 @@ private:
     std::vector<Entry> m_Entries;
     // By slot of the shared table: how many entries of later numbers end the cell.
     std::vector<int> m_LaterCounts;
+    // A bit for each slot whose count above is not 0. It fits a processor's nearest cache, where the counts do not,
+    // and few cells hold later numbers.
+    std::vector<uint64_t> m_IsTrimmed;
     std::vector<uint32_t> m_TrimmedSlots;
 };
 

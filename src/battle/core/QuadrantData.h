@@ -13,7 +13,6 @@ struct QuadrantData {
     bool UpdatePos = false; // It moves, which only units do.
     float AtkWeight = 0;
     Gloamrun::BoundsData BoundsData{};
-    Quat Rotation{1, 0, 0, 0};
 
     bool IsUnit() const { return UpdatePos; }
 
@@ -33,6 +32,16 @@ struct QuadrantData {
         const float toCorner = LengthSquared(glm::min(glm::abs(toMin), glm::abs(toMax)));
         return std::sqrt(std::min(DistanceSquared(Pos, point), toCorner));
     }
+};
+
+// What a target search reads of an entry of a team's hostile map, kept small so that a search reads few cache lines.
+// The entry's record lies at `Record` in the quadrant map, in the same quadrant.
+struct HostileEntry {
+    Vec2 Pos{};
+    float Radius = 0; // Of a circle.
+    float AtkWeight = 0;
+    int Record = 0;
+    bool IsBox = false;
 };
 
 } // namespace Gloamrun

@@ -23,7 +23,7 @@ constexpr int TeamCount = Constant::Human2TeamId + 1;
 constexpr size_t RecordsWorthThreads = 500;
 constexpr int RecordsPerCopyBatch = 256;
 
-std::array<CellMap<QuadrantData>, TeamCount> quadrantsHostileToTeam;
+std::array<CellMap<HostileEntry>, TeamCount> quadrantsHostileToTeam;
 std::array<bool, TeamCount> isTeamPresent;
 // By the slot of the building's entity.
 CellMap<Entity> enemyInBuilding;
@@ -62,13 +62,13 @@ void QuadrantSystem::ReleaseMemory()
     enemyInBuilding = {};
     m_Records = {};
     m_Keys = {};
-    m_Agents = {};
+    m_Neighbors = {};
 }
 
-const CellMap<QuadrantData>& QuadrantSystem::QuadrantsHostileTo(int teamId)
+const CellMap<HostileEntry>* QuadrantSystem::QuadrantsHostileTo(int teamId)
 {
     const bool hasOwnMap = teamId >= 0 && teamId < TeamCount && isTeamPresent[teamId];
-    return hasOwnMap ? quadrantsHostileToTeam[teamId] : QuadrantNativeMultiHashMap;
+    return hasOwnMap ? &quadrantsHostileToTeam[teamId] : nullptr;
 }
 
 std::span<const Entity> QuadrantSystem::EnemyInBuilding(Entity building)
@@ -174,43 +174,43 @@ void QuadrantSystem::CollectUnits()
 {
     auto units = m_World
                      .Query<const UnitData, const PositionData, const ORCAAgent, const TeamId, const AttackWeight,
-                            const BoundsData, const RotationData>()
+                            const BoundsData>()
+                     .All<RotationData>()
                      .None<Dead>();
     m_Records.resize(units.Count());
     m_Keys.resize(m_Records.size());
-    m_Agents.resize(m_Records.size());
+    m_Neighbors.resize(m_Records.size());
     units.ForEachParallel([this](QueryRow row, const UnitData& unit, const PositionData& position,
                                  const ORCAAgent& agent, const TeamId& team, const AttackWeight& weight,
-                                 const BoundsData& bounds, const RotationData& rotation) {
+                                 const BoundsData& bounds) {
         const Vec3 at = position.Value;
-        m_Records[row.Index] = {row.Entity, at, unit.UnitType, team.Value, true, weight.Weight, bounds, rotation.Value};
+        m_Records[row.Index] = {row.Entity, at, unit.UnitType, team.Value, true, weight.Weight, bounds};
         m_Keys[row.Index] = {GetQuadrantPosHashMapKey(at), GetStandardPosHashMapKey(at), team.Value};
-        m_Agents[row.Index] = agent;
+        m_Neighbors[row.Index] = {row.Entity, agent.teamId, agent.position_, agent.velocity_, agent.radius_};
     });
 }
 
 void QuadrantSystem::CollectDoorsAndTargets()
 {
     const auto collect = [this](Entity entity, const WorldTransform& transform, const TeamId& team,
-                                const AttackWeight& weight, const BoundsData& bounds, const RotationData& rotation) {
+                                const AttackWeight& weight, const BoundsData& bounds) {
         const DoorData* door = m_World.Find<DoorData>(entity);
         const Vec3 at = transform.Position();
         const Vec3 attackPoint = door ? door->AttackWorldPos : at;
-        m_Records.push_back(
-            {entity, attackPoint, UnitType::Other, team.Value, false, weight.Weight, bounds, rotation.Value});
+        m_Records.push_back({entity, attackPoint, UnitType::Other, team.Value, false, weight.Weight, bounds});
         m_Keys.push_back({GetQuadrantPosHashMapKey(at), GetStandardPosHashMapKey(at), team.Value});
     };
     const auto fixtures = [this] {
-        return m_World
-            .Query<const WorldTransform, const TeamId, const AttackWeight, const BoundsData, const RotationData>()
+        return m_World.Query<const WorldTransform, const TeamId, const AttackWeight, const BoundsData>()
+            .All<RotationData>()
             .None<DestroyTag>();
     };
     fixtures().All<DoorData>().ForEach(collect);
     fixtures().Any<Target, GoalTarget>().None<UnitData, DoorData>().ForEach(collect);
 }
 
-// Each map sorts its keys in a job of its own. The maps of quadrants sort quickly, and copy their entries in the same
-// job while the maps of cells are still sorting; those copy theirs in batches after.
+// Each map sorts its keys in a job of its own; then all copy their entries in batches. A hostile map's entry points at
+// its record in the quadrant map, so it can only be made once that map has sorted.
 void QuadrantSystem::FillMaps()
 {
     enum Job { ByCell, ByQuadrant, FirstTeam, JobCount = FirstTeam + TeamCount };
@@ -223,25 +223,35 @@ void QuadrantSystem::FillMaps()
         if (job == ByCell) {
             EntityNativeMultiHashMap.SortFrom(m_Records.size(), cellOf);
             // The units come first among the records.
-            ORCAAgentNativeMultiHashMap.SortAfter(EntityNativeMultiHashMap, m_Agents.size(), cellOf);
+            ORCAAgentNativeMultiHashMap.SortAfter(EntityNativeMultiHashMap, m_Neighbors.size(), cellOf);
         } else if (job == ByQuadrant) {
             QuadrantNativeMultiHashMap.SortFrom(m_Records.size(), quadrantOf);
         } else {
-            FillHostileMap(job - FirstTeam);
+            SortHostileMap(job - FirstTeam);
         }
     });
 
-    const auto neighborOf = [this](size_t index) { return ORCANeighbor{m_Records[index].Entity, m_Agents[index]}; };
+    const auto neighborOf = [this](size_t index) -> const ORCANeighbor& { return m_Neighbors[index]; };
+    const auto hostileOf = [this](size_t index) {
+        const QuadrantData& record = m_Records[index];
+        return HostileEntry{Vec2(record.Pos), record.BoundsData.Radius, record.AtkWeight,
+                            QuadrantNativeMultiHashMap.Places()[index],
+                            record.BoundsData.BoundsType != BoundsType::Circle};
+    };
     const int count = static_cast<int>(m_Records.size());
     Jobs::ForBatches(count, isSmall ? count : RecordsPerCopyBatch, [&](int begin, int end) {
         EntityNativeMultiHashMap.PlaceFrom(begin, end, recordOf);
         QuadrantNativeMultiHashMap.PlaceFrom(begin, end, recordOf);
         // Doors and targets come after the units and have no agent: the map stops short of them.
         ORCAAgentNativeMultiHashMap.PlaceFrom(begin, end, neighborOf);
+        for (int teamId = 0; teamId < TeamCount; ++teamId) {
+            if (isTeamPresent[teamId])
+                quadrantsHostileToTeam[teamId].PlaceFrom(begin, end, hostileOf);
+        }
     });
 }
 
-void QuadrantSystem::FillHostileMap(int teamId) const
+void QuadrantSystem::SortHostileMap(int teamId) const
 {
     isTeamPresent[teamId] = std::ranges::find(m_Keys, teamId, &Keys::TeamId) != m_Keys.end();
     if (!isTeamPresent[teamId])
@@ -250,9 +260,7 @@ void QuadrantSystem::FillHostileMap(int teamId) const
         const Keys& keys = m_Keys[index];
         return GameUtility::IsAgainst(teamId, keys.TeamId) ? std::optional(keys.Quadrant) : std::nullopt;
     };
-    CellMap<QuadrantData>& map = quadrantsHostileToTeam[teamId];
-    map.SortFrom(m_Records.size(), quadrantIfHostile);
-    map.PlaceFrom(0, m_Records.size(), [this](size_t index) -> const QuadrantData& { return m_Records[index]; });
+    quadrantsHostileToTeam[teamId].SortFrom(m_Records.size(), quadrantIfHostile);
 }
 
 } // namespace Gloamrun

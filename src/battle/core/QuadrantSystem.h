@@ -11,9 +11,13 @@ namespace Gloamrun {
 
 enum class Walkability : uint8_t { OffMap, Blocked, Walkable };
 
+// What avoidance reads of a unit's agent when another unit avoids it.
 struct ORCANeighbor {
     Engine::Entity Entity;
-    ORCAAgent Agent{};
+    int TeamId = 0;
+    Vec2 Position{};
+    Vec2 Velocity{};
+    float Radius = 0;
 };
 
 // Rebuilds the spatial hash at the start of each frame: who stands in which 5-unit quadrant, in which 1-unit cell and
@@ -53,9 +57,9 @@ public:
         return static_cast<int>(map.At(key).size());
     }
 
-    // The quadrant map without the team's friends, so that a search in a horde does not walk over the horde. For a
-    // team that has nobody in the hash it is the whole map, so a search still has to test each entry's team.
-    static const CellMap<QuadrantData>& QuadrantsHostileTo(int teamId);
+    // The quadrant map without the team's friends, so that a search in a horde does not walk over the horde. Null
+    // for a team that has nobody in the hash: its searches go over the whole quadrant map and test each entry's team.
+    static const CellMap<HostileEntry>* QuadrantsHostileTo(int teamId);
 
     // The player's enemies among the humans in the building.
     static std::span<const Entity> EnemyInBuilding(Entity building);
@@ -74,7 +78,7 @@ public:
     static inline CellMap<QuadrantData> QuadrantNativeMultiHashMap;
     // By 1-unit cell.
     static inline CellMap<QuadrantData> EntityNativeMultiHashMap;
-    // The units of the one above, with their agents.
+    // The units of the one above, as avoidance sees them.
     static inline LeadingCellMap<ORCANeighbor> ORCAAgentNativeMultiHashMap;
     // These two outlast their level, until the next one starts.
     static inline std::vector<BuildingInfo> BuildingInfos;
@@ -95,13 +99,13 @@ private:
     void CollectUnits();
     void CollectDoorsAndTargets();
     void FillMaps();
-    void FillHostileMap(int teamId) const;
+    void SortHostileMap(int teamId) const;
 
     World& m_World;
-    // All three by the same index. The units come first, and only they have agents.
+    // All three by the same index. The units come first, and only they are neighbours in avoidance.
     std::vector<QuadrantData> m_Records;
     std::vector<Keys> m_Keys;
-    std::vector<ORCAAgent> m_Agents;
+    std::vector<ORCANeighbor> m_Neighbors;
 };
 
 } // namespace Gloamrun

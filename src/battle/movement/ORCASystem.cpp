@@ -31,11 +31,11 @@ WayOut OverALeg(Vec2 offset, Vec2 relativeVelocity, float reach, float side)
     return {boundary, boundary * glm::dot(relativeVelocity, boundary) - relativeVelocity};
 }
 
-WayOut FindWayOut(const ORCAAgent& agent, const ORCAAgent& mate, float deltaTime)
+WayOut FindWayOut(const ORCAAgent& agent, const ORCANeighbor& mate, float deltaTime)
 {
-    const Vec2 offset = mate.position_ - agent.position_;
-    const Vec2 relativeVelocity = agent.velocity_ - mate.velocity_;
-    const float reach = agent.radius_ + mate.radius_;
+    const Vec2 offset = mate.Position - agent.position_;
+    const Vec2 relativeVelocity = agent.velocity_ - mate.Velocity;
+    const float reach = agent.radius_ + mate.Radius;
     // Two that overlap are to be apart after this frame.
     if (LengthSquared(offset) <= reach * reach)
         return OverTheTip(relativeVelocity - offset / deltaTime, reach / deltaTime);
@@ -48,7 +48,7 @@ WayOut FindWayOut(const ORCAAgent& agent, const ORCAAgent& mate, float deltaTime
 }
 
 // Each of the two takes half of the avoiding.
-ORCALine ComputeORCALine(const ORCAAgent& agent, const ORCAAgent& mate, float deltaTime)
+ORCALine ComputeORCALine(const ORCAAgent& agent, const ORCANeighbor& mate, float deltaTime)
 {
     const WayOut wayOut = FindWayOut(agent, mate, deltaTime);
     return {wayOut.Boundary, agent.velocity_ + wayOut.Change * 0.5f};
@@ -60,9 +60,9 @@ Vec2 ComputeNewVelocity(Entity entity, const ORCAAgent& agent, float deltaTime)
     size_t count = 0;
     const int cell = QuadrantSystem::GetStandardPosHashMapKey(agent.position_);
     for (const ORCANeighbor& neighbor : QuadrantSystem::ORCAAgentNativeMultiHashMap.At(cell)) {
-        if (neighbor.Agent.teamId != agent.teamId || neighbor.Entity == entity)
+        if (neighbor.TeamId != agent.teamId || neighbor.Entity == entity)
             continue;
-        lines[count++] = ComputeORCALine(agent, neighbor.Agent, deltaTime);
+        lines[count++] = ComputeORCALine(agent, neighbor, deltaTime);
         if (count == std::size(lines))
             break;
     }

@@ -33,8 +33,7 @@ public:
 } // namespace
 
 // Slot 0 belongs to the null handle and is never given out.
-EntityStore::EntityStore()
-    : m_Pools(std::make_unique<ComponentPool[]>(MaxPools)), m_Versions(1), m_SlotPools(PoolWordsPerSlot)
+EntityStore::EntityStore() : m_Pools(std::make_unique<ComponentPool[]>(MaxPools)), m_Versions(1), m_SlotPools(1)
 {
     m_Pools[LivingPool].SetType(ComponentType::Of<Living>());
 }
@@ -68,8 +67,8 @@ Entity EntityStore::TakeSlot(bool isPacked)
     std::pop_heap(freeSlots.begin(), freeSlots.end(), std::greater<>());
     const uint32_t slot = freeSlots.back();
     freeSlots.pop_back();
-    if (slot >= m_SlotPools.size() / PoolWordsPerSlot)
-        m_SlotPools.resize((slot / ComponentPool::SlotsPerWord + 1) * ComponentPool::SlotsPerWord * PoolWordsPerSlot);
+    if (slot >= m_SlotPools.size())
+        m_SlotPools.resize((slot / ComponentPool::SlotsPerWord + 1) * ComponentPool::SlotsPerWord);
     return {slot, m_Versions[slot]};
 }
 
@@ -137,15 +136,17 @@ void EntityStore::DestroyAll()
     // A slot that a command has reserved becomes an entity all the same, and needs its record of pools.
     const size_t freeSlots = m_FreeSlots[0].size() + m_FreeSlots[1].size();
     if (freeSlots + 1 == m_Versions.size())
-        m_SlotPools = std::vector<uint64_t>(PoolWordsPerSlot);
+        m_SlotPools = std::vector<uint64_t>(1);
 }
 
 void EntityStore::DestroySlot(uint32_t slot)
 {
-    uint64_t* pools = &m_SlotPools[slot * PoolWordsPerSlot];
-    for (uint32_t word = 0; word < PoolWordsPerSlot; ++word) {
-        for (; pools[word] != 0; pools[word] &= pools[word] - 1)
-            m_Pools[word * ComponentPool::SlotsPerWord + std::countr_zero(pools[word])].Erase(slot);
+    for (uint64_t& groups = m_SlotPools[slot]; groups != 0; groups &= groups - 1) {
+        const uint32_t first = std::countr_zero(groups) * PoolsPerGroup;
+        for (uint32_t pool = std::max(first, LivingPool + 1); pool < first + PoolsPerGroup; ++pool) {
+            if (m_Pools[pool].Has(slot))
+                m_Pools[pool].Erase(slot);
+        }
     }
     m_Pools[LivingPool].Erase(slot);
     ++m_Versions[slot];
@@ -169,10 +170,8 @@ void* EntityStore::Add(Entity entity, ComponentType type, const void* valueOrNul
 void EntityStore::Remove(Entity entity, ComponentType type)
 {
     BeginChange();
-    if (Has(entity, type)) {
+    if (Has(entity, type))
         m_Pools[type.Info->PoolIndex].Erase(entity.Index);
-        Left(entity.Index, type.Info->PoolIndex);
-    }
 }
 
 ComponentPool& EntityStore::OpenNewPool(ComponentType type)

@@ -137,7 +137,8 @@ private:
 
     static constexpr uint32_t LivingPool = 1;
     static constexpr uint32_t MaxPools = 1024;
-    static constexpr uint32_t PoolWordsPerSlot = MaxPools / ComponentPool::SlotsPerWord;
+    // Each bit of a slot's record stands for a group of this many pools.
+    static constexpr uint32_t PoolsPerGroup = MaxPools / 64;
 
     const ComponentPool& PoolOf(ComponentType type) const { return m_Pools[type.Info->PoolIndex]; }
     ComponentPool& OpenPool(ComponentType type)
@@ -156,17 +157,8 @@ private:
     Entity TakeSlot(bool isPacked);
     void CreateReserved(Entity entity);
     void DestroySlot(uint32_t slot);
-    // Keeps the slot's record of its pools, which lets destroying visit only those.
-    void Joined(uint32_t slot, uint32_t pool)
-    {
-        m_SlotPools[slot * PoolWordsPerSlot + pool / ComponentPool::SlotsPerWord] |=
-            uint64_t{1} << pool % ComponentPool::SlotsPerWord;
-    }
-    void Left(uint32_t slot, uint32_t pool)
-    {
-        m_SlotPools[slot * PoolWordsPerSlot + pool / ComponentPool::SlotsPerWord] &=
-            ~(uint64_t{1} << pool % ComponentPool::SlotsPerWord);
-    }
+    // Keeps the slot's record of its pools, which lets destroying visit only the groups that hold one.
+    void Joined(uint32_t slot, uint32_t pool) { m_SlotPools[slot] |= uint64_t{1} << pool / PoolsPerGroup; }
     void CopyComponents(Entity original, Entity copy, const EntityCopies& copies);
     void BeginChange();
     [[noreturn]] static void ThrowMissing(Entity entity, ComponentType type);
@@ -174,8 +166,10 @@ private:
     std::unique_ptr<ComponentPool[]> m_Pools;
     std::vector<ComponentPool*> m_OpenPools;
     std::vector<uint32_t> m_Versions;
-    // For each slot, a bit for each pool that holds a value of it, the living pool aside. It reaches as far as the
-    // highest slot taken since the store was last emptied.
+    // For each slot, a bit for each group of pools in which it was given a value, the living pool aside. Removing
+    // a value leaves the bit, and destroying clears it. One word a slot keeps the record in the cache, where the
+    // commands at the end of a frame add and remove components of entities all over the store. It reaches as far as
+    // the highest slot taken since the store was last emptied.
     std::vector<uint64_t> m_SlotPools;
     // Slots are set aside a word's worth at a time, either for packed entities or for all others.
     std::vector<bool> m_IsWordPacked;

@@ -11,6 +11,7 @@
 #include "render/sprites/SpriteComponents.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
@@ -58,6 +59,15 @@ public:
             }
         }
         return false;
+    }
+
+    // Makes room for this many spots at once, so that adding them never links the spots again.
+    void Reserve(size_t count)
+    {
+        m_Spots.reserve(count);
+        m_Next.reserve(count);
+        if (count * 2 > m_Heads.size())
+            Rehash(std::bit_ceil(std::max(MinBuckets, count * 2)));
     }
 
     void Add(Vec3 spot)
@@ -119,8 +129,9 @@ private:
 BubbleSpots ShownBubbles(World& world)
 {
     BubbleSpots spots;
-    world.Query<const BubbleData, const PositionData>().ForEach(
-        [&](const BubbleData&, const PositionData& position) { spots.Add(position.Value); });
+    const auto bubbles = world.Query<const BubbleData, const PositionData>();
+    spots.Reserve(static_cast<size_t>(bubbles.Count()));
+    bubbles.ForEach([&](const BubbleData&, const PositionData& position) { spots.Add(position.Value); });
     return spots;
 }
 
@@ -187,7 +198,9 @@ void PlaceBubbles(World& world)
 void KeepBubblesApart(World& world)
 {
     BubbleSpots kept;
-    world.Query<BubbleData, const PositionData>().ForEach([&](BubbleData& bubble, const PositionData& position) {
+    const auto bubbles = world.Query<BubbleData, const PositionData>();
+    kept.Reserve(static_cast<size_t>(bubbles.Count()));
+    bubbles.ForEach([&](BubbleData& bubble, const PositionData& position) {
         if (bubble.DisplayTime <= 0)
             return;
         if (kept.AnyCovers(position.Value))

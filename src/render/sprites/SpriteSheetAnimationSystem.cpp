@@ -12,10 +12,22 @@
 namespace Gloamrun {
 namespace {
 
+// Animations switch among the end-of-frame commands, on units that have each of these already: overwriting them in
+// place spares the store's bookkeeping of an add, whose record of the unit's pools is seldom in the cache. A new unit
+// gets them added.
+template <class T>
+void Overwrite(World& world, Entity entity, const T& value)
+{
+    if (T* current = world.Find<T>(entity))
+        *current = value;
+    else
+        world.Add(entity, value);
+}
+
 template <class Counter>
 void Rewind(World& world, Entity entity, bool play, int key, size_t frameCount)
 {
-    world.Add(entity, Counter{{.Play = play, .Key = key, .MaxValue = static_cast<int>(frameCount)}});
+    Overwrite(world, entity, Counter{{.Play = play, .Key = key, .MaxValue = static_cast<int>(frameCount)}});
 }
 
 void Start(World& world, Entity entity, const SpriteSheetAnimator& animator, PlayAnim play)
@@ -24,8 +36,8 @@ void Start(World& world, Entity entity, const SpriteSheetAnimator& animator, Pla
         return;
     const SpriteSheetAnimation& animation = animator.Animations[play.AnimationIndex];
     const int key = ReadOnlySpriteData::GetAnimationsKey(animator.Id, play.AnimationIndex);
-    world.Add(entity, SpriteSheetAnimatorData{animator.Id, play.AnimationIndex});
-    world.Add(entity, SpriteSheetAnimationData{animation.WrapMode, animation.Samples, play.PlaySpeed});
+    Overwrite(world, entity, SpriteSheetAnimatorData{animator.Id, play.AnimationIndex});
+    Overwrite(world, entity, SpriteSheetAnimationData{animation.WrapMode, animation.Samples, play.PlaySpeed});
 
     if (const auto& track = animation.SpriteAnimationData)
         Rewind<SpriteIndex>(world, entity, animation.PlayOnStart, key, track->Sprites.size());

@@ -64,6 +64,28 @@ TEST_F(Thinking, AZombiePrefersWeightUnlessSomethingIsAtArmsLength)
     EXPECT_EQ(AttackOf(zombie).Score, 1) << "inside the prey's bounds";
 }
 
+// A box is measured to the nearest of its position and corners. A zombie whose team the spatial hash does not hold
+// searches the whole map instead of its team's hostile one, and still passes over what is nobody's enemy.
+TEST_F(Thinking, AZombieMeasuresADoorByItsBoxAlsoWhenItsTeamIsNotInTheHash)
+{
+    const Entity zombie = AddWalker(world, 0, {10, 10});
+    const Entity door = world.Create(DoorData{.AttackWorldPos = {13, 10, 0}}, WorldTransform::At({13, 10, 0}),
+                                     TeamId{1}, RotationData{}, BoundsData{BoundsType::Box, 0, {2, 2}, {0.5f, 0.5f}});
+    world.Create(Target{}, WorldTransform::At({10.8f, 10, 0}), TeamId{Constant::StaticTeamId}, RotationData{},
+                 BoundsData{});
+    const float expectedScore = 1 - std::sqrt(std::sqrt(5.0f)) / 5;
+    Evaluate();
+    EXPECT_EQ(AttackOf(zombie).Target, door);
+    EXPECT_EQ(AttackOf(zombie).Pos, Int2(13, 10));
+    EXPECT_NEAR(AttackOf(zombie).Score, expectedScore, 1e-5);
+
+    world.Remove<BoundsData>(zombie);
+    AttackOf(zombie) = {};
+    Evaluate();
+    EXPECT_EQ(AttackOf(zombie).Target, door);
+    EXPECT_NEAR(AttackOf(zombie).Score, expectedScore, 1e-5);
+}
+
 TEST_F(Thinking, AZombieSearchesOneRingFartherAfterEachMissUpToNine)
 {
     const Entity zombie = AddWalker(world, 0, {2, 2});

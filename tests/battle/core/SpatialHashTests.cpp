@@ -135,8 +135,9 @@ TEST_F(SpatialHash, HoldsAUnitFromItsSecondUpdateUntilItDies)
     ASSERT_EQ(InCell({-0.1f, 4}).size(), 1u);
     EXPECT_EQ(InCell({-0.1f, 4})[0].AtkWeight, 2);
     EXPECT_TRUE(InCell({0.1f, 4}).empty());
-    EXPECT_EQ(QuadrantSystem::QuadrantsHostileTo(0).At(-1).size(), 1u);
-    EXPECT_TRUE(QuadrantSystem::QuadrantsHostileTo(1).At(-1).empty());
+    EXPECT_EQ(QuadrantSystem::QuadrantsHostileTo(0), nullptr) << "nobody of the team is in the hash";
+    ASSERT_NE(QuadrantSystem::QuadrantsHostileTo(1), nullptr);
+    EXPECT_TRUE(QuadrantSystem::QuadrantsHostileTo(1)->At(-1).empty());
 
     world.Add<Target>(human);
     Index(1);

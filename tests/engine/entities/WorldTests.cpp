@@ -62,8 +62,9 @@ TEST(EntityStore, EmptyingGivesBackTheRoomOfTheLargestCrowd)
     const size_t emptied = Census::HeapBytes();
     if (full == empty)
         GTEST_SKIP() << "This build's allocator keeps no count.";
-    // What stays is a version and a free place for each slot.
-    EXPECT_LT(emptied - empty, (full - empty) / 10);
+    // What stays is a version and a free place for each slot, in vectors that may have grown to twice their size.
+    constexpr size_t KeptPerSlot = 2 * (sizeof(uint32_t) + sizeof(uint32_t));
+    EXPECT_LT(emptied - empty, CrowdSize * KeptPerSlot);
 
     const Entity next = world.Create(Health{7});
     EXPECT_EQ(world.Get<Health>(next).Value, 7);
