@@ -16,6 +16,7 @@ void AfterEachTest(std::function<void()> reset);
 // The first runs once, before the first test, and the second after each test, after those that `AfterEachTest` adds.
 void BeforeTheFirstAndAfterEachTest(std::function<void()> before, std::function<void()> after);
 
+// Puts each variable back, after each test, to the value that it had when the tests began.
 template <class T>
 void KeepAsAtStart(T& variable)
 {
@@ -24,7 +25,6 @@ void KeepAsAtStart(T& variable)
                                    [&variable, start] { variable = **start; });
 }
 
-// Puts each variable back, after each test, to the value that it had when the tests began.
 template <class... T>
 requires(sizeof...(T) > 1) void KeepAsAtStart(T&... variables)
 {
