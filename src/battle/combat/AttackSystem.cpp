@@ -197,7 +197,11 @@ struct Attacker {
 
 void FaceTargets(World& world)
 {
-    world.Query<ScaleData, const AttackAction, const WorldTransform>().None<Dead>().ForEachParallel(
+    world.Query<ScaleData, const AttackAction, const WorldTransform>().None<Dead>().ForEachParallelLookingAhead(
+        [&world](const auto&, const AttackAction& action, const auto&) {
+            if (action.AttackStatus == AttackStatus::AttackTarget)
+                world.Prefetch<WorldTransform>(action.Target);
+        },
         [&world](ScaleData& scale, const AttackAction& action, const WorldTransform& transform) {
             if (action.AttackStatus != AttackStatus::AttackTarget)
                 return;
@@ -216,10 +220,15 @@ void AttackSystem::Update(World& world)
     auto& particles = world.System<SpriteSheetParticleSystem>().GetCreateParticleNativeQueue();
     world.Query<UnitData, AttackData, AttackAction, PathFollow, const AttackEvaluate, const PositionData>()
         .None<Dead, Dizziness, ElectricShock>()
-        .ForEachParallel([&](Entity entity, UnitData& unit, AttackData& attack, AttackAction& action,
-                             PathFollow& follow, const AttackEvaluate& evaluate, const PositionData& position) {
-            Attacker{world, particles, deltaTime, entity, unit, attack, action, follow, evaluate, position.Value}.Act();
-        });
+        .ForEachParallelLookingAhead(
+            [&world](const auto&, const auto&, const AttackAction& action, const auto&...) {
+                world.Prefetch<WorldTransform>(action.Target);
+            },
+            [&](Entity entity, UnitData& unit, AttackData& attack, AttackAction& action, PathFollow& follow,
+                const AttackEvaluate& evaluate, const PositionData& position) {
+                Attacker{world, particles, deltaTime, entity, unit, attack, action, follow, evaluate, position.Value}
+                    .Act();
+            });
     FaceTargets(world);
 }
 

@@ -75,12 +75,17 @@ void MoveUnits(World& world, float deltaTime)
 {
     world.Query<PathFollow, PositionData, ScaleData, const ORCAAgent, const Buffer<PathPos>>()
         .None<Dead, Dizziness, ElectricShock, ForceMove>()
-        .ForEachParallel([&](Entity entity, PathFollow& follow, PositionData& position, ScaleData& scale,
-                             const ORCAAgent& agent, const Buffer<PathPos>& path) {
-            Follower unit{entity, follow, position.Value, scale, path, true};
-            unit.Advance(world.Commands(), deltaTime,
-                         [&](Vec2) { return ComputePosWithBlock(position.Value, agent.velocity_ * deltaTime); });
-        });
+        .ForEachParallelLookingAhead(
+            [](const PathFollow& follow, const auto&, const auto&, const auto&, const Buffer<PathPos>& path) {
+                if (follow.StartFollow)
+                    PrefetchPathTarget(follow, path);
+            },
+            [&](Entity entity, PathFollow& follow, PositionData& position, ScaleData& scale, const ORCAAgent& agent,
+                const Buffer<PathPos>& path) {
+                Follower unit{entity, follow, position.Value, scale, path, true};
+                unit.Advance(world.Commands(), deltaTime,
+                             [&](Vec2) { return ComputePosWithBlock(position.Value, agent.velocity_ * deltaTime); });
+            });
 }
 
 void MoveFollowersWithoutAvoidance(World& world, float deltaTime)

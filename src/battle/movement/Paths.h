@@ -2,6 +2,7 @@
 
 #include "battle/core/MapSystem.h"
 #include "battle/movement/PathComponents.h"
+#include "engine/entities/ComponentPool.h"
 
 #include <span>
 
@@ -30,6 +31,13 @@ inline Vec3 RandomPointInCell(Int2 cell, JobRandom& random)
 inline const PathPos* NextPathCell(const PathFollow& follow, std::span<const PathPos> path)
 {
     return follow.PathNodeIndex >= 0 && follow.PathNodeIndex < std::ssize(path) ? &path[follow.PathNodeIndex] : nullptr;
+}
+
+// Asks the memory for the cell that `CurrentPathTarget` will read, which lies apart from the entity's components.
+inline void PrefetchPathTarget(const PathFollow& follow, std::span<const PathPos> path)
+{
+    if (const PathPos* next = NextPathCell(follow, path))
+        Engine::Prefetch(next);
 }
 
 // The point that a follower is heading for.

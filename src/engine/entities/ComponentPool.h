@@ -8,6 +8,16 @@
 
 namespace Engine {
 
+// Asks the memory for the bytes at `address`, which will be read soon. Harmless for any address.
+inline void Prefetch(const void* address, size_t size = 1)
+{
+    const auto* first = static_cast<const std::byte*>(address);
+    __builtin_prefetch(first);
+    // A value may lie across two cache lines.
+    if (size > 1)
+        __builtin_prefetch(first + size - 1);
+}
+
 // The values of one component type, by entity slot, and a bit for each slot that has one. Values lie in pages that
 // never move, so a reference to a component holds for as long as the component does.
 class ComponentPool {
@@ -33,6 +43,13 @@ public:
     T* At(uint32_t slot) const
     {
         return reinterpret_cast<T*>(m_Pages[slot / SlotsPerPage]) + slot % SlotsPerPage;
+    }
+    // Cheaper than asking whether the slot has a value: a slot without one may be fetched for nothing.
+    void Prefetch(uint32_t slot, size_t size) const
+    {
+        const std::byte* page = slot < m_Capacity ? m_Pages[slot / SlotsPerPage] : nullptr;
+        if (page)
+            Engine::Prefetch(page + slot % SlotsPerPage * size, size);
     }
     void* Address(uint32_t slot) const { return m_Pages[slot / SlotsPerPage] + slot % SlotsPerPage * m_Info->Size; }
 

@@ -5,6 +5,7 @@
 #include "engine/entities/FunctionRef.h"
 
 #include <bit>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -108,7 +109,22 @@ public:
                         [&](Run run) { Visit<false>(run, 0, function, Column<Components>(run.FirstSlot)...); });
     }
 
+    // Like `ForEachParallel`, and calls `lookAhead` with the components of the entity a few places ahead of the one
+    // that `function` visits, so that it can `Prefetch` what the function will read of other entities or buffers.
+    // It must change nothing.
+    template <class LookAhead, class Function>
+    void ForEachParallelLookingAhead(const LookAhead& lookAhead, const Function& function,
+                                     int batchSize = DefaultBatchSize) const
+    {
+        VisitInParallel(batchSize, [&](Run run) {
+            VisitLookingAhead(run, lookAhead, function, Column<Components>(run.FirstSlot)...);
+        });
+    }
+
 private:
+    // Entities between the one looked ahead at and the one visited: enough to cover a miss to memory.
+    static constexpr int LookAheadDistance = 8;
+
     template <bool MayChange, class Function>
     void Visit(Run run, uint64_t changeCount, const Function& function, Components*... columns) const
     {
@@ -116,11 +132,36 @@ private:
             const uint32_t offset = std::countr_zero(run.Bits);
             if (MayChange && ChangeCount() != changeCount && !Matches(run.FirstSlot + offset))
                 continue;
-            if constexpr (requires { function(columns[offset]...); })
-                function(columns[offset]...);
-            else
-                function(QueryRow{EntityAt(run.FirstSlot + offset), index}, columns[offset]...);
+            Call(function, run.FirstSlot + offset, index, columns[offset]...);
         }
+    }
+
+    template <class LookAhead, class Function>
+    void VisitLookingAhead(Run run, const LookAhead& lookAhead, const Function& function, Components*... columns) const
+    {
+        uint64_t ahead = run.Bits;
+        const auto lookFurther = [&] {
+            if (ahead != 0) {
+                lookAhead(std::as_const(columns[std::countr_zero(ahead)])...);
+                ahead &= ahead - 1;
+            }
+        };
+        for (int lead = 0; lead < LookAheadDistance; ++lead)
+            lookFurther();
+        for (int index = run.FirstIndex; run.Bits != 0; run.Bits &= run.Bits - 1, ++index) {
+            lookFurther();
+            const uint32_t offset = std::countr_zero(run.Bits);
+            Call(function, run.FirstSlot + offset, index, columns[offset]...);
+        }
+    }
+
+    template <class Function>
+    void Call(const Function& function, uint32_t slot, int index, Components&... components) const
+    {
+        if constexpr (requires { function(components...); })
+            function(components...);
+        else
+            function(QueryRow{EntityAt(slot), index}, components...);
     }
 };
 

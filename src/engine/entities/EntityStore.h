@@ -82,6 +82,13 @@ public:
         return const_cast<EntityStore*>(this)->Find<T>(entity);
     }
 
+    // Asks the memory for the component, ahead of a look-up that would wait for it. Harmless for any entity.
+    template <class T>
+    void Prefetch(Entity entity) const
+    {
+        PoolOf(ComponentType::Of<T>()).Prefetch(entity.Index, sizeof(T));
+    }
+
     // Throws when the entity has no such component.
     template <class T>
     T& Get(Entity entity)

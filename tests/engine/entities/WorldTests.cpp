@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <numeric>
 #include <stdexcept>
@@ -141,6 +142,21 @@ TEST(EntityQuery, FiltersAndNumbersItsMatchesForAnyBatchSize)
         std::vector<Entity> visited(query.Count());
         query.ForEachParallel([&](QueryRow row, const Health&) { visited.at(row.Index) = row.Entity; }, batchSize);
         EXPECT_EQ(visited, expected) << batchSize;
+
+        // Looking ahead visits the same, and sees each entity once, before its visit.
+        std::vector<Entity> visitedLookingAhead(query.Count());
+        std::vector<char> looks(9000);
+        std::atomic<bool> isEachSeenFirst = true;
+        query.ForEachParallelLookingAhead([&](const Health& health) { ++looks.at(health.Value); },
+                                          [&](QueryRow row, const Health& health) {
+                                              visitedLookingAhead.at(row.Index) = row.Entity;
+                                              if (looks.at(health.Value) != 1)
+                                                  isEachSeenFirst = false;
+                                          },
+                                          batchSize);
+        EXPECT_EQ(visitedLookingAhead, expected) << batchSize;
+        EXPECT_TRUE(isEachSeenFirst) << batchSize;
+        EXPECT_EQ(std::ranges::count(looks, 1), std::ssize(expected)) << batchSize;
     }
 }
 
