@@ -22,6 +22,12 @@ void PluginHost::Install(std::shared_ptr<PluginHost> host)
     s_Host = std::move(host);
 }
 
+std::weak_ptr<PluginHost> PluginHost::Current()
+{
+    Instance();
+    return s_Host;
+}
+
 Json PluginHost::Call(const std::string& plugin, const std::string& method, const Json::Array& arguments)
 {
     if (Has(plugin))

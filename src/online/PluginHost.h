@@ -23,6 +23,8 @@ public:
     // The stand-in, unless another was installed.
     static PluginHost& Instance();
     static void Install(std::shared_ptr<PluginHost> host);
+    // The same, for what must notice that another has been installed since.
+    static std::weak_ptr<PluginHost> Current();
     virtual ~PluginHost() = default;
 
     // Gives the method's result. A missing plugin is logged as an error and gives null.

@@ -3,16 +3,23 @@
 #include "framework/core/Log.h"
 #include "online/PluginHost.h"
 
-#include <utility>
+#include <memory>
 
 namespace Gloamrun::QuorvexAdsSDK {
 namespace {
 
-bool s_IsInitialised = false;
+// The plugin host that hears from the plugin; one installed since has not been told to listen.
+std::weak_ptr<PluginHost> s_Listened;
+
+bool IsInitialised()
+{
+    const std::shared_ptr<PluginHost> listened = s_Listened.lock();
+    return listened && listened.get() == &PluginHost::Instance();
+}
 
 void Forward(const char* method, const Json::Array& arguments = {})
 {
-    if (s_IsInitialised)
+    if (IsInitialised())
         PluginHost::Instance().Call(PluginHost::Ads, method, arguments);
 }
 
@@ -42,8 +49,10 @@ void OnMessage(const Json& text)
 
 void Init(AdsPlatform platform, const std::string& appId)
 {
-    if (!std::exchange(s_IsInitialised, true))
+    if (!IsInitialised()) {
+        s_Listened = PluginHost::Current();
         PluginHost::Instance().Request(PluginHost::Ads, "listenForMessages", {}, {Forever, OnMessage});
+    }
     Forward("init", {EnumName(platform), appId});
 }
 

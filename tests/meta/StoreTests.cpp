@@ -184,7 +184,7 @@ TEST_F(Wallet, DiamondPacksDoubleOnlyAtFirstAndRevenueIsCountedPerDelivery)
 {
     Start();
     std::vector<size_t> shown;
-    Purchases::Delivered.Add(Forever, [&](const Purchases::ProductList& list) { shown.push_back(list.size()); });
+    Purchases::Delivered.Add(ThisTest(), [&](const Purchases::ProductList& list) { shown.push_back(list.size()); });
     for (int time = 0; time < 2; ++time) {
         Pay("murkfolly.quorvex.buy1");
         Fetch();

@@ -7,6 +7,7 @@
 #include "online/QuorvexCloudSave.h"
 #include "online/ServerComponent.h"
 #include "player/UserDataFile.h"
+#include "support/AfterEachTest.h"
 #include "support/Loopback.h"
 
 namespace Testing {
@@ -37,7 +38,7 @@ protected:
     template <class... Args>
     Callback<Args...> Note(std::string name)
     {
-        return {Forever, [this, name, thread = std::this_thread::get_id()] {
+        return {ThisTest(), [this, name, thread = std::this_thread::get_id()] {
                     EXPECT_EQ(std::this_thread::get_id(), thread);
                     Heard += name;
                 }};

@@ -22,6 +22,7 @@
 #include "player/progress/AchievementBase.h"
 #include "player/progress/PictorialBook.h"
 #include "player/progress/Quest.h"
+#include "support/AfterEachTest.h"
 
 namespace Gloamrun {
 namespace {
@@ -150,7 +151,7 @@ TEST_F(PlayerRules, UpgradesAddUpUnlockLinesAndKeepTheLevelsDifficulty)
     lines[2].UnlockLevel = 2;
     Edit<VariableDatabase>().DefaultStatValue[StatType::BloodMaxLimit] = 100;
     std::vector<int> announced;
-    PlayerEvents::UpgradeAnnounced.Add(Forever,
+    PlayerEvents::UpgradeAnnounced.Add(Testing::ThisTest(),
                                        [&](const UpgradeEffectConfig& unlocked) { announced.push_back(unlocked.Id); });
 
     UserData& player = Testing::MakeNewPlayer();
@@ -326,7 +327,7 @@ TEST_F(PlayerRules, LimitedLevelsComeAndGoInTheirOwnChapter)
 TEST_F(PlayerRules, DailyRulesWaitForNetworkTimeAndTurnAtMidnight)
 {
     UserWorld& world = Player().UserWorld;
-    StartRoutine(Forever, DailyReset::TimeCheck());
+    StartRoutine(Testing::ThisTest(), DailyReset::TimeCheck());
     const auto isNewDay = [&] {
         world.DailyReset.RemainFreeDiamondClaimCount = 0;
         world.DailyReset.AddCount("bought", 1);

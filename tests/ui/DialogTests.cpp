@@ -43,6 +43,9 @@ REGISTER_TYPES(SampleDialog, SampleWindow);
 
 class Dialogs : public HudTest {
 protected:
+    // Not the calls of an earlier test in the same process, nor those that the end of its dialogs made.
+    Dialogs() { s_Calls.clear(); }
+
     void AddSamples()
     {
         Content.Add("screens/Dialog/SampleDialog.json", R"({"SampleDialog": {}})");

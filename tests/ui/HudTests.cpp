@@ -302,6 +302,7 @@ TEST_F(HudPieces, ARewardSurvivesASaveInMidFlightAndATipThatNeverLoads)
 TEST_F(HudPieces, TopTipsTakeTurns)
 {
     static std::vector<std::string> shown;
+    shown.clear(); // by a run of this test before, in the same process
     struct BriefTip : UIObjectBase {
         Routine RunFlowchart() override
         {

@@ -85,6 +85,11 @@ void Assets::CompleteLoads()
     }
 }
 
+void Assets::DropPendingLoads()
+{
+    SharedCache().Requests.clear();
+}
+
 size_t Assets::HoldCount()
 {
     size_t holds = 0;

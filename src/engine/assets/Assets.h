@@ -69,6 +69,7 @@ public:
     static bool IsLoading();
     // For the frame loop.
     static void CompleteLoads();
+    static void DropPendingLoads();
 
     // How many holds there are on loaded assets, for finding leaks.
     static size_t HoldCount();

@@ -74,6 +74,11 @@ const std::vector<std::string>& OpenedLinks()
     return Links;
 }
 
+void ForgetOpenedLinks()
+{
+    Links.clear();
+}
+
 float BatteryLevel()
 {
     // Asking the system takes milliseconds, and a label may ask in every frame.

@@ -25,6 +25,7 @@ void SetClipboardText(const std::string& text);
 // Hands the address to the player's browser or mail program.
 void OpenLink(const std::string& url);
 const std::vector<std::string>& OpenedLinks();
+void ForgetOpenedLinks();
 
 // From 0 to 1; negative when it is unknown.
 float BatteryLevel();

@@ -207,4 +207,11 @@ void Input::BeginFrame()
         Fed.pop_front();
 }
 
+void Input::Forget()
+{
+    Fed.clear();
+    Frame = {};
+    EntryField.reset();
+}
+
 } // namespace Engine

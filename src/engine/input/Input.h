@@ -63,6 +63,9 @@ public:
 
     // Takes in what was fed. The frame loop calls this before anything else.
     static void BeginFrame();
+    // Drops what was fed and what the frame shows, with fingers still down and text entry, as on a device just
+    // started.
+    static void Forget();
 };
 
 } // namespace Engine

@@ -136,4 +136,20 @@ Signal<>& FrameLoop::OnShutDown()
     return State().ShutDown;
 }
 
+void FrameLoop::StartAfresh()
+{
+    {
+        const std::scoped_lock lock(State().PostedMutex);
+        State().Posted.clear();
+    }
+    // A queued load waits for a later frame than the one that queued it, which would not come for a long time.
+    Assets::DropPendingLoads();
+    State().UnsteppedSeconds = 0;
+    State().IsQuitRequested = false;
+    Time::s_FrameCount = 0;
+    Time::s_Delta = Time::s_RealDelta = 0;
+    Time::s_Now = Time::s_RealNow = 0;
+    Time::s_Scale = 1;
+}
+
 } // namespace Engine

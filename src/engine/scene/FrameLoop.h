@@ -30,6 +30,9 @@ public:
     // program ends without the telling.
     static void ShutDown(bool isKilled = false);
     static Signal<>& OnShutDown();
+    // Sets the clocks back to zero and forgets posted work, queued loads and a request to quit, as in a program that
+    // has just started. Only after `ShutDown`: nothing may be left to see time go back.
+    static void StartAfresh();
 
 private:
     static void AdvanceClocks(float realSeconds);

@@ -7,6 +7,8 @@
 #include "engine/host/DataFolder.h"
 
 #include <charconv>
+#include <mutex>
+#include <optional>
 
 namespace QuorvexFramework {
 namespace {
@@ -43,12 +45,34 @@ std::optional<int> TakeVersionNumber(std::string_view& text)
     return error == std::errc() && end == part.end() ? std::optional(number) : std::nullopt;
 }
 
+struct Loaded {
+    std::mutex Mutex;
+    std::optional<BuildConfiguration> Configuration;
+};
+
+Loaded& TheLoaded()
+{
+    static auto& loaded = *new Loaded;
+    return loaded;
+}
+
 } // namespace
 
 BuildConfiguration& BuildConfiguration::Instance()
 {
-    static BuildConfiguration instance = Load();
-    return instance;
+    // Any thread may be the first to ask.
+    Loaded& loaded = TheLoaded();
+    const std::scoped_lock lock(loaded.Mutex);
+    if (!loaded.Configuration)
+        loaded.Configuration = Load();
+    return *loaded.Configuration;
+}
+
+void BuildConfiguration::Forget()
+{
+    Loaded& loaded = TheLoaded();
+    const std::scoped_lock lock(loaded.Mutex);
+    loaded.Configuration.reset();
 }
 
 std::string BuildConfiguration::VersionCode() const

@@ -14,6 +14,8 @@ NAMED_ENUM(MarketPlatform, None, IOS, AndroidDomestic, Vivo, Oppo, AndroidForeig
 struct BuildConfiguration {
     // Throws `DataError` while the asset is missing or bad.
     static BuildConfiguration& Instance();
+    // Drops what was read, so that the next `Instance()` reads the asset and the data folder's overlay again.
+    static void Forget();
 
     std::string ApplicationIdentifier;
     int MajorVer = 0;

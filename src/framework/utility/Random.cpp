@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -15,18 +16,25 @@ namespace {
 constexpr int SequenceLength = 100;
 
 std::vector<int> s_Sequence;
+std::optional<std::mt19937> s_Shared;
+std::optional<std::mt19937> s_RealRanges;
+
+std::mt19937& Seeded(std::optional<std::mt19937>& generator)
+{
+    if (!generator)
+        generator.emplace(Seeds::Next());
+    return *generator;
+}
 
 std::mt19937& Shared()
 {
-    static std::mt19937 generator(Seeds::Next());
-    return generator;
+    return Seeded(s_Shared);
 }
 
 // Real ranges mostly serve looks. They draw apart, so that they do not shift the rolls that follow `SetSeed`.
 std::mt19937& RealRanges()
 {
-    static std::mt19937 generator(Seeds::Next());
-    return generator;
+    return Seeded(s_RealRanges);
 }
 
 // The standard distributions differ between libraries, and a seed should give the same game everywhere.
@@ -48,6 +56,13 @@ int Between(int minValue, int maxValue, int extraValues)
 void SetSeed(int seed)
 {
     Shared().seed(static_cast<uint32_t>(seed));
+}
+
+void StartAgain()
+{
+    s_Shared.reset();
+    s_RealRanges.reset();
+    s_Sequence.clear();
 }
 
 int GetRandom()

@@ -13,6 +13,8 @@
 namespace QuorvexFramework::Utility::Random {
 
 void SetSeed(int seed);
+// Forgets the table of rolls, and takes new seeds from `Seeds` at the next draw, as in a program just started.
+void StartAgain();
 
 // Each gives a value from the lower bound (or 0) up to but not including the upper; equal bounds give that value.
 int GetRandom();

@@ -41,6 +41,7 @@ Flowchart& Make(const std::string& fields)
 
 TEST(Flowchart, ACopyRunsItsBlocksWithVariablesAndDestroysItself)
 {
+    Printed.clear(); // by a run of this test before, in the same process
     const LoggedErrors errors;
     const SceneObject& gate = SceneObject::Create("Gate");
     Flowchart& original = Make(R"(

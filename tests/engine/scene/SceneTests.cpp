@@ -3,6 +3,7 @@
 #include "engine/scene/Binding.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Template.h"
+#include "support/AfterEachTest.h"
 #include "support/Frames.h"
 #include "support/LoggedErrors.h"
 #include "support/TestContent.h"
@@ -62,6 +63,9 @@ SceneObject& Make(std::string_view text)
 
 class Scene : public testing::Test {
 protected:
+    // Not what earlier tests in the same process left in the trace, nor what the end of their scenes added to it.
+    Scene() { TakeTrace(); }
+
     Testing::LoggedErrors m_Errors;
     Testing::TemporaryContent m_Content;
 };
@@ -103,9 +107,9 @@ Routine TraceAfter(Wait wait, std::string mark)
 TEST_F(Scene, AFrameRunsInItsDocumentedOrder)
 {
     Make(R"({"Tracer": "a"})");
-    FrameLoop::On(FramePhase::Draw).Add(Forever, [] { Trace("draw"); });
-    FrameLoop::On(FramePhase::Systems).Add(Forever, [] { Trace("systems"); });
-    FrameLoop::On(FramePhase::Input).Add(Forever, [] { Trace("input"); });
+    FrameLoop::On(FramePhase::Draw).Add(Testing::ThisTest(), [] { Trace("draw"); });
+    FrameLoop::On(FramePhase::Systems).Add(Testing::ThisTest(), [] { Trace("systems"); });
+    FrameLoop::On(FramePhase::Input).Add(Testing::ThisTest(), [] { Trace("input"); });
     StartRoutine(Forever, TraceAfter(EndOfFrame(), "end"));
     StartRoutine(Forever, TraceAfter(NextFrame(), "routine"));
     TakeTrace();
@@ -291,6 +295,7 @@ TEST_F(Scene, RoutinesEndWithTheirHostTheirOwnStopOrAnError)
 
 TEST(Signal, RunsASnapshotAndSkipsListenersWhoseOwnerIsGone)
 {
+    TakeTrace(); // of earlier tests in the same process
     Signal<int> signal;
     auto owner = std::make_unique<Tracked>();
     ListenerId second{};

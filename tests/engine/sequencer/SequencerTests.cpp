@@ -37,6 +37,7 @@ REGISTER_TYPES(NoteClip);
 
 TEST(Sequencer, ClipsStartAndStopInOrderAlsoWhenPausedOrSkipped)
 {
+    Notes.clear(); // by a run of this test before, in the same process
     const LoggedErrors errors;
     Sequencer& sequencer = Make(R"({"Sequencer": {"Tracks": {
         "Lines": [{"Note": "a", "Length": 1}, {"Note": "b", "Length": 1}],

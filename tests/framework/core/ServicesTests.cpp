@@ -46,6 +46,7 @@ struct Point {
 
 TEST_F(Framework, ServicesLaunchInOrderOfRegistrationUntilOneThrows)
 {
+    s_Launched.clear(); // of a run of this test before, in the same process
     auto& first = Services->Add<Launched<'b'>>();
     Services->Add<Launched<'a'>>();
     Services->Add<Launched<'b'>>();
