@@ -9,7 +9,10 @@
 #include <sys/socket.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <future>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -49,14 +52,60 @@ std::vector<std::string> LookUp(const std::string& host)
     return addresses;
 }
 
+// The system's look-up cannot be interrupted, so look-ups run in turn on a thread of their own that a caller can
+// leave behind. The thread waits for the next look-up for as long as the process lasts: one that ended while the
+// process exits could be caught half gone by the leak check, which stops every thread.
+class LookUps {
+public:
+    using Task = std::packaged_task<std::vector<std::string>()>;
+
+    static LookUps& Shared()
+    {
+        // Never destroyed, since its thread never ends.
+        static LookUps* const lookUps = new LookUps();
+        return *lookUps;
+    }
+
+    std::future<std::vector<std::string>> Post(const std::string& host)
+    {
+        Task task([host] { return LookUp(host); });
+        std::future addresses = task.get_future();
+        {
+            const std::scoped_lock lock(m_Mutex);
+            m_Waiting.push_back(std::move(task));
+        }
+        m_Posted.notify_one();
+        return addresses;
+    }
+
+private:
+    LookUps()
+    {
+        std::thread([this] { Serve(); }).detach();
+    }
+
+    [[noreturn]] void Serve()
+    {
+        for (;;) {
+            std::unique_lock lock(m_Mutex);
+            m_Posted.wait(lock, [this] { return !m_Waiting.empty(); });
+            Task task = std::move(m_Waiting.front());
+            m_Waiting.pop_front();
+            lock.unlock();
+            task();
+        }
+    }
+
+    std::mutex m_Mutex;
+    std::condition_variable m_Posted;
+    std::deque<Task> m_Waiting;
+};
+
 } // namespace
 
 std::vector<std::string> Resolve(const std::string& host, const std::stop_token& stop)
 {
-    // The system's look-up cannot be interrupted, so it gets a thread that can be left behind.
-    std::packaged_task lookUp([host] { return LookUp(host); });
-    std::future addresses = lookUp.get_future();
-    std::thread(std::move(lookUp)).detach();
+    std::future addresses = LookUps::Shared().Post(host);
     while (addresses.wait_for(StopCheckInterval) != std::future_status::ready)
         ThrowIfStopped(stop);
     return addresses.get();
