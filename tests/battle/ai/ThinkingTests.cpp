@@ -102,6 +102,35 @@ TEST_F(Thinking, AZombieSearchesOneRingFartherAfterEachMissUpToNine)
     EXPECT_FLOAT_EQ(AttackOf(zombie).Score, 0.15f);
 }
 
+// Of equally good targets the first met stays: in one quadrant the first indexed, else the first quadrant searched.
+// Zombies search the centre and then its ring column by column; humans look in a fixed order of their own.
+TEST_F(Thinking, OfEquallyGoodTargetsTheFirstSearchedStays)
+{
+    struct Case {
+        const char* Name;
+        int SearcherTeam;
+        Vec2 Searcher;
+        std::vector<Vec2> Targets; // In the order of their making.
+        size_t Expected;
+    };
+    const Case cases[] = {
+        {"one quadrant", 0, {12.5f, 12.5f}, {{13.5f, 12.5f}, {11.5f, 12.5f}}, 0},
+        {"centre before ring", 0, {10.5f, 12.5f}, {{8.5f, 12.5f}, {12.5f, 12.5f}}, 1},
+        {"ring column by column", 0, {12.5f, 12.5f}, {{15.5f, 12.5f}, {12.5f, 15.5f}, {9.5f, 12.5f}}, 2},
+        {"human's look order", 1, {12.5f, 12.5f}, {{15.5f, 12.5f}, {9.5f, 12.5f}, {12.5f, 15.5f}}, 2},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        world.DestroyAll();
+        const Entity searcher = AddWalker(world, test.SearcherTeam, test.Searcher);
+        std::vector<Entity> targets;
+        for (const Vec2 position : test.Targets)
+            targets.push_back(AddWalker(world, test.SearcherTeam == 0 ? 1 : 0, position));
+        Evaluate();
+        EXPECT_EQ(AttackOf(searcher).Target, targets[test.Expected]);
+    }
+}
+
 TEST_F(Thinking, AHumanLooksEveryThirtyFramesForTheNearestEnemyInPlainSight)
 {
     Testing::SetMap(world, {"............", "....#.......", "............"});
@@ -177,6 +206,18 @@ TEST_F(Thinking, AFleeingHumanKeepsLookingUntilThereIsSomewhereToGo)
 
     QuadrantSystem::UnlockGrid(1, 1);
     EXPECT_TRUE(StepUntil([&] { return PositionOf(human).x < 2.5f; }));
+}
+
+TEST_F(Thinking, AnOrderWhosePointMovesIsFollowedToItsNewPoint)
+{
+    Testing::SetOpenMap(world, 12, 1);
+    const Entity unit = AddWalker(world, 0, {1.5f, 0.5f});
+    world.Add(unit, ActionTrend{{5.5f, 0.5f, 0}});
+    world.Get<ObeyEvaluate>(unit).Score = 1.5f;
+    ASSERT_TRUE(StepUntil([&] { return PositionOf(unit).x > 3; }));
+    world.Get<ActionTrend>(unit).Value.x = 9.5f;
+    ASSERT_TRUE(StepUntil([&] { return !world.Has<ActionTrend>(unit); }));
+    EXPECT_LT(glm::distance(PositionOf(unit), {9.5f, 0.5f}), 0.6f);
 }
 
 TEST_F(Thinking, PassengersLeaveLastFirstAndOnlyThroughExitsWithRoom)
