@@ -131,6 +131,22 @@ TEST_F(Thinking, OfEquallyGoodTargetsTheFirstSearchedStays)
     }
 }
 
+TEST_F(Thinking, AZombieOnAWallOrOffTheMapScoresNothingAndKeepsItsAim)
+{
+    Testing::SetMap(world, {"#...."});
+    AddWalker(world, 1, {3.5f, 0.5f});
+    const Entity formerPrey = world.Create();
+    for (const Vec2 position : {Vec2(0.5f, 0.5f), Vec2(-0.5f, 0.5f)}) {
+        const Entity zombie = AddWalker(world, 0, position);
+        AttackOf(zombie) = {.Score = 0.5f, .MissCount = 4, .Target = formerPrey};
+        Evaluate();
+        EXPECT_EQ(AttackOf(zombie).Score, 0);
+        EXPECT_EQ(AttackOf(zombie).MissCount, 4);
+        EXPECT_EQ(AttackOf(zombie).Target, formerPrey);
+        world.Destroy(zombie);
+    }
+}
+
 TEST_F(Thinking, AHumanLooksEveryThirtyFramesForTheNearestEnemyInPlainSight)
 {
     Testing::SetMap(world, {"............", "....#.......", "............"});
@@ -194,6 +210,28 @@ TEST_F(Thinking, AnIdleHumanStrollsThroughItsBuildingUnlessToldToStand)
     world.Get<IdleEvaluate>(stroller).IsJustStand = false;
     EXPECT_TRUE(StepUntil([&] { return glm::distance(PositionOf(stroller), {8, 8}) < 0.6f; }, 9000));
     EXPECT_EQ(PositionOf(sentry), Vec2(1.5f, 5.5f));
+}
+
+TEST_F(Thinking, AHumanWithNowhereToStrollShufflesInItsCellAndIdlesAfreshOnArrival)
+{
+    const Entity human = AddWalker(world, 1, {4.5f, 3.5f});
+    world.Get<BelongBuilding>(human).Building = world.Create(Buffer<WalkableCell>{});
+    world.Add(human, IdleAction{.BehaviorType = IdleBehaviorType::Walk});
+    const IdleAction& idle = world.Get<IdleAction>(human);
+    const PathFollow& follow = world.Get<PathFollow>(human);
+    ActionSystem& actions = world.System<ActionSystem>();
+
+    actions.Run(world);
+    EXPECT_TRUE(follow.StartFollow);
+    EXPECT_TRUE(glm::all(glm::greaterThanEqual(Vec2(follow.EndWorldPos), Vec2(4.1f, 3.1f))));
+    EXPECT_TRUE(glm::all(glm::lessThanEqual(Vec2(follow.EndWorldPos), Vec2(4.9f, 3.9f))));
+
+    world.Get<PositionData>(human).Value = follow.EndWorldPos;
+    actions.Run(world);
+    EXPECT_EQ(idle.BehaviorTime, 16);
+    EXPECT_FALSE(follow.StartFollow);
+    actions.Run(world);
+    EXPECT_LT(idle.BehaviorTime, 1) << "a new behaviour starts in the next frame";
 }
 
 TEST_F(Thinking, AFleeingHumanKeepsLookingUntilThereIsSomewhereToGo)
