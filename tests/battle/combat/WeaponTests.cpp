@@ -11,6 +11,7 @@
 #include "battle/movement/VehicleComponents.h"
 #include "engine/entities/Transforms.h"
 #include "game/support/FightTest.h"
+#include "render/sprites/ReadOnlySpriteData.h"
 
 namespace Testing {
 namespace {
@@ -108,6 +109,22 @@ TEST_F(Combat, ABladeHitsAtOnceAndASpearHalfwayThroughItsThrust)
         EXPECT_EQ(Loss(dummy), 0) << weaponId;
         Step();
         EXPECT_EQ(Loss(dummy), world.Get<AttackData>(guard).Atk()) << weaponId;
+    }
+}
+
+TEST_F(Combat, AStrikeIsPlayedBySamplesEachFrameAndQuickerForQuickWielders)
+{
+    ASSERT_GT(ReadOnlySpriteData::MacheteAttackRotationArray.size(), 4u);
+    for (const auto& [interval, samplesPerFrame] : {std::pair{0.25f, 4.0f}, {2.0f, 1.0f}}) {
+        world.DestroyAll();
+        const Entity guard = Pacify(Guard({5.5f, 5.5f}, Knife));
+        world.Get<AttackData>(guard).WeaponAttackInterval = interval;
+        const WeaponData& knife = world.Get<WeaponData>(WeaponOf(guard));
+        world.Add<UseWeapon>(WeaponOf(guard));
+        Step();
+        EXPECT_EQ(knife.AttackProgress, samplesPerFrame) << interval;
+        Step();
+        EXPECT_EQ(knife.AttackProgress, 2 * samplesPerFrame) << interval;
     }
 }
 
@@ -232,6 +249,25 @@ TEST_F(Combat, BulletsPassFriendsAndDodgersAndStopAtWalls)
     // The first bullet is spent after two frames in the body; the second takes five or six to cross it.
     EXPECT_NEAR(Loss(exposed), 2 + 5.5f, 0.5f);
     EXPECT_EQ(Count<BulletData>(), 0);
+}
+
+TEST_F(Combat, ABulletOnTheEdgeOfAHitBoxMissesIt)
+{
+    // The box stands on the unit's feet: one wide and one high.
+    const Vec2 feet{5.5f, 5.5f};
+    for (const auto& [offset, hits] : {std::pair{Vec2{0.4f, 0.9f}, true},
+                                       {Vec2{-0.4f, 0.1f}, true},
+                                       {Vec2{0.5f, 0.5f}, false},
+                                       {Vec2{-0.5f, 0.5f}, false},
+                                       {Vec2{0, 0}, false},
+                                       {Vec2{0, 1}, false}}) {
+        world.DestroyAll();
+        const Entity dummy = Dummy(feet);
+        Step();
+        Shoot(feet + offset, 0);
+        Step(3);
+        EXPECT_EQ(Loss(dummy) > 0, hits) << offset.x << ", " << offset.y;
+    }
 }
 
 TEST_F(Combat, AFireStarSeeksOneVictimAndABoomerangHurtsAllUntilCaught)
