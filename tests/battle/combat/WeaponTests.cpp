@@ -209,15 +209,28 @@ TEST_F(Combat, ABulletHandsOutItsGunsBuffs)
     EXPECT_EQ(Count<BuffCreator>(), 1);
 }
 
-TEST_F(Combat, AHomingBulletFindsAnotherTarget)
+TEST_F(Combat, AHomingBulletFindsAnotherTargetOnlyIfItMayLook)
 {
-    const Entity first = Dummy({5.5f, 5.5f});
-    const Entity guard = Guard({11.5f, 5.5f}, RocketLauncher);
-    ASSERT_TRUE(StepUntil([&] { return Count<BulletTrackData>() > 0; }));
-    world.Destroy(guard);
-    world.Destroy(first);
-    const Entity second = Dummy({11.5f, 12.5f});
-    EXPECT_TRUE(StepUntil([&] { return Loss(second) > 0; }, 5));
+    for (const bool mayLook : {true, false}) {
+        SCOPED_TRACE(mayLook);
+        world.DestroyAll();
+        const Entity first = Dummy({5.5f, 5.5f});
+        const Entity guard = Guard({11.5f, 5.5f}, RocketLauncher);
+        for (BulletDetailBuffer& detail : world.Get<Buffer<BulletDetailBuffer>>(WeaponOf(guard)))
+            detail.NeedFindNewTarget = mayLook;
+        ASSERT_TRUE(StepUntil([&] { return Count<BulletTrackData>() > 0; }));
+        world.Destroy(guard);
+        world.Destroy(first);
+        const Entity second = Dummy({11.5f, 12.5f});
+        if (mayLook) {
+            EXPECT_TRUE(StepUntil([&] { return Loss(second) > 0; }, 5));
+        } else {
+            Step(2);
+            EXPECT_EQ(Count<BulletTrackData>(), 0);
+            StepSeconds(5);
+            EXPECT_EQ(Loss(second), 0);
+        }
+    }
 }
 
 TEST_F(Combat, BulletsPassFriendsAndDodgersAndStopAtWalls)
