@@ -9,10 +9,13 @@
 #include "game/ResourceComponent.h"
 #include "render/sprites/SpriteComponents.h"
 
+#include <cstring>
+
 namespace Gloamrun {
 namespace {
 
 constexpr uint8_t Culled = 255;
+constexpr uint64_t AllCulled = ~uint64_t{0};
 
 // A sprite counts as standing upright on its position.
 bool IsInView(Vec2 position, const Mat4& matrix, const Box& view)
@@ -40,7 +43,7 @@ void SpriteSheetRenderSystem::Cull(World& world, const Box& view)
 
     auto drawables = world.Query<const WorldTransform, const SpriteUv, const SpriteColor, const SpriteMatrix>();
     m_Sprites.resize(drawables.Count());
-    m_BandOfSprite.assign(m_Sprites.size(), Culled);
+    m_BandOfSprite.assign((m_Sprites.size() + sizeof(uint64_t) - 1) / sizeof(uint64_t) * sizeof(uint64_t), Culled);
     drawables.ForEachParallel(
         [&](QueryRow row, const WorldTransform& transform, const SpriteUv& uv, const SpriteColor& color,
             const SpriteMatrix& matrix) {
@@ -64,9 +67,16 @@ void SpriteSheetRenderSystem::SortBands()
         // The bands' own vectors share a cache line, so each is filled apart from the others.
         std::vector<SortKey> keys = std::move(m_Bands[band]);
         keys.clear();
-        for (int index = 0; index < std::ssize(m_Sprites); ++index) {
-            if (m_BandOfSprite[index] == band)
-                keys.push_back({m_Sprites[index].Z, index});
+        // Most sprites lie outside the view, so whole words of culled ones are passed over at once.
+        for (size_t first = 0; first < m_BandOfSprite.size(); first += sizeof(uint64_t)) {
+            uint64_t word = 0;
+            std::memcpy(&word, &m_BandOfSprite[first], sizeof word);
+            if (word == AllCulled)
+                continue;
+            for (size_t index = first; index < first + sizeof word; ++index) {
+                if (m_BandOfSprite[index] == band)
+                    keys.push_back({m_Sprites[index].Z, static_cast<int>(index)});
+            }
         }
         std::ranges::sort(keys, [](SortKey a, SortKey b) { return a.Z != b.Z ? a.Z > b.Z : a.Index < b.Index; });
         m_Bands[band] = std::move(keys);

@@ -38,7 +38,7 @@ private:
 
     // By the index of the entity among the drawable ones.
     std::vector<QuadInstance> m_Sprites;
-    std::vector<uint8_t> m_BandOfSprite;
+    std::vector<uint8_t> m_BandOfSprite; // Topped up with culled ones to whole words.
     std::array<std::vector<SortKey>, ScreenSliceCount> m_Bands;
     // Those past the frame's count are empty. They are kept, and never moved, for later frames.
     std::deque<InstancedQuads> m_Slices;
