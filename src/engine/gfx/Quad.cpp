@@ -5,12 +5,14 @@ namespace Engine {
 Quad Quad::From(const Box& area, const Box& uv, Color tint, const Affine& placement)
 {
     const Pixel pixel = Pixel::From(tint);
-    return {{{
-        {placement.Point(area.Min), uv.Min, pixel},
-        {placement.Point({area.Max.x, area.Min.y}), {uv.Max.x, uv.Min.y}, pixel},
-        {placement.Point(area.Max), uv.Max, pixel},
-        {placement.Point({area.Min.x, area.Max.y}), {uv.Min.x, uv.Max.y}, pixel},
+    Quad quad{{{
+        {{}, uv.Min, pixel},
+        {{}, {uv.Max.x, uv.Min.y}, pixel},
+        {{}, uv.Max, pixel},
+        {{}, {uv.Min.x, uv.Max.y}, pixel},
     }}};
+    quad.Place(area, placement);
+    return quad;
 }
 
 Box Quad::Bounds() const

@@ -24,6 +24,15 @@ struct Quad {
 
     static Quad From(const Box& area, const Box& uv, Color tint, const Affine& placement = {});
 
+    // Moves the corners to `area` under `placement`; their texture and tint stay.
+    void Place(const Box& area, const Affine& placement)
+    {
+        Corners[0].Position = placement.Point(area.Min);
+        Corners[1].Position = placement.Point({area.Max.x, area.Min.y});
+        Corners[2].Position = placement.Point(area.Max);
+        Corners[3].Position = placement.Point({area.Min.x, area.Max.y});
+    }
+
     Box Bounds() const;
     void SetWhiteness(float whiteness);
 };

@@ -20,6 +20,13 @@ const Affine& CachedRotation(float degrees)
     return rotations[(std::lrint(degrees) % FullTurn + FullTurn) % FullTurn];
 }
 
+Affine Placement(Vec2 position, float degrees)
+{
+    Affine placement = CachedRotation(degrees);
+    placement.Origin = position;
+    return placement;
+}
+
 } // namespace
 
 ParticleHandler::ParticleHandler(std::string name, Asset<Material> material)
@@ -42,15 +49,13 @@ int ParticleHandler::AddParticle(Vec2 position, float angle, Vec2 halfSize)
     m_Index = (m_Index + 1) % MaxParticle;
     if (slot == std::ssize(m_Mesh->Quads))
         m_Mesh->Quads.emplace_back();
-    UpdateParticle(slot, position, angle, halfSize);
+    m_Mesh->Quads[slot] = Quad::From({-halfSize, halfSize}, {}, Color::White(), Placement(position, angle));
     return slot;
 }
 
 void ParticleHandler::UpdateParticle(int slot, Vec2 position, float angle, Vec2 halfSize)
 {
-    Affine placement = CachedRotation(angle);
-    placement.Origin = position;
-    m_Mesh->Quads[slot] = Quad::From({-halfSize, halfSize}, {}, Color::White(), placement);
+    m_Mesh->Quads[slot].Place({-halfSize, halfSize}, Placement(position, angle));
 }
 
 } // namespace Gloamrun

@@ -23,7 +23,8 @@ public:
 
     // Gives the slot that it took. Angles are degrees, rounded to whole ones.
     int AddParticle(Vec2 position, float angle, Vec2 halfSize);
-    // Jobs may call this, each for slots of its own.
+    // Moves a slot's quad, whose colour and texture stay as taking it made them. Jobs may call this, each for slots of
+    // their own.
     void UpdateParticle(int slot, Vec2 position, float angle, Vec2 halfSize);
 
 private:
