@@ -89,6 +89,7 @@ void AStartPathSystem::Update(World& world)
 
 void AStartPathSystem::ReleaseMemory()
 {
+    m_PassableNodes = {};
     m_FieldAmongHumans = {};
     m_FieldAmongZombies = {};
     for (PathSearch& search : m_SearchOfThread)
@@ -102,12 +103,13 @@ void AStartPathSystem::ServeRequests(World& world)
     if (requests.IsEmpty())
         return;
 
-    // Both sides start from the same grid, which is read once; then each adds the other side's crowd.
+    // Both sides start from the grid's passable nodes; then each adds the other side's crowd.
     const Grid<GridNode>& grid = MapSystem::PathFindingGrid;
+    m_PassableNodes.Update(grid);
     m_FieldAmongHumans.Resize(grid);
     m_FieldAmongZombies.Resize(grid);
     Jobs::ForBatches(m_FieldAmongHumans.RowCount(), RowsPerBatch, [&](int firstRow, int endRow) {
-        PathField::ResetRows(grid, firstRow, endRow, m_FieldAmongHumans, m_FieldAmongZombies);
+        PathField::ResetRows(m_PassableNodes, firstRow, endRow, m_FieldAmongHumans, m_FieldAmongZombies);
     });
     AddOpponents(m_FieldAmongHumans, m_FieldAmongZombies);
 

@@ -18,6 +18,7 @@ private:
     void ReleaseMemory() override;
     void ServeRequests(World& world);
 
+    PassableNodes m_PassableNodes;
     // What the player's zombies walk through, and what everyone else does.
     PathField m_FieldAmongHumans;
     PathField m_FieldAmongZombies;

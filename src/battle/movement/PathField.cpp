@@ -18,23 +18,30 @@ void PathField::Resize(const Grid<GridNode>& grid)
     m_EntryCosts.resize(m_Stride * (grid.Height + 2));
 }
 
-// Every node is written once: the border rows whole, and each row of the grid between its two border nodes.
-void PathField::ResetRows(const Grid<GridNode>& grid, int firstRow, int endRow, PathField& one, PathField& other)
+void PassableNodes::Update(const Grid<GridNode>& grid)
+{
+    if (m_GridStamp == grid.Stamp && m_Stride == grid.Width + 2)
+        return;
+    m_GridStamp = grid.Stamp;
+    m_Stride = grid.Width + 2;
+    m_IsPassable.assign(m_Stride * (grid.Height + 2), false);
+    for (int y = 0; y < grid.Height; ++y) {
+        const GridNode* nodes = grid.GridArray.data() + y * grid.Width;
+        uint8_t* isPassable = m_IsPassable.data() + (y + 1) * m_Stride + 1;
+        for (int x = 0; x < grid.Width; ++x)
+            isPassable[x] = PathField::IsPassable(nodes[x]);
+    }
+}
+
+void PathField::ResetRows(const PassableNodes& passable, int firstRow, int endRow, PathField& one, PathField& other)
 {
     const int stride = one.m_Stride;
     for (int row = firstRow; row < endRow; ++row) {
+        const uint8_t* isPassable = passable.Row(row);
         int* costs = one.m_EntryCosts.data() + row * stride;
         int* otherCosts = other.m_EntryCosts.data() + row * stride;
-        if (row == 0 || row == one.RowCount() - 1) {
-            std::fill_n(costs, stride, Impassable);
-            std::fill_n(otherCosts, stride, Impassable);
-            continue;
-        }
-        const GridNode* nodes = grid.GridArray.data() + (row - 1) * grid.Width;
-        costs[0] = otherCosts[0] = Impassable;
-        for (int x = 0; x < grid.Width; ++x)
-            costs[x + 1] = otherCosts[x + 1] = IsPassable(nodes[x]) ? 0 : Impassable;
-        costs[grid.Width + 1] = otherCosts[grid.Width + 1] = Impassable;
+        for (int x = 0; x < stride; ++x)
+            costs[x] = otherCosts[x] = isPassable[x] ? 0 : Impassable;
     }
 }
 

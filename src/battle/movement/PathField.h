@@ -2,9 +2,25 @@
 
 #include "battle/core/Grid.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Gloamrun {
+
+// The nodes of a path field that a path may pass, border included: the part of the fields that only the grid's cells
+// decide, and that is worked out again only when one of them changes.
+class PassableNodes {
+public:
+    void Update(const Grid<GridNode>& grid);
+    const uint8_t* Row(int row) const { return m_IsPassable.data() + row * m_Stride; }
+
+private:
+    static constexpr uint64_t NoGrid = UINT64_MAX;
+
+    uint64_t m_GridStamp = NoGrid;
+    int m_Stride = 0;
+    std::vector<uint8_t> m_IsPassable;
+};
 
 // What it costs one side to enter each cell in this frame, on top of the step itself. A border of blocked nodes round
 // the grid spares the search its range checks.
@@ -17,9 +33,9 @@ public:
     static bool IsPassable(const GridNode& node);
 
     // Starting two fields over from the grid, without any crowd, in parts that jobs may share out: `Resize` both
-    // first, then `ResetRows` for every row of nodes, the border's too. The grid is read once for both.
+    // first, then `ResetRows` for every row of nodes, the border's too, from the grid's passable nodes.
     void Resize(const Grid<GridNode>& grid);
-    static void ResetRows(const Grid<GridNode>& grid, int firstRow, int endRow, PathField& one, PathField& other);
+    static void ResetRows(const PassableNodes& passable, int firstRow, int endRow, PathField& one, PathField& other);
     // A unit of the other side stands in this cell of the grid. Parallel jobs may add at once: the sum is the same in
     // any order.
     void AddOpponent(Int2 cell);
