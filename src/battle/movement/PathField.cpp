@@ -3,7 +3,6 @@
 #include "config/Constant.h"
 
 #include <algorithm>
-#include <atomic>
 
 namespace Gloamrun {
 
@@ -33,21 +32,13 @@ void PassableNodes::Update(const Grid<GridNode>& grid)
     }
 }
 
-void PathField::ResetRows(const PassableNodes& passable, int firstRow, int endRow, PathField& one, PathField& other)
+void PathField::Reset(const PassableNodes& passable, PathField& one, PathField& other)
 {
-    const int stride = one.m_Stride;
-    for (int row = firstRow; row < endRow; ++row) {
-        const uint8_t* isPassable = passable.Row(row);
-        int* costs = one.m_EntryCosts.data() + row * stride;
-        int* otherCosts = other.m_EntryCosts.data() + row * stride;
-        for (int x = 0; x < stride; ++x)
-            costs[x] = otherCosts[x] = isPassable[x] ? 0 : Impassable;
-    }
-}
-
-void PathField::AddOpponent(Int2 cell)
-{
-    std::atomic_ref(m_EntryCosts[NodeOf(cell)]).fetch_add(Constant::UnitCost, std::memory_order_relaxed);
+    const uint8_t* isPassable = passable.Nodes();
+    int* costs = one.m_EntryCosts.data();
+    int* otherCosts = other.m_EntryCosts.data();
+    for (int node = 0; node < one.NodeCount(); ++node)
+        costs[node] = otherCosts[node] = isPassable[node] ? 0 : Impassable;
 }
 
 } // namespace Gloamrun
