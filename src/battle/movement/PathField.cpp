@@ -2,8 +2,6 @@
 
 #include "config/Constant.h"
 
-#include <algorithm>
-
 namespace Gloamrun {
 
 bool PathField::IsPassable(const GridNode& node)
