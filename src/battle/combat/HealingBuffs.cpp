@@ -10,15 +10,17 @@ namespace {
 constexpr int AuraRings = 4;
 constexpr int AuraBatch = 16;
 
-// Heals each bearer of the aura by `countSources(position, teamId)` shares of its full health, beyond that too.
+// Heals each bearer of the aura by a share of its full health for each source that `countSources(position, teamId)`
+// finds, beyond its full health too. Each source adds its own share, one after another.
 template <class Aura, class Function>
 void HealBearers(World& world, const Function& countSources)
 {
     const float deltaTime = TimeSystem::DeltaTime();
     world.Query<HPData, const Aura, const TeamId, const PositionData>().template None<BuffCreator>().ForEachParallel(
         [&](HPData& health, const Aura& aura, const TeamId& team, const PositionData& position) {
-            const float sources = static_cast<float>(countSources(position.Value, team.Value));
-            health.Hp.CurrentValue += sources * aura.Ratio * deltaTime * health.Hp.OriginalValue;
+            const float share = aura.Ratio * deltaTime * health.Hp.OriginalValue;
+            for (auto sources = countSources(position.Value, team.Value); sources > 0; --sources)
+                health.Hp.CurrentValue += share;
         },
         AuraBatch);
 }

@@ -52,7 +52,7 @@ void SprintBuffSystem::UpdateBuff(World& world)
         [](SpeedData& speed, SprintState& state, const Sprint& sprint) {
             if (sprint.FixValue == state.FixValue)
                 return;
-            speed.FixValue = speed.FixValue - state.FixValue + sprint.FixValue;
+            speed.FixValue += sprint.FixValue - state.FixValue;
             state.FixValue = sprint.FixValue;
         });
 }

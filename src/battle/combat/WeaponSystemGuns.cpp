@@ -17,8 +17,9 @@ namespace Gloamrun {
 namespace {
 
 constexpr float ShortestMotionSeconds = 0.066f;
-// A shot's motion is two kicks, of which the first takes this share.
+// A shot's motion is two kicks, of which the first takes this share and the second the rest.
 constexpr float FirstKickShare = 0.6f;
+constexpr float SecondKickShare = 0.4f;
 constexpr float KickRadians = glm::radians(8.0f);
 constexpr float KickDistance = 0.1f;
 
@@ -34,13 +35,16 @@ float AimAngleOf(const World& world, Entity owner)
     return action ? AngleFromUp(GameUtility::DirectionOf(action->RelativePosition).y) : WeaponPose::GunRestAngle;
 }
 
-// From 0 to 1, for a motion of which `share` has passed.
-float RecoilAt(float share)
+// From 0 to 1, `progress` seconds into a motion of `motionSeconds`. Each kick eases out.
+float RecoilAt(float progress, float motionSeconds)
 {
+    const float passed = std::clamp(progress, 0.0f, motionSeconds);
+    const float firstKick = FirstKickShare * motionSeconds;
     const float kick =
-        share <= FirstKickShare ? share / FirstKickShare : (share - FirstKickShare) / (1 - FirstKickShare);
+        progress <= firstKick ? passed / firstKick : (passed - firstKick) / (SecondKickShare * motionSeconds);
     const float remaining = 1 - kick;
-    return 1 - remaining * remaining * remaining * remaining;
+    const float recoil = 1 - remaining * remaining * remaining * remaining;
+    return std::isnan(recoil) ? 0 : recoil;
 }
 
 // Gives the recoil. A gun too quick for the shortest motion fires again within it.
@@ -51,7 +55,7 @@ float AdvanceShot(WeaponData& weapon, const GunData& gun, float deltaTime)
         return 0;
     }
     const float motionSeconds = std::max(gun.MaxAttackAnimTime, ShortestMotionSeconds);
-    const float recoil = RecoilAt(Clamp01(weapon.AttackProgress / motionSeconds));
+    const float recoil = RecoilAt(weapon.AttackProgress, motionSeconds);
     if (weapon.AttackStatus == WeaponAttackStatus::StartAttack && gun.RemainBulletCount >= 1) {
         weapon.AttackStatus = WeaponAttackStatus::MakeDamage;
     } else if (weapon.AttackProgress >= motionSeconds) {

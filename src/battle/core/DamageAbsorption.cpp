@@ -66,11 +66,17 @@ void AbsorbWithShields(World& world)
 {
     world.Query<Buffer<DamageEvent>, DefenseShield>().ForEachParallel(
         [](Buffer<DamageEvent>& hits, DefenseShield& shield) {
-            if (shield.IsProportionZero || hits.empty())
-                return;
-            float strength = shield.GetShieldValue();
-            shield.IsProportionZero = AbsorbUntilBroken(hits, strength);
-            shield.CurrentHpProportion = shield.IsProportionZero ? 0 : strength / shield.OriginalHpValue;
+            // The shield keeps only its proportion, so what is left of it is worked out anew for each hit.
+            while (!shield.IsProportionZero && !hits.empty()) {
+                const float damage = hits.back().Damage;
+                hits.pop_back();
+                if (damage < shield.GetShieldValue()) {
+                    shield.ReduceShieldValue(damage);
+                } else {
+                    shield.CurrentHpProportion = 0;
+                    shield.IsProportionZero = true;
+                }
+            }
         });
 }
 

@@ -49,23 +49,21 @@ void TrackOutOfBattle(World& world)
 // Health above the maximum, which auras give, is cut back only by an actual heal.
 void Heal(World& world)
 {
-    const auto heal = [](Value& hp, float amount) {
-        hp.CurrentValue = std::min(hp.CurrentValue + amount, hp.OriginalValue);
-    };
     const float deltaTime = TimeSystem::DeltaTime();
     world.Query<HPData, const RestoreHpData>().None<Dead>().ForEachParallel(
         [&](HPData& health, const RestoreHpData& regeneration) {
-            heal(health.Hp, regeneration.RestoreValue * deltaTime);
+            Value& hp = health.Hp;
+            hp.CurrentValue = std::min(hp.CurrentValue + regeneration.RestoreValue * deltaTime, hp.OriginalValue);
         },
         LightWorkBatch);
     world.Query<HPData, Buffer<RestoreHpEvent>>().None<Dead>().ForEachParallel(
         [&](HPData& health, Buffer<RestoreHpEvent>& heals) {
             if (heals.empty())
                 return;
-            float total = 0;
+            Value& hp = health.Hp;
             for (const RestoreHpEvent& event : heals)
-                total += event.Value;
-            heal(health.Hp, total);
+                hp.CurrentValue += event.Value;
+            hp.CurrentValue = std::min(hp.CurrentValue, hp.OriginalValue);
             heals.clear();
         },
         LightWorkBatch);

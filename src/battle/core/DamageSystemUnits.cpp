@@ -81,7 +81,8 @@ Wound TakeHits(CommandBuffer& commands, Value& hp, const Buffer<DamageEvent>& hi
             commands.Append(hit.Attacker, RestoreHpEvent{hit.LeechLife * damage});
     }
     wound.LostHealth = std::max(0.0f, std::min(before - hp.CurrentValue, before));
-    wound.IsGrave = wound.LostHealth >= before * AlwaysBleedingShare;
+    // A unit that had no health left cannot lose a share of it.
+    wound.IsGrave = before > 0 && wound.LostHealth >= before * AlwaysBleedingShare;
     return wound;
 }
 

@@ -7,6 +7,7 @@
 #include "battle/core/DamageComponents.h"
 #include "battle/core/DeathComponents.h"
 #include "battle/core/MapComponents.h"
+#include "battle/core/PlayerStat.h"
 #include "battle/movement/ORCAAgent.h"
 #include "battle/movement/PathComponents.h"
 #include "config/ConfigComponent.h"
@@ -71,11 +72,6 @@ Kind FindKind(int unitId)
     return {*config, *skin, detail ? detail->Level : 0};
 }
 
-float Stat(StatType stat)
-{
-    return UserData::Instance().GetStatValue(stat);
-}
-
 Stats BaseStats(const UnitDataConfig& config)
 {
     return {
@@ -87,7 +83,7 @@ Stats BaseStats(const UnitDataConfig& config)
 
 Stats HumanStats(const UnitDataConfig& config)
 {
-    const float times = Stat(StatType::HumanBasicAttributesTimes);
+    const float times = PlayerStat(StatType::HumanBasicAttributesTimes);
     Stats stats = BaseStats(config);
     stats.Attack.BasicAtk = static_cast<int>(config.Atk * times);
     stats.Health *= times;
@@ -110,14 +106,16 @@ Stats ZombieStats(const UnitDataConfig& config, int upgradeLevel)
             stats.Attack.BasicAttackInterval = 1 / (gain + rate);
     }
 
-    const float times = Stat(StatType::ZombieBasicAttributesTimes);
-    const int melee = static_cast<int>(atk * Stat(StatType::ZombieMeleeDamagePercentage)) +
-                      static_cast<int>(Stat(StatType::ZombieMeleeDamage));
+    const float times = PlayerStat(StatType::ZombieBasicAttributesTimes);
+    const int melee = static_cast<int>(atk * PlayerStat(StatType::ZombieMeleeDamagePercentage)) +
+                      static_cast<int>(PlayerStat(StatType::ZombieMeleeDamage));
     stats.Attack.BasicAtk = static_cast<int>(times * melee);
-    stats.Attack.LeechLife = Stat(StatType::LeechLife);
-    stats.Health = times * (stats.Health * Stat(StatType::ZombieHealthPercentage) + Stat(StatType::ZombieHealth));
-    stats.Speed = times * (stats.Speed * Stat(StatType::ZombieSpeedPercentage) + Stat(StatType::ZombieSpeed));
-    stats.Defense = Stat(StatType::DamageReduction);
+    stats.Attack.LeechLife = PlayerStat(StatType::LeechLife);
+    stats.Health =
+        times * (stats.Health * PlayerStat(StatType::ZombieHealthPercentage) + PlayerStat(StatType::ZombieHealth));
+    stats.Speed =
+        times * (stats.Speed * PlayerStat(StatType::ZombieSpeedPercentage) + PlayerStat(StatType::ZombieSpeed));
+    stats.Defense = PlayerStat(StatType::DamageReduction);
     stats.Offensive = 1;
     return stats;
 }

@@ -18,7 +18,8 @@ constexpr int UnitsPerBatch = 1024;
 
 enum class Answer { Success, Failure, Dropped, Waiting };
 
-// Each side's field grows dearer where the other side's units stand.
+// Each side's field grows dearer where the other side's units stand. A unit counts in the cell of its hash key, the
+// floor of its position: taking the origin off first could round it into the next cell.
 void AddOpponents(PathField& amongHumans, PathField& amongZombies)
 {
     const Grid<GridNode>& grid = MapSystem::PathFindingGrid;
@@ -28,7 +29,8 @@ void AddOpponents(PathField& amongHumans, PathField& amongZombies)
             PathField* field = entry.UnitType == UnitType::Human    ? &amongHumans
                                : entry.UnitType == UnitType::Zombie ? &amongZombies
                                                                     : nullptr;
-            if (const Int2 cell = grid.GetXY(entry.Pos); field && grid.Contains(cell))
+            const Vec2 keyCorner(FloorToInt(entry.Pos.x), FloorToInt(entry.Pos.y));
+            if (const Int2 cell = grid.GetXY(keyCorner); field && grid.Contains(cell))
                 field->AddOpponent(cell);
         }
     });

@@ -10,7 +10,7 @@ namespace {
 // What a linear program is after: the point nearest to `Value`, or the one farthest along it.
 struct Objective {
     Vec2 Value{};
-    bool IsDirection = false;
+    bool IsDirection = false; // Then `Value` is a unit vector, taken as it is.
 };
 
 struct Solution {
@@ -61,8 +61,8 @@ std::optional<Vec2> LinearProgram1(const ORCALine& line, std::span<const ORCALin
 // Two dimensions, a line at a time: when a line rules out the best point so far, the new best lies on that line.
 Solution LinearProgram2(std::span<const ORCALine> lines, float maxSpeed, Objective objective)
 {
-    Solution best{objective.Value};
-    if (objective.IsDirection || LengthSquared(objective.Value) > maxSpeed * maxSpeed)
+    Solution best{objective.IsDirection ? objective.Value * maxSpeed : objective.Value};
+    if (!objective.IsDirection && LengthSquared(objective.Value) > maxSpeed * maxSpeed)
         best.Velocity = GameUtility::DirectionOf(objective.Value) * maxSpeed;
 
     for (const ORCALine& line : lines) {

@@ -102,6 +102,51 @@ TEST_F(Thinking, AZombieSearchesOneRingFartherAfterEachMissUpToNine)
     EXPECT_FLOAT_EQ(AttackOf(zombie).Score, 0.15f);
 }
 
+// Of equally good targets the first met stays: in one quadrant the first indexed, else the first quadrant searched.
+// Zombies search the centre and then its ring column by column; humans look in a fixed order of their own.
+TEST_F(Thinking, OfEquallyGoodTargetsTheFirstSearchedStays)
+{
+    struct Case {
+        const char* Name;
+        int SearcherTeam;
+        Vec2 Searcher;
+        std::vector<Vec2> Targets; // In the order of their making.
+        size_t Expected;
+    };
+    const Case cases[] = {
+        {"one quadrant", 0, {12.5f, 12.5f}, {{13.5f, 12.5f}, {11.5f, 12.5f}}, 0},
+        {"centre before ring", 0, {10.5f, 12.5f}, {{8.5f, 12.5f}, {12.5f, 12.5f}}, 1},
+        {"ring column by column", 0, {12.5f, 12.5f}, {{15.5f, 12.5f}, {12.5f, 15.5f}, {9.5f, 12.5f}}, 2},
+        {"human's look order", 1, {12.5f, 12.5f}, {{15.5f, 12.5f}, {9.5f, 12.5f}, {12.5f, 15.5f}}, 2},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        world.DestroyAll();
+        const Entity searcher = AddWalker(world, test.SearcherTeam, test.Searcher);
+        std::vector<Entity> targets;
+        for (const Vec2 position : test.Targets)
+            targets.push_back(AddWalker(world, test.SearcherTeam == 0 ? 1 : 0, position));
+        Evaluate();
+        EXPECT_EQ(AttackOf(searcher).Target, targets[test.Expected]);
+    }
+}
+
+TEST_F(Thinking, AZombieOnAWallOrOffTheMapScoresNothingAndKeepsItsAim)
+{
+    Testing::SetMap(world, {"#...."});
+    AddWalker(world, 1, {3.5f, 0.5f});
+    const Entity formerPrey = world.Create();
+    for (const Vec2 position : {Vec2(0.5f, 0.5f), Vec2(-0.5f, 0.5f)}) {
+        const Entity zombie = AddWalker(world, 0, position);
+        AttackOf(zombie) = {.Score = 0.5f, .MissCount = 4, .Target = formerPrey};
+        Evaluate();
+        EXPECT_EQ(AttackOf(zombie).Score, 0);
+        EXPECT_EQ(AttackOf(zombie).MissCount, 4);
+        EXPECT_EQ(AttackOf(zombie).Target, formerPrey);
+        world.Destroy(zombie);
+    }
+}
+
 TEST_F(Thinking, AHumanLooksEveryThirtyFramesForTheNearestEnemyInPlainSight)
 {
     Testing::SetMap(world, {"............", "....#.......", "............"});
@@ -167,6 +212,28 @@ TEST_F(Thinking, AnIdleHumanStrollsThroughItsBuildingUnlessToldToStand)
     EXPECT_EQ(PositionOf(sentry), Vec2(1.5f, 5.5f));
 }
 
+TEST_F(Thinking, AHumanWithNowhereToStrollShufflesInItsCellAndIdlesAfreshOnArrival)
+{
+    const Entity human = AddWalker(world, 1, {4.5f, 3.5f});
+    world.Get<BelongBuilding>(human).Building = world.Create(Buffer<WalkableCell>{});
+    world.Add(human, IdleAction{.BehaviorType = IdleBehaviorType::Walk});
+    const IdleAction& idle = world.Get<IdleAction>(human);
+    const PathFollow& follow = world.Get<PathFollow>(human);
+    ActionSystem& actions = world.System<ActionSystem>();
+
+    actions.Run(world);
+    EXPECT_TRUE(follow.StartFollow);
+    EXPECT_TRUE(glm::all(glm::greaterThanEqual(Vec2(follow.EndWorldPos), Vec2(4.1f, 3.1f))));
+    EXPECT_TRUE(glm::all(glm::lessThanEqual(Vec2(follow.EndWorldPos), Vec2(4.9f, 3.9f))));
+
+    world.Get<PositionData>(human).Value = follow.EndWorldPos;
+    actions.Run(world);
+    EXPECT_EQ(idle.BehaviorTime, 16);
+    EXPECT_FALSE(follow.StartFollow);
+    actions.Run(world);
+    EXPECT_LT(idle.BehaviorTime, 1) << "a new behaviour starts in the next frame";
+}
+
 TEST_F(Thinking, AFleeingHumanKeepsLookingUntilThereIsSomewhereToGo)
 {
     Testing::SetMap(world, {"....", "....", "DD..", "DD.."});
@@ -177,6 +244,18 @@ TEST_F(Thinking, AFleeingHumanKeepsLookingUntilThereIsSomewhereToGo)
 
     QuadrantSystem::UnlockGrid(1, 1);
     EXPECT_TRUE(StepUntil([&] { return PositionOf(human).x < 2.5f; }));
+}
+
+TEST_F(Thinking, AnOrderWhosePointMovesIsFollowedToItsNewPoint)
+{
+    Testing::SetOpenMap(world, 12, 1);
+    const Entity unit = AddWalker(world, 0, {1.5f, 0.5f});
+    world.Add(unit, ActionTrend{{5.5f, 0.5f, 0}});
+    world.Get<ObeyEvaluate>(unit).Score = 1.5f;
+    ASSERT_TRUE(StepUntil([&] { return PositionOf(unit).x > 3; }));
+    world.Get<ActionTrend>(unit).Value.x = 9.5f;
+    ASSERT_TRUE(StepUntil([&] { return !world.Has<ActionTrend>(unit); }));
+    EXPECT_LT(glm::distance(PositionOf(unit), {9.5f, 0.5f}), 0.6f);
 }
 
 TEST_F(Thinking, PassengersLeaveLastFirstAndOnlyThroughExitsWithRoom)

@@ -97,6 +97,24 @@ TEST_F(Buffs, HurtingBuffsTickUntilTheyRunOut)
     EXPECT_EQ(Count<OnFireState>(), 0);
 }
 
+// A burn reaches the damage system directly; poison and shocks are appended among the end-of-frame commands.
+TEST_F(Buffs, ABurnHurtsInItsOwnFrameAndPoisonAndShocksInTheNext)
+{
+    const Entity poisoned = SetHp(Pacify(Spawn(Shambler, {9.5f, 5.5f})), Health);
+    const Entity shocked = SetHp(Pacify(Spawn(Shambler, {13.5f, 5.5f})), Health);
+    world.Add(zombie, OnFire{.Time = 9, .Atk = 1, .AtkInterval = 9});
+    world.Add<OnFireState>(zombie);
+    world.Add(poisoned, Poison{.Time = 9, .Interval = 9, .Atk = 1});
+    world.Add(shocked, ElectricShock{.Time = 9, .Atk = 1, .AttackInterval = 9});
+    Step();
+    EXPECT_EQ(Hp(zombie), Health - 1);
+    EXPECT_EQ(Hp(poisoned), Health);
+    EXPECT_EQ(Hp(shocked), Health);
+    Step();
+    EXPECT_EQ(Hp(poisoned), Health - 1);
+    EXPECT_EQ(Hp(shocked), Health - 1);
+}
+
 TEST_F(Buffs, APoisonedCorpseIsCountedOnceAndRemovedOnTime)
 {
     const Entity human = Pacify(Spawn(Townsperson, {20, 20}));

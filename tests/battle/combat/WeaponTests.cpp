@@ -11,6 +11,7 @@
 #include "battle/movement/VehicleComponents.h"
 #include "engine/entities/Transforms.h"
 #include "game/support/FightTest.h"
+#include "render/sprites/ReadOnlySpriteData.h"
 
 namespace Testing {
 namespace {
@@ -111,6 +112,22 @@ TEST_F(Combat, ABladeHitsAtOnceAndASpearHalfwayThroughItsThrust)
     }
 }
 
+TEST_F(Combat, AStrikeIsPlayedBySamplesEachFrameAndQuickerForQuickWielders)
+{
+    ASSERT_GT(ReadOnlySpriteData::MacheteAttackRotationArray.size(), 4u);
+    for (const auto& [interval, samplesPerFrame] : {std::pair{0.25f, 4.0f}, {2.0f, 1.0f}}) {
+        world.DestroyAll();
+        const Entity guard = Pacify(Guard({5.5f, 5.5f}, Knife));
+        world.Get<AttackData>(guard).WeaponAttackInterval = interval;
+        const WeaponData& knife = world.Get<WeaponData>(WeaponOf(guard));
+        world.Add<UseWeapon>(WeaponOf(guard));
+        Step();
+        EXPECT_EQ(knife.AttackProgress, samplesPerFrame) << interval;
+        Step();
+        EXPECT_EQ(knife.AttackProgress, 2 * samplesPerFrame) << interval;
+    }
+}
+
 TEST_F(Combat, GunsHitInEveryDirection)
 {
     const Vec2 center{15.5f, 15.5f};
@@ -192,15 +209,28 @@ TEST_F(Combat, ABulletHandsOutItsGunsBuffs)
     EXPECT_EQ(Count<BuffCreator>(), 1);
 }
 
-TEST_F(Combat, AHomingBulletFindsAnotherTarget)
+TEST_F(Combat, AHomingBulletFindsAnotherTargetOnlyIfItMayLook)
 {
-    const Entity first = Dummy({5.5f, 5.5f});
-    const Entity guard = Guard({11.5f, 5.5f}, RocketLauncher);
-    ASSERT_TRUE(StepUntil([&] { return Count<BulletTrackData>() > 0; }));
-    world.Destroy(guard);
-    world.Destroy(first);
-    const Entity second = Dummy({11.5f, 12.5f});
-    EXPECT_TRUE(StepUntil([&] { return Loss(second) > 0; }, 5));
+    for (const bool mayLook : {true, false}) {
+        SCOPED_TRACE(mayLook);
+        world.DestroyAll();
+        const Entity first = Dummy({5.5f, 5.5f});
+        const Entity guard = Guard({11.5f, 5.5f}, RocketLauncher);
+        for (BulletDetailBuffer& detail : world.Get<Buffer<BulletDetailBuffer>>(WeaponOf(guard)))
+            detail.NeedFindNewTarget = mayLook;
+        ASSERT_TRUE(StepUntil([&] { return Count<BulletTrackData>() > 0; }));
+        world.Destroy(guard);
+        world.Destroy(first);
+        const Entity second = Dummy({11.5f, 12.5f});
+        if (mayLook) {
+            EXPECT_TRUE(StepUntil([&] { return Loss(second) > 0; }, 5));
+        } else {
+            Step(2);
+            EXPECT_EQ(Count<BulletTrackData>(), 0);
+            StepSeconds(5);
+            EXPECT_EQ(Loss(second), 0);
+        }
+    }
 }
 
 TEST_F(Combat, BulletsPassFriendsAndDodgersAndStopAtWalls)
@@ -219,6 +249,25 @@ TEST_F(Combat, BulletsPassFriendsAndDodgersAndStopAtWalls)
     // The first bullet is spent after two frames in the body; the second takes five or six to cross it.
     EXPECT_NEAR(Loss(exposed), 2 + 5.5f, 0.5f);
     EXPECT_EQ(Count<BulletData>(), 0);
+}
+
+TEST_F(Combat, ABulletOnTheEdgeOfAHitBoxMissesIt)
+{
+    // The box stands on the unit's feet: one wide and one high.
+    const Vec2 feet{5.5f, 5.5f};
+    for (const auto& [offset, hits] : {std::pair{Vec2{0.4f, 0.9f}, true},
+                                       {Vec2{-0.4f, 0.1f}, true},
+                                       {Vec2{0.5f, 0.5f}, false},
+                                       {Vec2{-0.5f, 0.5f}, false},
+                                       {Vec2{0, 0}, false},
+                                       {Vec2{0, 1}, false}}) {
+        world.DestroyAll();
+        const Entity dummy = Dummy(feet);
+        Step();
+        Shoot(feet + offset, 0);
+        Step(3);
+        EXPECT_EQ(Loss(dummy) > 0, hits) << offset.x << ", " << offset.y;
+    }
 }
 
 TEST_F(Combat, AFireStarSeeksOneVictimAndABoomerangHurtsAllUntilCaught)

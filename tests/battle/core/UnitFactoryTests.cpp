@@ -86,6 +86,22 @@ TEST_F(UnitFactoryTest, OnlyHumansWhoAreNoEnemiesAreMarked)
     }
 }
 
+// A kind that is neither human nor zombie is scaled and tagged as a human, but neither fears nor wears a team marker.
+TEST_F(UnitFactoryTest, AnOtherKindIsScaledLikeAHumanButIsNoHuman)
+{
+    Player().StatValueDic[StatType::HumanBasicAttributesTimes] = 2;
+    auto& kind = const_cast<UnitDataConfig&>(Kind(Townsperson));
+    kind.UnitType = UnitType::Other;
+
+    const Entity unit = Spawn(Townsperson, {5, 5}, Constant::PlayerZombieTeamId);
+    EXPECT_EQ(Hp(unit), 2 * kind.Hp);
+    EXPECT_TRUE(world.Has<HumanData>(unit));
+    EXPECT_FALSE(world.Has<ZombieData>(unit));
+    EXPECT_FALSE(world.Has<EscapeEvaluate>(unit));
+    EXPECT_FALSE(world.Has<AlertEvaluate>(unit));
+    EXPECT_EQ(Count<ParentData>(), 0);
+}
+
 TEST_F(UnitFactoryTest, AnUnknownKindLeavesNothingBehind)
 {
     EXPECT_THROW(Spawn(9876, {1, 1}), std::invalid_argument);

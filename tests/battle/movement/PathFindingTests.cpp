@@ -199,6 +199,22 @@ TEST_F(PathFinding, GivesThePathsOfAPlainSearchOnRandomGrids)
     EXPECT_GT(std::min({arrived, cutShort, failed, continued}), 5) << "the grids must show every outcome";
 }
 
+// Just left of a cell's border, x minus the origin rounds up to the border itself.
+TEST_F(PathFinding, AZombieRoutesRoundTheCellInWhichTheHashCountsHumans)
+{
+    Testing::SetMap(world, {"..........", "..........", ".........."});
+    MapSystem::PathFindingGrid.OriginalPos = {-5, 0, 0};
+    for (int count = 0; count < 2; ++count)
+        AddWalker(world, 1, {-1e-7f, 1.5f});
+    const Entity zombie = AddWalker(world, Constant::PlayerZombieTeamId, {-1.5f, 1.5f});
+    Run<QuadrantSystem>();
+    Run<QuadrantSystem>();
+
+    world.Add(zombie, PathFindingParams{{3, 1}, {6, 1}});
+    Run<AStartPathSystem>();
+    EXPECT_EQ(PathOf(zombie), (Cells{{6, 1}, {5, 1}, {4, 0}, {3, 1}}));
+}
+
 TEST_F(PathFinding, AnswersRequestsThatNeedNoSearch)
 {
     const struct {
