@@ -130,11 +130,18 @@ void AddDataPreparation(Group group)
     group.AddGroup("TerrainSystemGroup", AddTerrain);
 }
 
+// The path fields are made ready while the targets are scored.
+void AddFieldsAndEvaluation(Group group)
+{
+    group.Add<PathFieldSystem>();
+    group.Add<EvaluateSystem>();
+}
+
 // A path that an action asks for is found in the next frame, in time for that frame's planning.
 void AddThinking(Group group)
 {
     group.Add<BehaviorSystem>();
-    group.Add<EvaluateSystem>();
+    group.AddGroupBesideFirst("PathFieldAndEvaluateSystemGroup", AddFieldsAndEvaluation);
     group.Add<AStartPathSystem>();
     group.Add<PlanActionSystem>();
     group.Add<ActionSystem>();

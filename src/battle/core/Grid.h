@@ -2,6 +2,8 @@
 
 #include "game/Gloamrun.h"
 
+#include <atomic>
+#include <cstdint>
 #include <vector>
 
 namespace Gloamrun {
@@ -17,7 +19,8 @@ struct GridNode {
     GridNode(int x, int y) : X(x), Y(y), IsWalkable(true) {}
 };
 
-// Square cells laid over the world, row by row. Everything outside reads as the default cell.
+// Square cells laid over the world, row by row. Everything outside reads as the default cell. Cells are written
+// through `SetGridObject`, so that the stamp follows every change.
 template <class T>
 struct Grid {
     int Height = 0;
@@ -25,10 +28,18 @@ struct Grid {
     Vec3 OriginalPos{}; // The lower left corner of cell (0, 0).
     float CellSize = 1;
     std::vector<T> GridArray;
+    // Two grids with the same stamp hold the same cells: a copy keeps it, and every change takes a new one. What is
+    // worked out from a grid can keep its stamp and be redone only when that changes.
+    uint64_t Stamp = 0;
 
     Grid() = default;
     Grid(int width, int height, float cellSize, Vec3 origin)
-        : Height(height), Width(width), OriginalPos(origin), CellSize(cellSize), GridArray(width * height)
+        : Height(height),
+          Width(width),
+          OriginalPos(origin),
+          CellSize(cellSize),
+          GridArray(width * height),
+          Stamp(NewStamp())
     {
     }
 
@@ -64,8 +75,10 @@ struct Grid {
 
     void SetGridObject(int x, int y, const T& value)
     {
-        if (Contains({x, y}))
+        if (Contains({x, y})) {
             GridArray[x + y * Width] = value;
+            Stamp = NewStamp();
+        }
     }
 
     // The nearest cell of the grid.
@@ -86,6 +99,14 @@ struct Grid {
     Box GetArea() const { return {OriginalPos, Vec2(OriginalPos) + Vec2(Width, Height)}; }
 
     void Dispose() { *this = {}; }
+
+private:
+    // The empty grid's stamp is 0.
+    static uint64_t NewStamp()
+    {
+        static std::atomic<uint64_t> last = 0;
+        return last.fetch_add(1, std::memory_order_relaxed) + 1;
+    }
 };
 
 } // namespace Gloamrun

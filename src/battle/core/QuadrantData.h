@@ -4,8 +4,9 @@
 
 namespace Gloamrun {
 
-// A unit, a door or a goal's target in the spatial hash, as it was at the start of the frame.
-struct QuadrantData {
+// A unit, a door or a goal's target in the spatial hash, as it was at the start of the frame. It fills one cache line
+// of its own, so that placing it in a map or reading it in a search touches one line, not two.
+struct alignas(64) QuadrantData {
     Engine::Entity Entity;
     Vec3 Pos{}; // For a door, the point from which it is attacked.
     Gloamrun::UnitType UnitType{};

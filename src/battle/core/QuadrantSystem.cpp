@@ -61,7 +61,9 @@ void QuadrantSystem::ReleaseMemory()
     isTeamPresent = {};
     enemyInBuilding = {};
     m_Records = {};
-    m_Keys = {};
+    m_Cells = {};
+    m_Quadrants = {};
+    m_TeamIds = {};
     m_Neighbors = {};
 }
 
@@ -178,14 +180,18 @@ void QuadrantSystem::CollectUnits()
                      .All<RotationData>()
                      .None<Dead>();
     m_Records.resize(units.Count());
-    m_Keys.resize(m_Records.size());
+    m_Cells.resize(m_Records.size());
+    m_Quadrants.resize(m_Records.size());
+    m_TeamIds.resize(m_Records.size());
     m_Neighbors.resize(m_Records.size());
     units.ForEachParallel([this](QueryRow row, const UnitData& unit, const PositionData& position,
                                  const ORCAAgent& agent, const TeamId& team, const AttackWeight& weight,
                                  const BoundsData& bounds) {
         const Vec3 at = position.Value;
         m_Records[row.Index] = {row.Entity, at, unit.UnitType, team.Value, true, weight.Weight, bounds};
-        m_Keys[row.Index] = {GetQuadrantPosHashMapKey(at), GetStandardPosHashMapKey(at), team.Value};
+        m_Cells[row.Index] = GetStandardPosHashMapKey(at);
+        m_Quadrants[row.Index] = GetQuadrantPosHashMapKey(at);
+        m_TeamIds[row.Index] = team.Value;
         m_Neighbors[row.Index] = {row.Entity, agent.teamId, agent.position_, agent.velocity_, agent.radius_};
     });
 }
@@ -198,7 +204,9 @@ void QuadrantSystem::CollectDoorsAndTargets()
         const Vec3 at = transform.Position();
         const Vec3 attackPoint = door ? door->AttackWorldPos : at;
         m_Records.push_back({entity, attackPoint, UnitType::Other, team.Value, false, weight.Weight, bounds});
-        m_Keys.push_back({GetQuadrantPosHashMapKey(at), GetStandardPosHashMapKey(at), team.Value});
+        m_Cells.push_back(GetStandardPosHashMapKey(at));
+        m_Quadrants.push_back(GetQuadrantPosHashMapKey(at));
+        m_TeamIds.push_back(team.Value);
     };
     const auto fixtures = [this] {
         return m_World.Query<const WorldTransform, const TeamId, const AttackWeight, const BoundsData>()
@@ -215,8 +223,8 @@ void QuadrantSystem::FillMaps()
 {
     enum Job { ByCell, ByQuadrant, FirstTeam, JobCount = FirstTeam + TeamCount };
 
-    const auto cellOf = [this](size_t index) { return m_Keys[index].Cell; };
-    const auto quadrantOf = [this](size_t index) { return m_Keys[index].Quadrant; };
+    const auto cellOf = [this](size_t index) { return m_Cells[index]; };
+    const auto quadrantOf = [this](size_t index) { return m_Quadrants[index]; };
     const auto recordOf = [this](size_t index) -> const QuadrantData& { return m_Records[index]; };
     const bool isSmall = m_Records.size() < RecordsWorthThreads;
     Jobs::For(JobCount, isSmall ? JobCount : 1, [&](int job) {
@@ -253,12 +261,11 @@ void QuadrantSystem::FillMaps()
 
 void QuadrantSystem::SortHostileMap(int teamId) const
 {
-    isTeamPresent[teamId] = std::ranges::find(m_Keys, teamId, &Keys::TeamId) != m_Keys.end();
+    isTeamPresent[teamId] = std::ranges::find(m_TeamIds, teamId) != m_TeamIds.end();
     if (!isTeamPresent[teamId])
         return;
     const auto quadrantIfHostile = [&](size_t index) {
-        const Keys& keys = m_Keys[index];
-        return GameUtility::IsAgainst(teamId, keys.TeamId) ? std::optional(keys.Quadrant) : std::nullopt;
+        return GameUtility::IsAgainst(teamId, m_TeamIds[index]) ? std::optional(m_Quadrants[index]) : std::nullopt;
     };
     quadrantsHostileToTeam[teamId].SortFrom(m_Records.size(), quadrantIfHostile);
 }

@@ -85,13 +85,6 @@ public:
     static inline Grid<Walkability> IsWalkableNativeHashMap;
 
 private:
-    // What decides where a record goes.
-    struct Keys {
-        int Quadrant = 0;
-        int Cell = 0;
-        int TeamId = 0;
-    };
-
     void Update(World& world) override;
     void ReleaseMemory() override;
     void FindHumansInBuildings();
@@ -102,9 +95,13 @@ private:
     void SortHostileMap(int teamId) const;
 
     World& m_World;
-    // All three by the same index. The units come first, and only they are neighbours in avoidance.
+    // All by the same index. The units come first, and only they are neighbours in avoidance.
     std::vector<QuadrantData> m_Records;
-    std::vector<Keys> m_Keys;
+    // What decides where a record goes, an array each, since each map's sort, which reads them all, runs on a thread
+    // of its own while other threads wrote them.
+    std::vector<int> m_Cells;
+    std::vector<int> m_Quadrants;
+    std::vector<int> m_TeamIds;
     std::vector<ORCANeighbor> m_Neighbors;
 };
 

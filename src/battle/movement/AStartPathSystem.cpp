@@ -8,13 +8,13 @@
 #include "engine/entities/Jobs.h"
 #include "engine/entities/World.h"
 
+#include <utility>
+
 namespace Gloamrun {
 namespace {
 
 // One search may flood the whole map, so the threads share the requests in small portions.
 constexpr int RequestsPerBatch = 4;
-constexpr int RowsPerBatch = 32;
-constexpr int UnitsPerBatch = 1024;
 
 enum class Answer { Success, Failure, Dropped, Waiting };
 
@@ -23,17 +23,14 @@ enum class Answer { Success, Failure, Dropped, Waiting };
 void AddOpponents(PathField& amongHumans, PathField& amongZombies)
 {
     const Grid<GridNode>& grid = MapSystem::PathFindingGrid;
-    const std::span<const QuadrantData> entries = QuadrantSystem::EntityNativeMultiHashMap.Entries();
-    Jobs::ForBatches(static_cast<int>(entries.size()), UnitsPerBatch, [&](int begin, int end) {
-        for (const QuadrantData& entry : entries.subspan(begin, end - begin)) {
-            PathField* field = entry.UnitType == UnitType::Human    ? &amongHumans
-                               : entry.UnitType == UnitType::Zombie ? &amongZombies
-                                                                    : nullptr;
-            const Vec2 keyCorner(FloorToInt(entry.Pos.x), FloorToInt(entry.Pos.y));
-            if (const Int2 cell = grid.GetXY(keyCorner); field && grid.Contains(cell))
-                field->AddOpponent(cell);
-        }
-    });
+    for (const QuadrantData& entry : QuadrantSystem::EntityNativeMultiHashMap.Entries()) {
+        PathField* field = entry.UnitType == UnitType::Human    ? &amongHumans
+                           : entry.UnitType == UnitType::Zombie ? &amongZombies
+                                                                : nullptr;
+        const Vec2 keyCorner(FloorToInt(entry.Pos.x), FloorToInt(entry.Pos.y));
+        if (const Int2 cell = grid.GetXY(keyCorner); field && grid.Contains(cell))
+            field->AddOpponent(cell);
+    }
 }
 
 Answer Serve(const PathFindingParams& request, const PathField& field, PathSearch& search, Buffer<PathPos>& path,
@@ -82,36 +79,55 @@ void RetireAnswers(World& world, UnitAnimType animation)
 
 } // namespace
 
+PathFieldSystem::PathFieldSystem(World& world) : m_Paths(world.System<AStartPathSystem>())
+{
+    UpdateWhen<Buffer<PathPos>, PathFollow, TeamId, PathFindingParams>()
+        .None<PathFindingSuccess, PathFindingFailed, Dead>();
+}
+
+void AStartPathSystem::PrepareFields()
+{
+    BuildFields();
+    m_HasPreparedFields = true;
+}
+
 void AStartPathSystem::Update(World& world)
 {
-    ServeRequests(world);
+    // Fields prepared in an earlier frame are out of date.
+    ServeRequests(world, std::exchange(m_HasPreparedFields, false));
     RetireAnswers<PathFindingSuccess>(world, UnitAnimType::Move);
     RetireAnswers<PathFindingFailed>(world, UnitAnimType::Idle);
 }
 
 void AStartPathSystem::ReleaseMemory()
 {
+    m_PassableNodes = {};
     m_FieldAmongHumans = {};
     m_FieldAmongZombies = {};
     for (PathSearch& search : m_SearchOfThread)
         search = {};
 }
 
-void AStartPathSystem::ServeRequests(World& world)
+// Both sides start from the grid's passable nodes; then each adds the other side's crowd. One thread does it all: the
+// crowd's additions land all over the fields, and on several threads each would fetch lines that another had written.
+void AStartPathSystem::BuildFields()
+{
+    const Grid<GridNode>& grid = MapSystem::PathFindingGrid;
+    m_PassableNodes.Update(grid);
+    m_FieldAmongHumans.Resize(grid);
+    m_FieldAmongZombies.Resize(grid);
+    PathField::Reset(m_PassableNodes, m_FieldAmongHumans, m_FieldAmongZombies);
+    AddOpponents(m_FieldAmongHumans, m_FieldAmongZombies);
+}
+
+void AStartPathSystem::ServeRequests(World& world, bool hasPreparedFields)
 {
     auto requests = world.Query<Buffer<PathPos>, PathFollow, const TeamId, const PathFindingParams>()
                         .None<PathFindingSuccess, PathFindingFailed, Dead>();
     if (requests.IsEmpty())
         return;
-
-    // Both sides start from the same grid, which is read once; then each adds the other side's crowd.
-    const Grid<GridNode>& grid = MapSystem::PathFindingGrid;
-    m_FieldAmongHumans.Resize(grid);
-    m_FieldAmongZombies.Resize(grid);
-    Jobs::ForBatches(m_FieldAmongHumans.RowCount(), RowsPerBatch, [&](int firstRow, int endRow) {
-        PathField::ResetRows(grid, firstRow, endRow, m_FieldAmongHumans, m_FieldAmongZombies);
-    });
-    AddOpponents(m_FieldAmongHumans, m_FieldAmongZombies);
+    if (!hasPreparedFields)
+        BuildFields();
 
     CommandBuffer& commands = world.Commands();
     const auto answerRequest = [&](Entity entity, Buffer<PathPos>& path, PathFollow& follow, const TeamId& team,

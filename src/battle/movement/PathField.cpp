@@ -2,9 +2,6 @@
 
 #include "config/Constant.h"
 
-#include <algorithm>
-#include <atomic>
-
 namespace Gloamrun {
 
 bool PathField::IsPassable(const GridNode& node)
@@ -18,29 +15,28 @@ void PathField::Resize(const Grid<GridNode>& grid)
     m_EntryCosts.resize(m_Stride * (grid.Height + 2));
 }
 
-// Every node is written once: the border rows whole, and each row of the grid between its two border nodes.
-void PathField::ResetRows(const Grid<GridNode>& grid, int firstRow, int endRow, PathField& one, PathField& other)
+void PassableNodes::Update(const Grid<GridNode>& grid)
 {
-    const int stride = one.m_Stride;
-    for (int row = firstRow; row < endRow; ++row) {
-        int* costs = one.m_EntryCosts.data() + row * stride;
-        int* otherCosts = other.m_EntryCosts.data() + row * stride;
-        if (row == 0 || row == one.RowCount() - 1) {
-            std::fill_n(costs, stride, Impassable);
-            std::fill_n(otherCosts, stride, Impassable);
-            continue;
-        }
-        const GridNode* nodes = grid.GridArray.data() + (row - 1) * grid.Width;
-        costs[0] = otherCosts[0] = Impassable;
+    if (m_GridStamp == grid.Stamp && m_Stride == grid.Width + 2)
+        return;
+    m_GridStamp = grid.Stamp;
+    m_Stride = grid.Width + 2;
+    m_IsPassable.assign(m_Stride * (grid.Height + 2), false);
+    for (int y = 0; y < grid.Height; ++y) {
+        const GridNode* nodes = grid.GridArray.data() + y * grid.Width;
+        uint8_t* isPassable = m_IsPassable.data() + (y + 1) * m_Stride + 1;
         for (int x = 0; x < grid.Width; ++x)
-            costs[x + 1] = otherCosts[x + 1] = IsPassable(nodes[x]) ? 0 : Impassable;
-        costs[grid.Width + 1] = otherCosts[grid.Width + 1] = Impassable;
+            isPassable[x] = PathField::IsPassable(nodes[x]);
     }
 }
 
-void PathField::AddOpponent(Int2 cell)
+void PathField::Reset(const PassableNodes& passable, PathField& one, PathField& other)
 {
-    std::atomic_ref(m_EntryCosts[NodeOf(cell)]).fetch_add(Constant::UnitCost, std::memory_order_relaxed);
+    const uint8_t* isPassable = passable.Nodes();
+    int* costs = one.m_EntryCosts.data();
+    int* otherCosts = other.m_EntryCosts.data();
+    for (int node = 0; node < one.NodeCount(); ++node)
+        costs[node] = otherCosts[node] = isPassable[node] ? 0 : Impassable;
 }
 
 } // namespace Gloamrun

@@ -1,11 +1,26 @@
 #include "engine/entities/ComponentPool.h"
 
+#include <new>
+
 namespace Engine {
 namespace {
+
+// Pages start on a cache line, so that a value of 64 bytes, such as a matrix, lies in one line and not across two.
+constexpr std::align_val_t PageAlignment{64};
 
 uint64_t BitOf(uint32_t index)
 {
     return uint64_t{1} << (index % ComponentPool::SlotsPerWord);
+}
+
+std::byte* NewPage(size_t size)
+{
+    return static_cast<std::byte*>(::operator new(size, PageAlignment));
+}
+
+void DeletePage(std::byte* page)
+{
+    ::operator delete(page, PageAlignment);
 }
 
 } // namespace
@@ -17,7 +32,7 @@ ComponentPool::~ComponentPool()
             Erase(slot);
     }
     for (std::byte* page : m_Pages)
-        delete[] page;
+        DeletePage(page);
 }
 
 void ComponentPool::Erase(uint32_t slot)
@@ -36,7 +51,7 @@ void ComponentPool::Release()
     if (m_Count > 0)
         return;
     for (std::byte* page : m_Pages)
-        delete[] page;
+        DeletePage(page);
     m_Pages = {};
     m_Words = {};
     m_Summaries = {};
@@ -53,7 +68,7 @@ void ComponentPool::MakeRoom(uint32_t slot)
         m_Summaries.resize((m_Words.size() + SlotsPerWord - 1) / SlotsPerWord);
     }
     if (!m_Pages[page])
-        m_Pages[page] = new std::byte[SlotsPerPage * m_Info->Size];
+        m_Pages[page] = NewPage(SlotsPerPage * m_Info->Size);
 }
 
 } // namespace Engine

@@ -176,38 +176,41 @@ void KeepOneBubblePerSpeaker(World& world)
     });
 }
 
-void PlaceBubbles(World& world)
+void PlaceBubbles(World& world, std::vector<PlacedBubble>& placed)
 {
     const float deltaTime = TimeSystem::DeltaTime();
-    world.Query<BubbleData, SpriteUv, PositionData>().ForEachParallel(
-        [&](Entity entity, BubbleData& bubble, SpriteUv& uv, PositionData& position) {
-            const auto* feet = world.Find<PositionData>(bubble.Parent);
-            const auto* bones = world.Find<BoneData>(bubble.Parent);
-            if (feet && bones && !world.Has<Dead>(bubble.Parent) && bubble.DisplayTime > 0) {
-                position.Value = feet->Value + bones->HeadPos + bubble.Offset;
-                uv = SpriteUv::Of(ReadOnlySpriteData::BubbleSpriteDataArray[bubble.BubbleSizeIndex]);
-                bubble.DisplayTime -= deltaTime;
-            } else {
-                world.Commands().Destroy(entity);
-                world.Commands().Remove<LinkBubbleData>(bubble.Parent);
-            }
-        });
+    const auto bubbles = world.Query<BubbleData, SpriteUv, PositionData>();
+    placed.resize(static_cast<size_t>(bubbles.Count()));
+    bubbles.ForEachParallel([&](QueryRow row, BubbleData& bubble, SpriteUv& uv, PositionData& position) {
+        const auto* feet = world.Find<PositionData>(bubble.Parent);
+        const auto* bones = world.Find<BoneData>(bubble.Parent);
+        if (feet && bones && !world.Has<Dead>(bubble.Parent) && bubble.DisplayTime > 0) {
+            position.Value = feet->Value + bones->HeadPos + bubble.Offset;
+            uv = SpriteUv::Of(ReadOnlySpriteData::BubbleSpriteDataArray[bubble.BubbleSizeIndex]);
+            bubble.DisplayTime -= deltaTime;
+        } else {
+            world.Commands().Destroy(row.Entity);
+            world.Commands().Remove<LinkBubbleData>(bubble.Parent);
+        }
+        placed[row.Index] = {&bubble, position.Value, bubble.DisplayTime};
+    });
 }
 
-// Speakers walk into one another: of two bubbles that come to cover each other, the later one goes.
-void KeepBubblesApart(World& world)
+// Speakers walk into one another: of two bubbles that come to cover each other, the later one goes. It goes through
+// the bubbles as they were placed, in their order, from a list that the placing wrote, since their components were
+// written on other threads just before.
+void KeepBubblesApart(std::span<const PlacedBubble> placed)
 {
     BubbleSpots kept;
-    const auto bubbles = world.Query<BubbleData, const PositionData>();
-    kept.Reserve(static_cast<size_t>(bubbles.Count()));
-    bubbles.ForEach([&](BubbleData& bubble, const PositionData& position) {
+    kept.Reserve(placed.size());
+    for (const PlacedBubble& bubble : placed) {
         if (bubble.DisplayTime <= 0)
-            return;
-        if (kept.AnyCovers(position.Value))
-            bubble.DisplayTime = 0;
+            continue;
+        if (kept.AnyCovers(bubble.Position))
+            bubble.Bubble->DisplayTime = 0;
         else
-            kept.Add(position.Value);
-    });
+            kept.Add(bubble.Position);
+    }
 }
 
 void PlaceEmojis(World& world)
@@ -227,8 +230,8 @@ void PlaceEmojis(World& world)
 } // namespace
 
 // The steps that go bubble by bubble in order run as one job each, beside loops that touch other data: the requests
-// read the speakers and leave the bubbles shown alone, and keeping the bubbles apart reads where they are, as the
-// emojis do, but writes only how long they stay.
+// read the speakers and leave the bubbles shown alone, and keeping the bubbles apart reads where they were placed, as
+// the emojis do, but writes only how long they stay.
 void BubbleSystem::Update(World& world)
 {
     Jobs::Alongside(
@@ -241,8 +244,8 @@ void BubbleSystem::Update(World& world)
             CreateEmojis(world);
             KeepOneBubblePerSpeaker(world);
         });
-    PlaceBubbles(world);
-    Jobs::Alongside([&] { KeepBubblesApart(world); }, [&] { PlaceEmojis(world); });
+    PlaceBubbles(world, m_Placed);
+    Jobs::Alongside([&] { KeepBubblesApart(m_Placed); }, [&] { PlaceEmojis(world); });
 }
 
 } // namespace Gloamrun

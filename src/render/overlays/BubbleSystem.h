@@ -6,8 +6,16 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 namespace Gloamrun {
+
+// Where a bubble was placed in this frame, and how long it still shows.
+struct PlacedBubble {
+    BubbleData* Bubble = nullptr;
+    Vec3 Position{};
+    float DisplayTime = 0;
+};
 
 // Shows an emoji in a bubble over a unit's head. A request for a unit that already shows one is dropped, and so is
 // one whose bubble would cover another's.
@@ -25,9 +33,15 @@ public:
 
 private:
     void Update(World& world) override;
-    void ReleaseMemory() override { m_Requests.ReleaseMemory(); }
+    void ReleaseMemory() override
+    {
+        m_Requests.ReleaseMemory();
+        m_Placed = {};
+    }
 
     ParallelQueue<CreateBubbleEvent> m_Requests;
+    // Every bubble shown, in the order of the loops over them, as placed in this frame. Each is made with its sprite.
+    std::vector<PlacedBubble> m_Placed;
 };
 
 } // namespace Gloamrun

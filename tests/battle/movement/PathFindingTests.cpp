@@ -174,6 +174,14 @@ TEST_F(PathFinding, GivesThePathsOfAPlainSearchOnRandomGrids)
         Run<QuadrantSystem>();
 
         for (const bool isContinue : {false, true}) {
+            // The second searches must see a wall built since the first.
+            if (isContinue) {
+                const Int2 cell = RandomCell(size);
+                GridNode wall(cell.x, cell.y);
+                wall.IsWalkable = false;
+                wall.Cost = Constant::BlockCost;
+                MapSystem::PathFindingGrid.SetGridObject(cell.x, cell.y, wall);
+            }
             std::vector<std::tuple<Entity, Int2, Cells>> expectations;
             for (const Entity unit : units) {
                 const Cells old = PathOf(unit);
