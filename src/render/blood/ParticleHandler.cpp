@@ -17,6 +17,9 @@ const Affine& CachedRotation(float degrees)
             table[angle] = Affine::From({}, static_cast<float>(angle), {1, 1});
         return table;
     }();
+    // Blood never turns.
+    if (degrees == 0)
+        return rotations[0];
     return rotations[(std::lrint(degrees) % FullTurn + FullTurn) % FullTurn];
 }
 
