@@ -13,6 +13,8 @@
 #include "game/DebugTools.h"
 #include "game/LandScene.h"
 #include "game/Start.h"
+#include "levels/goals/GoalComponent.h"
+#include "player/UserData.h"
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -57,7 +59,12 @@ void RunFirstPlayable(const Options& options, Report& report)
     const std::chrono::duration<double, std::milli> toLogin = std::chrono::steady_clock::now() - start;
     report.Add("login_screen_ms", toLogin.count());
 
-    Shortcuts::ToPrison(StepUntil);
+    // A new player's first battle is the prison, whose story waits for taps before the battle starts; the story is
+    // taken as told, as after a first win.
+    Shortcuts::LogIn(StepUntil, [] {
+        UserData::Instance().HasSawOpening = true;
+        UserData::Instance().LevelEventCompleteTrigger(GoalComponent::PrisonLevelId, TriggerTime::OnEnter);
+    });
     StepUntil([] { return CenterControlComponent::IsLevelStart; }, "the battle");
     const int units = options.Units > 0 ? options.Units : DefaultUnitsOfEachSide;
     DebugSpawnUnit(units, Constant::HumanTeamId, 0);
