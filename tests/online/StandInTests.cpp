@@ -1,6 +1,7 @@
 // The clients against the stand-ins, as the game runs without a network.
 
 #include "config/levels/ChallengeLevelDatabase.h"
+#include "engine/core/Descriptor.h"
 #include "engine/host/Calendar.h"
 #include "engine/host/Host.h"
 #include "engine/host/Screen.h"
@@ -22,6 +23,14 @@
 #include "online/local/VideoCard.h"
 #include "player/PlayerEvents.h"
 #include "support/TestScreen.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <future>
 
 using namespace Testing;
 using Tandrel::Sdk;
@@ -336,6 +345,48 @@ TEST_F(Offline, AnalyticsGoToABoundedFile)
     for (int count = 0; count < 100; ++count)
         Analytics::EventGameGuide({{guidedesc, std::string(10'000, 'x')}});
     EXPECT_LT(std::filesystem::file_size(LocalAnalytics::File()), LocalAnalytics::FileSizeLimit + 11'000);
+}
+
+TEST_F(Offline, AnalyticsWaitForNoPipeAndKeepOnlyWholeLines)
+{
+    using enum gguidePara;
+    const std::string file = LocalAnalytics::File();
+    std::filesystem::create_directories(LocalAnalytics::File().parent_path());
+    std::filesystem::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0);
+    auto sent = std::async(std::launch::async, [] { Analytics::EventGameGuide({{guideid, 1}}); });
+    // No answer in that time means it waits for a reader; one is given, so that the test ends.
+    const bool returned = sent.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!returned) {
+        const Descriptor reader(open(file.c_str(), O_RDONLY | O_NONBLOCK));
+        sent.wait();
+    }
+    EXPECT_TRUE(returned) << "the event waited for a reader of the pipe";
+    std::filesystem::remove(file);
+
+    Analytics::EventGameGuide({{guideid, 2}});
+    // Space that runs out in the middle of the next line.
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit tight{std::filesystem::file_size(file) + 20, limit.rlim_max};
+    signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    Analytics::EventGameGuide({{guideid, 3}});
+    setrlimit(RLIMIT_FSIZE, &limit);
+    Analytics::EventGameGuide({{guideid, 4}});
+    std::vector<std::string> guides;
+    std::istringstream lines(Files::Read(file));
+    for (std::string line; std::getline(lines, line);) {
+        if (const Json event = Json::Parse(line); event["event"].AsString() == "tandrel_game_guide")
+            guides.push_back(event["parameters"].ToText());
+    }
+    EXPECT_THAT(guides, ElementsAre(R"({"guideid":2})", R"({"guideid":4})"));
+
+    // What a process left behind as it died while writing.
+    std::ofstream(file, std::ios::app) << R"({"event":"tandrel_game_gu)";
+    const std::vector<Json> events = LocalAnalytics::Events();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back()["parameters"].ToText(), R"({"guideid":4})");
 }
 
 TEST_F(Offline, TheDeviceMeasuresItsNotchAndCallsItsPlugins)

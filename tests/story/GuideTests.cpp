@@ -343,9 +343,7 @@ TEST_F(Guides, StepsAreReportedOnlyWithANumberAndADescription)
         StepSeconds(0.4);
     }
     std::vector<std::string> reported;
-    std::istringstream lines(Files::Read(LocalAnalytics::File()));
-    for (std::string line; std::getline(lines, line);) {
-        const Json event = Json::Parse(line);
+    for (const Json& event : LocalAnalytics::Events()) {
         if (event["event"].AsString() == "tandrel_game_guide")
             reported.push_back(event["parameters"].ToText());
     }

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,9 +31,8 @@ Descriptor Open(const fs::path& path, int flags)
     return Descriptor(number);
 }
 
-void WriteToDisk(const fs::path& file, std::string_view content)
+void WriteAll(const Descriptor& output, const fs::path& file, std::string_view content)
 {
-    const Descriptor output = Open(file, O_WRONLY | O_CREAT | O_TRUNC);
     while (!content.empty()) {
         const ssize_t written = write(output, content.data(), content.size());
         if (written >= 0)
@@ -40,6 +40,12 @@ void WriteToDisk(const fs::path& file, std::string_view content)
         else if (errno != EINTR)
             Fail("cannot write", file);
     }
+}
+
+void WriteToDisk(const fs::path& file, std::string_view content)
+{
+    const Descriptor output = Open(file, O_WRONLY | O_CREAT | O_TRUNC);
+    WriteAll(output, file, content);
     if (fsync(output) != 0)
         Fail("cannot flush", file);
 }
@@ -90,6 +96,37 @@ void WriteAtomically(const fs::path& file, std::string_view content)
         throw;
     }
     fsync(folder);
+}
+
+void Append(const fs::path& file, std::string_view content)
+{
+    // Without O_NONBLOCK a pipe in the file's place would wait for a reader for ever.
+    const Descriptor output = Open(file, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK);
+    struct stat status {};
+    if (fstat(output, &status) != 0)
+        Fail("cannot examine", file);
+    if (!S_ISREG(status.st_mode))
+        Fail("cannot append to", file, EINVAL);
+    try {
+        WriteAll(output, file, content);
+    } catch (const fs::filesystem_error&) {
+        // Should this fail as well, the reader is left to drop the unfinished addition.
+        [[maybe_unused]] const int ignored = ftruncate(output, status.st_size);
+        throw;
+    }
+}
+
+fs::path SetAside(const fs::path& file)
+{
+    const auto isTaken = [](const fs::path& path) {
+        std::error_code ignored;
+        return fs::exists(fs::symlink_status(path, ignored));
+    };
+    fs::path backup = fs::path(file) += ".damaged";
+    for (int number = 2; isTaken(backup); ++number)
+        backup = fs::path(file) += ".damaged" + std::to_string(number);
+    fs::rename(file, backup);
+    return backup;
 }
 
 bool IsPlainName(std::string_view name)

@@ -19,6 +19,14 @@ std::string Read(const std::filesystem::path& file, size_t sizeLimit = DefaultSi
 // of its old content or all of the new.
 void WriteAtomically(const std::filesystem::path& file, std::string_view content);
 
+// Adds to the end of a regular file, which is made if need be. Whatever else stands in its place is refused at once,
+// and a write that fails takes back what it had added, so the file keeps only whole additions.
+void Append(const std::filesystem::path& file, std::string_view content);
+
+// Renames a file that cannot be read to "NAME.damaged", or "NAME.damaged2" and so on, so that none is ever replaced.
+// Gives the new path.
+std::filesystem::path SetAside(const std::filesystem::path& file);
+
 // Whether a name from outside can be joined to a folder without naming anything but a file directly in it.
 bool IsPlainName(std::string_view name);
 

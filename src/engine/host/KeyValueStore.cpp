@@ -39,10 +39,14 @@ KeyValueStore::KeyValueStore(std::filesystem::path file) : m_File(std::move(file
             throw DataError(m_File.string() + ": expected an object");
         m_Values = std::move(values);
     } catch (const std::exception& error) {
-        Journal::Error("The settings are damaged, so the defaults are used. {}", error.what());
-        // It may hold the only copy of a guest's account id.
-        std::error_code ignored;
-        std::filesystem::rename(m_File, m_File.string() + ".damaged", ignored);
+        // It may hold the only copy of a guest's account id, so no later damage may replace it.
+        std::string keptAs;
+        try {
+            keptAs = "It is kept as " + Files::SetAside(m_File).string() + ".";
+        } catch (const std::filesystem::filesystem_error& failure) {
+            keptAs = failure.what();
+        }
+        Journal::Error("The store is damaged, so the defaults are used. {} {}", error.what(), keptAs);
     }
 }
 

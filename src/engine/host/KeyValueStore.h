@@ -12,7 +12,7 @@ public:
     // The store in the data folder, which is flushed when the frame loop shuts down.
     static KeyValueStore& Shared();
 
-    // A damaged file is logged and set aside, and the store starts empty.
+    // A damaged file is set aside under a name of its own, which is logged, and the store starts empty.
     explicit KeyValueStore(std::filesystem::path file);
 
     bool Has(std::string_view key) const { return m_Values.Find(key) != nullptr; }

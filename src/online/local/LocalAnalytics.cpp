@@ -4,8 +4,6 @@
 #include "engine/host/Calendar.h"
 #include "online/local/StandIn.h"
 
-#include <fstream>
-
 namespace Gloamrun {
 
 std::filesystem::path LocalAnalytics::File()
@@ -24,7 +22,21 @@ void LocalAnalytics::Event(const std::string& name, const std::string& parameter
     std::filesystem::create_directories(file.parent_path());
     if (Files::Exists(file) && std::filesystem::file_size(file) >= FileSizeLimit)
         std::filesystem::rename(file, file.string() + ".old");
-    std::ofstream(file, std::ios::app) << line.ToText() << '\n';
+    Files::Append(file, line.ToText() + '\n');
+}
+
+std::vector<Json> LocalAnalytics::Events()
+{
+    std::vector<Json> events;
+    if (!Files::Exists(File()))
+        return events;
+    const std::string content = Files::Read(File());
+    std::string_view rest = content;
+    for (size_t end = rest.find('\n'); end != std::string_view::npos; end = rest.find('\n')) {
+        events.push_back(Json::Parse(rest.substr(0, end), File().string()));
+        rest.remove_prefix(end + 1);
+    }
+    return events;
 }
 
 } // namespace Gloamrun

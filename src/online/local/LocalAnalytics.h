@@ -13,6 +13,8 @@ class LocalAnalytics final : public Tandrel::AnalyticsLog {
 public:
     static constexpr uintmax_t FileSizeLimit = 256 << 10;
     static std::filesystem::path File();
+    // The events of the file, oldest first. A last line that was cut off while it was written is left out.
+    static std::vector<Json> Events();
 
     void Event(const std::string& name, const std::string& parametersJson) override;
     void SetHeader(const std::string& name, const std::string& value) override { m_Header.Set(name, value); }

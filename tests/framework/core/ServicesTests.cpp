@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Files.h"
+#include "engine/host/KeyValueStore.h"
 #include "framework/core/BuildConfiguration.h"
 #include "framework/core/QuorvexMonoBehavior.h"
 #include "framework/core/Singleton.h"
@@ -146,6 +147,20 @@ TEST_F(Framework, SettingsSurviveQuittingAndDamageGivesTheDefaults)
     EXPECT_EQ(Service<SettingComponent>().GetObject("Point", Point{3}).X, 3);
     EXPECT_EQ(Service<SettingComponent>().GetFloat(SettingKey::UISoundVolume), 0.8f);
     EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr("Settings.json")));
+}
+
+TEST_F(Framework, EveryDamagedStoreIsKeptUnderANameOfItsOwn)
+{
+    const std::filesystem::path file = Folder / "Local/Accounts.json";
+    const std::string copies[] = {".damaged", ".damaged2", ".damaged3"};
+    for (const std::string& copy : copies) {
+        Files::WriteAtomically(file, "{\"Guest\": \"" + copy);
+        KeyValueStore store(file);
+        EXPECT_FALSE(store.Has("Guest"));
+        EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr("kept as " + file.string() + copy + ".")));
+    }
+    for (const std::string& copy : copies)
+        EXPECT_EQ(Files::Read(file.string() + copy), "{\"Guest\": \"" + copy);
 }
 
 TEST_F(Framework, PausingTwiceResumesAtTheFirstSpeed)
