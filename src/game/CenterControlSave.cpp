@@ -22,16 +22,17 @@ bool HasPlayer()
     return UserData::HasInstance() && !UserData::Instance().PlayerId.empty();
 }
 
-// Keeps the next save from overwriting what might still be rescued.
-void SetAside(const std::string& path)
+// Keeps the next save from overwriting what might still be rescued. Gives the name it is kept under, or nothing.
+std::string SetAside(const std::string& path)
 {
-    std::string backup = path + ".damaged";
-    for (int number = 2; Files::Exists(backup); ++number)
-        backup = fmt::format("{}.damaged{}", path, number);
-    std::error_code failure;
-    std::filesystem::rename(path, backup, failure);
-    if (failure)
-        Log::Error("Cannot set the damaged save aside: {}", failure.message());
+    try {
+        const std::string backup = Files::SetAside(path).filename().string();
+        Log::Info("The unusable save is kept as {}.", backup);
+        return backup;
+    } catch (const std::filesystem::filesystem_error& error) {
+        Log::Error("Cannot set the unusable save aside: {}", error.what());
+        return {};
+    }
 }
 
 Routine QuitAfter(double seconds)
@@ -42,12 +43,25 @@ Routine QuitAfter(double seconds)
 
 } // namespace
 
-std::shared_ptr<UserData> CenterControlComponent::LoadUserData(const std::string& guid)
+std::shared_ptr<UserData> CenterControlComponent::LoadUserData(const std::string& guid, SaveComponent::FileState* state)
 {
-    std::shared_ptr<UserData> loaded = UserDataFile::Load(guid);
+    using enum SaveComponent::FileState;
+    SaveComponent::FileState found = Missing;
+    std::shared_ptr<UserData> loaded = UserDataFile::Load(guid, &found);
     const std::string path = Game::Save->DirPath() + guid;
-    if (!loaded && Files::IsPlainName(guid) && Files::Exists(path))
+    const bool isFile = Files::IsPlainName(guid) && Files::Exists(path);
+    // Every later save would go to the file that the record names, over another player's progress.
+    if (loaded && loaded->PlayerId != guid) {
+        const std::string keptAs = isFile ? SetAside(path) : "";
+        Log::Error("The save {} holds the player {}, so it is not used. It is kept as {}.", guid, loaded->PlayerId,
+                   keptAs);
+        loaded = nullptr;
+        found = Unusable;
+    } else if (found == Unusable && isFile) {
         SetAside(path);
+    }
+    if (state)
+        *state = found;
     return loaded;
 }
 

@@ -28,6 +28,16 @@ Tandrel::AccountManager& Accounts()
     return Tandrel::Sdk::Instance().Account();
 }
 
+// Reading and writing back what a newer build saved would lose what only that build knows, and a new player's
+// first upload would replace the cloud's copy. So the game goes no further.
+void RefuseNewerSave()
+{
+    TipDialog::Show(
+        TipType::Warning, Localize("[CenterControlComponent.SaveFromNewerVersion]"),
+        {{Localize("[CenterControlComponent.c3992269b4bced00356095dc9c5be6d2]"), {Forever, FrameLoop::RequestQuit}}});
+    Game::HUD->Loading->Hide(LoadingStageType::Game);
+}
+
 // The screen is gone by now, so what follows belongs to the central controller.
 void SeekForCloudSave(const std::string& accountId)
 {
@@ -44,13 +54,17 @@ void SeekForCloudSave(const std::string& accountId)
         Game::HUD->Loading->Hide(LoadingStageType::Game);
     };
     Game::CenterControl->QuorvexCloudSave->CheckCloudSaveData(accountId, {Game::CenterControl, onComplete},
-                                                              {Game::CenterControl, onNetworkError});
+                                                              {Game::CenterControl, onNetworkError},
+                                                              {Game::CenterControl, RefuseNewerSave});
 }
 
 void FindPlayer(const std::string& accountId)
 {
-    if (std::shared_ptr<UserData> local = CenterControlComponent::LoadUserData(accountId))
+    SaveComponent::FileState state{};
+    if (std::shared_ptr<UserData> local = CenterControlComponent::LoadUserData(accountId, &state))
         Game::CenterControl->Login(std::move(local));
+    else if (state == SaveComponent::FileState::Newer)
+        RefuseNewerSave();
     else
         SeekForCloudSave(accountId);
 }

@@ -43,19 +43,22 @@ std::string MessageOf(const std::string& code)
 }
 
 // A record's id names the file that later saves overwrite, so it must be the account's own.
-std::shared_ptr<UserData> LoadLocalCopy(const std::string& accountId)
+std::shared_ptr<UserData> LoadLocalCopy(const std::string& accountId, SaveComponent::FileState* state)
 {
-    std::shared_ptr<UserData> record = UserDataFile::Load(QuorvexCloudSave::LocalCopyName(accountId));
+    std::shared_ptr<UserData> record = UserDataFile::Load(QuorvexCloudSave::LocalCopyName(accountId), state);
     return record && record->PlayerId == accountId ? record : nullptr;
 }
 
-// Throws when the bytes cannot be stored.
-std::shared_ptr<UserData> AdoptDownload(const std::string& accountId, const std::string& bytes)
+// Throws when the bytes cannot be stored. A save of a newer build stays as it came.
+std::shared_ptr<UserData> AdoptDownload(const std::string& accountId, const std::string& bytes,
+                                        SaveComponent::FileState* state)
 {
     const std::string copy = Game::Save->DirPath() + QuorvexCloudSave::LocalCopyName(accountId);
     Files::WriteAtomically(copy, bytes);
-    if (std::shared_ptr<UserData> record = LoadLocalCopy(accountId))
+    if (std::shared_ptr<UserData> record = LoadLocalCopy(accountId, state))
         return record;
+    if (*state == SaveComponent::FileState::Newer)
+        return nullptr;
     // The new player's first upload will overwrite it in the cloud. Named by content, it replaces no other backup.
     const std::string backup = fmt::format("{}.{}.backup", copy, Utility::MD5::Encrypt(bytes));
     std::filesystem::rename(copy, backup);
@@ -100,24 +103,33 @@ void QuorvexCloudSave::CloudSaveDelete(std::string accountId, RequestResultCallb
 }
 
 void QuorvexCloudSave::CheckCloudSaveData(const std::string& accountId, Callback<std::shared_ptr<UserData>> onComplete,
-                                          Callback<> onNetworkError)
+                                          Callback<> onNetworkError, Callback<> onNewer)
 {
+    using enum SaveComponent::FileState;
     if (!UserData::IsValidPlayerId(accountId)) {
         Log::Error("The account id cannot name a save file.");
         return onNetworkError();
     }
-    if (std::shared_ptr<UserData> record = LoadLocalCopy(accountId))
-        return onComplete(std::move(record));
+    // A download would replace the local copy, so one from a newer build ends the search.
+    const auto found = [=](std::shared_ptr<UserData> record, SaveComponent::FileState state) {
+        if (state == Newer && onNewer)
+            return onNewer();
+        onComplete(std::move(record));
+    };
+    SaveComponent::FileState state = Missing;
+    if (std::shared_ptr<UserData> record = LoadLocalCopy(accountId, &state); record || state == Newer)
+        return found(std::move(record), state);
 
     const auto adopt = [=](Download bytes) {
         std::shared_ptr<UserData> record;
+        SaveComponent::FileState state = Missing;
         try {
-            record = bytes ? AdoptDownload(accountId, *bytes) : nullptr;
+            record = bytes ? AdoptDownload(accountId, *bytes, &state) : nullptr;
         } catch (const std::filesystem::filesystem_error& error) {
             Log::Error(error);
             return onNetworkError();
         }
-        onComplete(std::move(record));
+        found(std::move(record), state);
     };
     const auto fail = [=] {
         Log::Error("连接云存档服务器失败");

@@ -29,14 +29,14 @@ static_assert(std::size(MigrationSteps) == SaveComponent::SaveFileSubVersion);
 
 } // namespace
 
-bool UserDataFile::Save(const std::string& fileName, const UserData& player)
+bool UserDataFile::Save(const std::string& fileName, const UserData& player, std::error_code* failure)
 {
-    return Game::Save->BinarySave(fileName, player);
+    return Game::Save->BinarySave(fileName, player, failure);
 }
 
-std::shared_ptr<UserData> UserDataFile::Load(const std::string& fileName)
+std::shared_ptr<UserData> UserDataFile::Load(const std::string& fileName, SaveComponent::FileState* state)
 {
-    return Game::Save->BinaryLoad<UserData>(fileName, Migrate);
+    return Game::Save->BinaryLoad<UserData>(fileName, Migrate, state);
 }
 
 void UserDataFile::Migrate(UserData& player, int subVersion)

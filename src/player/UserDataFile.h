@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/save/SaveComponent.h"
 #include "game/Gloamrun.h"
 
 #include <functional>
@@ -14,9 +15,11 @@ class UserData;
 // The code that reads and writes the whole record is large, so it is compiled here alone.
 namespace UserDataFile {
 
-bool Save(const std::string& fileName, const UserData& player);
-// A file of an older sub version is migrated. A missing file gives null without an error.
-std::shared_ptr<UserData> Load(const std::string& fileName);
+// `failure`, if given, gets the reason of a failed save.
+bool Save(const std::string& fileName, const UserData& player, std::error_code* failure = nullptr);
+// A file of an older sub version is migrated. A missing file gives null without an error. `state` tells why a file
+// gave null.
+std::shared_ptr<UserData> Load(const std::string& fileName, SaveComponent::FileState* state = nullptr);
 
 // Brings a record that was saved at an older sub version up to date.
 void Migrate(UserData& player, int subVersion);

@@ -2,6 +2,7 @@
 #include "battle/core/TimeSystem.h"
 #include "battle/core/UserDataModifySystem.h"
 #include "config/levels/LevelDataConfig.h"
+#include "engine/core/Crypto.h"
 #include "engine/core/Files.h"
 #include "engine/gfx/SceneSprite.h"
 #include "engine/host/Calendar.h"
@@ -21,6 +22,7 @@
 #include "meta/ads/AdButtons.h"
 #include "meta/ads/OfflineRewardAdDialog.h"
 #include "online/local/StandIn.h"
+#include "player/UserDataFile.h"
 #include "player/progress/Quest.h"
 #include "ui/hud/CurrencyUI.h"
 #include "ui/hud/Main.h"
@@ -29,9 +31,22 @@ namespace {
 
 using namespace Gloamrun;
 using namespace Testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 class Shell : public GameTest {
 protected:
+    // The names and contents of the files in the folder.
+    static std::string FilesIn(const std::filesystem::path& folder)
+    {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            files[entry.path().filename()] = Files::Read(entry.path());
+        std::string listing;
+        for (const auto& [name, content] : files)
+            listing += name + ": " + Crypto::ToHex(Crypto::Md5(content)) + "\n";
+        return listing;
+    }
     static std::string SavePath() { return Game::Save->DirPath() + Player().PlayerId; }
     static void PressFirstAnswer()
     {
@@ -104,6 +119,61 @@ TEST_F(Shell, ADamagedSaveIsKeptAside)
     }
     EXPECT_EQ(Files::Read(path + ".damaged"), "rubbish.damaged");
     EXPECT_EQ(Files::Read(path + ".damaged2"), "rubbish.damaged2");
+}
+
+TEST_F(Shell, ASaveThatNamesAnotherPlayerIsKeptAsideAndNoOtherFileIsSavedOver)
+{
+    SkipToBase();
+    const std::string path = SavePath();
+    const std::string own = Player().PlayerId;
+    const std::string other(own.size(), 'b');
+    Player().AddCurrency(CurrencyType::Money, 500);
+    Player().PlayerId = other;
+    ASSERT_TRUE(UserDataFile::Save(other, Player()));
+    const std::string othersSave = Files::Read(Game::Save->DirPath() + other);
+    Player().AddCurrency(CurrencyType::Money, -400);
+    ASSERT_TRUE(UserDataFile::Save(own, Player()));
+    const std::string misnamed = Files::Read(path);
+
+    RestartKilled();
+    LogIn();
+    EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr("holds the player " + other)));
+    EXPECT_EQ(Player().PlayerId, own);
+    EXPECT_EQ(Files::Read(path + ".damaged"), misnamed);
+    ASSERT_TRUE(CenterControlComponent::SaveGame());
+    EXPECT_EQ(UserDataFile::Load(own)->PlayerId, own);
+    EXPECT_EQ(Files::Read(Game::Save->DirPath() + other), othersSave);
+}
+
+TEST_F(Shell, ASaveOfANewerBuildStaysAsItIsAndOnlyLetsThePlayerQuit)
+{
+    SkipToBase();
+    Host::RequestClose();
+    ASSERT_TRUE(StepUntil(FrameLoop::IsQuitRequested, 1));
+    const std::string save = SavePath();
+    const std::string copy = Game::Save->DirPath() + "CloudSave" + Player().PlayerId;
+    // Found in the player's own save, or on a device without it in the copy of the last upload.
+    for (const bool isCopy : {false, true}) {
+        Restart();
+        const std::string& path = isCopy ? copy : save;
+        std::string file = Files::Read(path);
+        file[4] = 2;
+        Files::WriteAtomically(path, file);
+        if (isCopy)
+            std::filesystem::remove(save);
+        const auto files = [] { return FilesIn(Game::Save->DirPath()) + FilesIn(StandIns::Folder() / "Cloud"); };
+        const std::string before = files();
+
+        WaitToBeAt("login");
+        SceneObject::FindOfType<LandScene>()->Enter->Press();
+        ASSERT_TRUE(StepUntil([] { return Says("newer version"); })) << path;
+        StepSeconds(5);
+        EXPECT_FALSE(UserData::HasInstance());
+        PressFirstAnswer();
+        EXPECT_TRUE(FrameLoop::IsQuitRequested());
+        Restart();
+        EXPECT_EQ(files(), before) << path;
+    }
 }
 
 TEST_F(Shell, ClosingTheWindowUploadsASaveThatAnEmptyDeviceGetsBack)

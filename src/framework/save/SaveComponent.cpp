@@ -50,14 +50,21 @@ const std::string& CipherKey()
     return BuildConfiguration::Instance().Services["Save"]["Key"].AsString();
 }
 
-bool Succeeds(const std::function<bool()>& attempt)
+bool Succeeds(const std::function<bool()>& attempt, std::error_code* failure = nullptr)
 {
+    std::error_code reason;
     try {
         return attempt();
+    } catch (const std::filesystem::filesystem_error& error) {
+        Log::Error(error);
+        reason = error.code();
     } catch (const std::exception& error) {
         Log::Error(error);
-        return false;
+        reason = std::make_error_code(std::errc::io_error);
     }
+    if (failure)
+        *failure = reason;
+    return false;
 }
 
 } // namespace
@@ -77,35 +84,52 @@ std::string SaveComponent::PathOf(const std::string& fileName) const
     return m_DirPath + fileName;
 }
 
-bool SaveComponent::WriteBinary(const std::string& fileName, const GraphMaker& makeGraph) const
+bool SaveComponent::WriteBinary(const std::string& fileName, const GraphMaker& makeGraph,
+                                std::error_code* failure) const
 {
-    return Succeeds([&] {
-        const std::string graph = GZipUtil::Serialize(makeGraph());
-        if (graph.size() > GZipUtil::LargestContent)
-            throw DataError(fileName + ": too large to be loaded again");
-        const std::string payload = GZipUtil::Compress(graph);
-        Log::Debug("存档长度:{0}", payload.size());
-        const SaveHeader header{SaveFileSignature, SaveFileMainVersion, SaveFileSubVersion,
-                                static_cast<int32_t>(payload.size())};
-        Files::WriteAtomically(PathOf(fileName),
-                               std::string(reinterpret_cast<const char*>(&header), sizeof header) + payload);
-        return true;
-    });
+    return Succeeds(
+        [&] {
+            const std::string graph = GZipUtil::Serialize(makeGraph());
+            if (graph.size() > GZipUtil::LargestContent)
+                throw DataError(fileName + ": too large to be loaded again");
+            const std::string payload = GZipUtil::Compress(graph);
+            Log::Debug("存档长度:{0}", payload.size());
+            const SaveHeader header{SaveFileSignature, SaveFileMainVersion, SaveFileSubVersion,
+                                    static_cast<int32_t>(payload.size())};
+            Files::WriteAtomically(PathOf(fileName),
+                                   std::string(reinterpret_cast<const char*>(&header), sizeof header) + payload);
+            return true;
+        },
+        failure);
 }
 
-bool SaveComponent::ReadBinary(const std::string& fileName, const GraphReader& build,
-                               const std::function<void(int)>& update) const
+SaveComponent::FileState SaveComponent::ReadBinary(const std::string& fileName, const GraphReader& build,
+                                                   const std::function<void(int)>& update) const
 {
-    return Succeeds([&] {
+    FileState state = FileState::Unusable;
+    Succeeds([&] {
         // A folder that cannot be examined throws here, and is not mistaken for one without a save.
-        if (!std::filesystem::exists(PathOf(fileName)))
+        if (!std::filesystem::exists(PathOf(fileName))) {
+            state = FileState::Missing;
             return false;
+        }
         const std::string file = Files::Read(PathOf(fileName));
         const SaveHeader header = HeaderOf(file, fileName);
-        if (header.Signature != SaveFileSignature)
+        const bool isSigned = header.Signature == SaveFileSignature;
+        if (!isSigned)
             Log::Error("存档签名不正确");
         if (header.MainVersion < SaveFileMainVersion)
             throw DataError("本地存档太老，需要重新构建");
+        // What a newer build stored may not survive being read here and written back, so the file is left alone.
+        // Without the signature, or with a length that the file does not hold, the versions are no more than chance
+        // bytes, and the file is read as before.
+        const bool isWhole =
+            header.PayloadLength >= 0 && static_cast<size_t>(header.PayloadLength) <= file.size() - sizeof header;
+        if (isSigned && isWhole && header.MainVersion > SaveFileMainVersion) {
+            Log::Warning("{}: saved by a newer build, of main version {}", fileName, header.MainVersion);
+            state = FileState::Newer;
+            return false;
+        }
 
         build(GraphOf(file, header, fileName));
         if (header.SubVersion < SaveFileSubVersion) {
@@ -113,8 +137,10 @@ bool SaveComponent::ReadBinary(const std::string& fileName, const GraphReader& b
             // Migrations count up from this number, so a damaged one must not be far below the first.
             update(std::max(header.SubVersion, 0));
         }
+        state = FileState::Loaded;
         return true;
     });
+    return state;
 }
 
 bool SaveComponent::WriteEnciphered(const std::string& fileName, const GraphMaker& makeGraph) const

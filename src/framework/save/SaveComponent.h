@@ -11,28 +11,44 @@ namespace QuorvexFramework {
 class SaveComponent : public QuorvexFrameworkComponent {
 public:
     static constexpr int32_t SaveFileSignature = 0x4D414C47; // "GLAM"
-    // A file with a smaller main version is refused; one with a smaller sub version is migrated.
+    // A file of another main version is refused; one with a smaller sub version is migrated.
     static constexpr int32_t SaveFileMainVersion = 1;
     static constexpr int32_t SaveFileSubVersion = 6;
 
     // Ends in a slash.
     const std::string& DirPath() const { return m_DirPath; }
 
+    // What a load found in a file.
+    enum class FileState {
+        Missing,
+        Loaded,
+        // Damaged, too old, or holding no such record; the error is logged.
+        Unusable,
+        // Written by a build of a newer main version. It is neither read nor changed.
+        Newer,
+    };
+
+    // `failure`, if given, gets the reason of a failed save.
     template <class T>
-    bool BinarySave(const std::string& fileName, const T& saveObject) const
+    bool BinarySave(const std::string& fileName, const T& saveObject, std::error_code* failure = nullptr) const
     {
-        return WriteBinary(fileName, [&] { return ToJson(saveObject); });
+        return WriteBinary(
+            fileName, [&] { return ToJson(saveObject); }, failure);
     }
 
     // A missing file gives null without an error. `saveUpdateLogic` gets an older record with its sub version.
     template <class T>
     std::shared_ptr<T> BinaryLoad(const std::string& fileName,
-                                  const std::function<void(T&, int)>& saveUpdateLogic = nullptr) const
+                                  const std::function<void(T&, int)>& saveUpdateLogic = nullptr,
+                                  FileState* state = nullptr) const
     {
         std::shared_ptr<T> record;
         const auto build = [&](const Json& graph) { record = Build<T>(graph, fileName); };
         const auto update = [&](int subVersion) { saveUpdateLogic ? saveUpdateLogic(*record, subVersion) : void(); };
-        return ReadBinary(fileName, build, update) ? record : nullptr;
+        const FileState found = ReadBinary(fileName, build, update);
+        if (state)
+            *state = found;
+        return found == FileState::Loaded ? record : nullptr;
     }
 
     // The record as JSON in "<fileName>.json", enciphered with the build configuration's save key.
@@ -70,9 +86,9 @@ private:
     }
 
     std::string PathOf(const std::string& fileName) const;
-    bool WriteBinary(const std::string& fileName, const GraphMaker& makeGraph) const;
-    bool ReadBinary(const std::string& fileName, const GraphReader& build,
-                    const std::function<void(int)>& update) const;
+    bool WriteBinary(const std::string& fileName, const GraphMaker& makeGraph, std::error_code* failure) const;
+    FileState ReadBinary(const std::string& fileName, const GraphReader& build,
+                         const std::function<void(int)>& update) const;
     bool WriteEnciphered(const std::string& fileName, const GraphMaker& makeGraph) const;
     void ReadEnciphered(const std::string& fileName, const GraphReader& build) const;
 

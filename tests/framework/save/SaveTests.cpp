@@ -71,11 +71,12 @@ class Saves : public FrameworkTest {
 protected:
     Saves() { fs::create_directories(Save.DirPath()); }
 
-    std::shared_ptr<Player> LoadFrom(const std::string& file, const std::function<void(Player&, int)>& update = nullptr)
+    std::shared_ptr<Player> LoadFrom(const std::string& file, const std::function<void(Player&, int)>& update = nullptr,
+                                     SaveComponent::FileState* state = nullptr)
     {
         fs::remove(Path);
         std::ofstream(Path, std::ios::binary) << file;
-        return Save.BinaryLoad<Player>("Player", update);
+        return Save.BinaryLoad<Player>("Player", update, state);
     }
 
     SaveComponent& Save = Service<SaveComponent>();
@@ -111,7 +112,9 @@ TEST_F(Saves, HeaderDecidesWhatLoads)
     } cases[] = {
         {"uncompressed", SaveFile(Graph), 7, 0},
         {"trailing bytes", SaveFile(packed) + "left over", 7, 0},
-        {"newer", SaveFile(packed, {signature, 2, 9}), 7, 0},
+        {"newer", SaveFile(packed, {signature, 2, 9}), -1, 0},
+        {"newer, unsigned", SaveFile(packed, {1, 2, 9}), 7, 1},
+        {"newer, cut short", SaveFile(packed, {signature, 2, 9}).substr(0, 30), -1, 1},
         {"migrated", SaveFile(packed, {signature, 1, 4}), 704, 0},
         {"wrong signature", SaveFile(packed, {1, 1, 6}), 7, 1},
         {"too old", SaveFile(packed, {signature, 0, 6}), -1, 1},
@@ -236,8 +239,11 @@ TEST_F(Saves, MutationsLoadOrGiveOneError)
     for (int i = 0; i < 4000; ++i) {
         // The checksum stops nearly all damage to the file, so most mutations go to the graph inside.
         const std::string file = i % 4 == 0 ? mutate(intact, sizeof(int32_t)) : SaveFile(mutate(Graph, 0));
-        const bool loaded = LoadFrom(file) != nullptr;
-        ASSERT_THAT(Errors.Take(), SizeIs(loaded ? 0 : 1)) << Crypto::ToHex(file);
+        SaveComponent::FileState state{};
+        const bool loaded = LoadFrom(file, nullptr, &state) != nullptr;
+        // A flipped bit may make it the save of a newer build, which is refused without an error.
+        const bool isRefused = !loaded && state != SaveComponent::FileState::Newer;
+        ASSERT_THAT(Errors.Take(), SizeIs(isRefused ? 1 : 0)) << Crypto::ToHex(file);
         loadedCount += loaded;
     }
     EXPECT_GT(loadedCount, 0);
