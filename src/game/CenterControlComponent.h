@@ -69,7 +69,7 @@ public:
     void SetLevelMapVisible(bool visible);
 
     // Both do nothing without a player. The upload sends the file as it is on disk, so save first.
-    // False when nothing was written.
+    // False when nothing was written. A failure is told to the player once, until a save succeeds again.
     static bool SaveGame();
     void UploadSave(Callback<> onFinished = {});
     void SaveAndUpload()
@@ -106,6 +106,9 @@ protected:
     void OnQuit() override;
 
 private:
+    // Saving on the way out tells the player of no failure.
+    static bool Save(bool mayTellPlayer);
+    void NoteSave(std::error_code failure, bool mayTellPlayer);
     Routine EnterGame();
     Routine PlayOpening();
     void NextFlowchart();
@@ -118,6 +121,7 @@ private:
     float m_TimeScale = 1;
     bool m_IsLaunched = false;
     bool m_DoubleCheckNetwork = false;
+    bool m_HasToldOfSaveFailure = false;
     DateTime m_LastSaveTimeAtLogin;
 };
 

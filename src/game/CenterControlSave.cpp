@@ -4,6 +4,7 @@
 #include "engine/host/Calendar.h"
 #include "engine/scene/FrameLoop.h"
 #include "framework/core/Log.h"
+#include "framework/localization/Localize.h"
 #include "framework/save/SaveComponent.h"
 #include "game/CenterControlComponent.h"
 #include "game/Game.h"
@@ -11,6 +12,7 @@
 #include "online/ServerComponent.h"
 #include "player/UserData.h"
 #include "player/UserDataFile.h"
+#include "ui/dialogs/TipDialog.h"
 
 namespace Gloamrun {
 namespace {
@@ -33,6 +35,15 @@ std::string SetAside(const std::string& path)
         Log::Error("Cannot set the unusable save aside: {}", error.what());
         return {};
     }
+}
+
+// A save that fails for lack of space is told apart from one that fails for any other reason.
+std::string FailureText(std::error_code failure)
+{
+    const bool isFull =
+        failure == std::errc::no_space_on_device || failure == std::errc::file_too_large || failure.value() == EDQUOT;
+    return Localize(isFull ? "[CenterControlComponent.SaveFailedNoSpace]"
+                           : "[CenterControlComponent.SaveFailedNotWritable]");
 }
 
 Routine QuitAfter(double seconds)
@@ -67,13 +78,33 @@ std::shared_ptr<UserData> CenterControlComponent::LoadUserData(const std::string
 
 bool CenterControlComponent::SaveGame()
 {
+    return Save(true);
+}
+
+bool CenterControlComponent::Save(bool mayTellPlayer)
+{
     if (!HasPlayer())
         return false;
     UserData& player = UserData::Instance();
     if (Game::Server->HasSynchronizeWebTime())
         player.LastSaveTime = Game::Server->NetworkTime();
     player.CloudSaveTimes = Calendar::Now();
-    return UserDataFile::Save(player.PlayerId, player);
+    std::error_code failure;
+    const bool saved = UserDataFile::Save(player.PlayerId, player, &failure);
+    if (Game::CenterControl)
+        Game::CenterControl->NoteSave(saved ? std::error_code() : failure, mayTellPlayer);
+    return saved;
+}
+
+// Told once while the saves keep failing, and again only after one of them has succeeded.
+void CenterControlComponent::NoteSave(std::error_code failure, bool mayTellPlayer)
+{
+    if (!failure) {
+        m_HasToldOfSaveFailure = false;
+    } else if (mayTellPlayer && CanSave && !m_HasToldOfSaveFailure) {
+        m_HasToldOfSaveFailure = true;
+        TipDialog::Show(TipType::Warning, FailureText(failure));
+    }
 }
 
 void CenterControlComponent::UploadSave(Callback<> onFinished)
@@ -98,7 +129,7 @@ void CenterControlComponent::SaveAndQuit()
 {
     if (!CanSave)
         return FrameLoop::RequestQuit();
-    SaveGame();
+    Save(false);
     StartRoutine(this, QuitAfter(LongestWaitForUpload));
     UploadSave({Forever, FrameLoop::RequestQuit});
 }
@@ -106,7 +137,7 @@ void CenterControlComponent::SaveAndQuit()
 void CenterControlComponent::OnQuit()
 {
     if (CanSave)
-        SaveGame();
+        Save(false);
 }
 
 void CenterControlComponent::OnBackground(bool isInBackground)

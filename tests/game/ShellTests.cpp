@@ -24,6 +24,7 @@
 #include "online/local/StandIn.h"
 #include "player/UserDataFile.h"
 #include "player/progress/Quest.h"
+#include "ui/dialogs/TipDialog.h"
 #include "ui/hud/CurrencyUI.h"
 #include "ui/hud/Main.h"
 
@@ -33,6 +34,7 @@ using namespace Gloamrun;
 using namespace Testing;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::SizeIs;
 
 class Shell : public GameTest {
 protected:
@@ -173,6 +175,47 @@ TEST_F(Shell, ASaveOfANewerBuildStaysAsItIsAndOnlyLetsThePlayerQuit)
         EXPECT_TRUE(FrameLoop::IsQuitRequested());
         Restart();
         EXPECT_EQ(files(), before) << path;
+    }
+}
+
+TEST_F(Shell, AFailedSaveIsToldOnceUntilASaveSucceeds)
+{
+    SkipToBase();
+    const std::string path = SavePath();
+    const auto tipCount = [] { return SceneObject::FindAllOfType<TipDialog>().size(); };
+    const struct {
+        const char* Reason;
+        std::function<void()> Break;
+        std::function<void()> Mend;
+        const char* Said;
+    } cases[] = {
+        {"a full disk", [&] { std::filesystem::create_symlink("/dev/full", path + ".tmp"); },
+         [&] { std::filesystem::remove(path + ".tmp"); }, "no space left"},
+        {"a folder in the save's place",
+         [&] {
+             std::filesystem::remove(path);
+             std::filesystem::create_directory(path);
+         },
+         [&] { std::filesystem::remove(path); }, "cannot be written"},
+    };
+    for (const auto& [reason, breakIt, mend, said] : cases) {
+        for (int round = 0; round < 2; ++round) {
+            breakIt();
+            EXPECT_FALSE(CenterControlComponent::SaveGame()) << reason;
+            StepSeconds(1);
+            ASSERT_TRUE(Says(said)) << reason;
+            PressFirstAnswer();
+            for (int again = 0; again < 2; ++again) {
+                mend();
+                breakIt();
+                EXPECT_FALSE(CenterControlComponent::SaveGame());
+            }
+            StepSeconds(1);
+            EXPECT_EQ(tipCount(), 0u) << reason;
+            EXPECT_THAT(Errors.Take(), SizeIs(3)) << reason;
+            mend();
+            EXPECT_TRUE(CenterControlComponent::SaveGame()) << reason;
+        }
     }
 }
 
