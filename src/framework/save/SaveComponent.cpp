@@ -87,20 +87,19 @@ std::string SaveComponent::PathOf(const std::string& fileName) const
 bool SaveComponent::WriteBinary(const std::string& fileName, const GraphMaker& makeGraph,
                                 std::error_code* failure) const
 {
-    return Succeeds(
-        [&] {
-            const std::string graph = GZipUtil::Serialize(makeGraph());
-            if (graph.size() > GZipUtil::LargestContent)
-                throw DataError(fileName + ": too large to be loaded again");
-            const std::string payload = GZipUtil::Compress(graph);
-            Log::Debug("存档长度:{0}", payload.size());
-            const SaveHeader header{SaveFileSignature, SaveFileMainVersion, SaveFileSubVersion,
-                                    static_cast<int32_t>(payload.size())};
-            Files::WriteAtomically(PathOf(fileName),
-                                   std::string(reinterpret_cast<const char*>(&header), sizeof header) + payload);
-            return true;
-        },
-        failure);
+    const auto write = [&] {
+        const std::string graph = GZipUtil::Serialize(makeGraph());
+        if (graph.size() > GZipUtil::LargestContent)
+            throw DataError(fileName + ": too large to be loaded again");
+        const std::string payload = GZipUtil::Compress(graph);
+        Log::Debug("存档长度:{0}", payload.size());
+        const SaveHeader header{SaveFileSignature, SaveFileMainVersion, SaveFileSubVersion,
+                                static_cast<int32_t>(payload.size())};
+        Files::WriteAtomically(PathOf(fileName),
+                               std::string(reinterpret_cast<const char*>(&header), sizeof header) + payload);
+        return true;
+    };
+    return Succeeds(write, failure);
 }
 
 SaveComponent::FileState SaveComponent::ReadBinary(const std::string& fileName, const GraphReader& build,
