@@ -144,6 +144,8 @@ void MotherBaseEmptyBuilding::BeginConstruction()
     Object().At("base_empty").SetActive(false);
     NewTip->SetActive(false);
     MaterialsGroup->SetActive(false);
+    // The countdown names the building itself.
+    Object().At("Title").SetActive(false);
     SetShown(Building, true);
     Building->SetUnderConstruction(true);
     PlayUISound(AudioEnum::UISound_MetalCollision);
