@@ -4,7 +4,10 @@
 #include "config/levels/ChapterDatabase.h"
 #include "engine/core/Lists.h"
 #include "engine/gfx/SceneLine.h"
+#include "engine/host/Screen.h"
 #include "engine/motion/Animator.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Rect.h"
 #include "framework/core/Log.h"
 #include "framework/core/MessageComponent.h"
 #include "framework/debug/DebugComponent.h"
@@ -14,6 +17,9 @@
 #include "player/UserData.h"
 #include "story/LevelEvents.h"
 #include "ui/core/Screens.h"
+#include "ui/hud/ChapterStoryUI.h"
+#include "ui/hud/CurrencyUI.h"
+#include "ui/hud/Main.h"
 
 namespace Gloamrun {
 
@@ -33,6 +39,11 @@ constexpr float MarkerDepth = -1;
 constexpr Vec2 SouthWest{-21, -15};
 constexpr float NorthEdge = 15;
 constexpr std::array EastEdges{-1.0f, 5.0f, 11.0f, 19.0f, 19.0f};
+
+// How far a sign, its stage badge and its name reach from its point.
+constexpr float SignHalfWidth = 1.3f;
+constexpr float SignTop = 1.4f;
+constexpr float SignBottom = 1.65f;
 
 const ChapterDatabase& Campaign()
 {
@@ -57,7 +68,101 @@ bool TakesPath(const LevelDataConfig& level, bool isDebug)
            (Contains(UserData::Instance().UnlockLevelIds, level.Id) && !(IsPlayedOnce(level) && IsWon(level)));
 }
 
+// Where on the screen the HUD lies, in shares of its width and height from the bottom left.
+std::vector<Box> HudBands()
+{
+    std::vector<Box> bands;
+    Main* hud = Game::MainHUD();
+    const Canvas* canvas = hud ? Canvas::RootOf(hud->Object()) : nullptr;
+    if (!canvas)
+        return bands;
+    const std::array<Vec2, 4> screen = canvas->GetRect().WorldCorners();
+    const Vec2 origin = screen[0];
+    const Vec2 size = screen[2] - screen[0];
+    const auto add = [&](SceneObject* widget) {
+        if (!widget || !widget->IsActive())
+            return;
+        const std::array<Vec2, 4> corners = Rect::Of(*widget).WorldCorners();
+        bands.push_back({(corners[0] - origin) / size, (corners[2] - origin) / size});
+    };
+    add(hud->ChapterStoryUi ? &hud->ChapterStoryUi->Object() : nullptr);
+    add(hud->MenuButton ? &hud->MenuButton->Object() : nullptr);
+    for (const Handle<CurrencyUI>& bar : hud->CurrencyUis)
+        add(bar ? &bar->Object() : nullptr);
+    add(hud->Team.Get());
+    for (const Handle<Button>& button :
+         {hud->StoreButton, hud->EditTeamButton, hud->SmartPhoneButton, hud->LevelMapButton, hud->MotherBaseButton})
+        add(button ? &button->Object() : nullptr);
+    return bands;
+}
+
+// Where the camera's view centres when it is asked to centre on `wanted`: the view keeps inside the map.
+Vec2 Confined(Vec2 wanted, const Box& map, Vec2 halfView)
+{
+    const Vec2 freedom = glm::max(map.Size() / 2.0f - halfView, Vec2{});
+    return glm::clamp(wanted, map.Center() - freedom, map.Center() + freedom);
+}
+
+// Whether the whole sign shows, clear of the HUD, with the view centred at `centre`.
+bool IsInView(Vec2 sign, Vec2 centre, Vec2 halfView, const std::vector<Box>& bands)
+{
+    const Vec2 origin = centre - halfView;
+    const Box area{(sign + Vec2{-SignHalfWidth, -SignBottom} - origin) / (2.0f * halfView),
+                   (sign + Vec2{SignHalfWidth, SignTop} - origin) / (2.0f * halfView)};
+    if (area.Min.x < 0 || area.Min.y < 0 || area.Max.x > 1 || area.Max.y > 1)
+        return false;
+    return std::ranges::none_of(bands, [&](const Box& band) { return area.Overlaps(band); });
+}
+
+// The middle of the screen's open part between the HUD's top and bottom bands, as a share of its height.
+float OpenMiddle(const std::vector<Box>& bands)
+{
+    float bottom = 0;
+    float top = 1;
+    for (const Box& band : bands) {
+        if (band.Center().y < 0.5f)
+            bottom = std::max(bottom, band.Max.y);
+        else
+            top = std::min(top, band.Min.y);
+    }
+    return (bottom + top) / 2;
+}
+
+bool IsOpen(const LevelDataConfig& level)
+{
+    return level.LevelType != LevelType::TimeLimit && level.LevelType != LevelType::EndLess &&
+           Contains(UserData::Instance().UnlockLevelIds, level.Id) && !IsWon(level);
+}
+
 } // namespace
+
+const LevelDataConfig* LevelScene::NextLevel()
+{
+    const UserData& player = UserData::Instance();
+    const std::vector<ChapterConfig>& chapters = Campaign().ChapterConfigs;
+    std::vector<int> replaced;
+    for (const int id : player.UnlockLevelIds) {
+        if (const LevelDataConfig* level = Campaign().FindLevelDataConfig(id))
+            replaced.push_back(level->ReplaceSceneId);
+    }
+    const auto firstOpen = [&](const ChapterConfig& chapter) -> const LevelDataConfig* {
+        for (const LevelDataConfig& level : chapter.Levels) {
+            if (IsOpen(level) && !Contains(replaced, level.Id))
+                return &level;
+        }
+        return nullptr;
+    };
+    const int current = player.CurrentChapterIndex;
+    if (current >= 0 && current < std::ssize(chapters)) {
+        if (const LevelDataConfig* level = firstOpen(chapters[current]))
+            return level;
+    }
+    for (const ChapterConfig& chapter : chapters) {
+        if (const LevelDataConfig* level = firstOpen(chapter))
+            return level;
+    }
+    return nullptr;
+}
 
 void LevelScene::OnStarted()
 {
@@ -95,6 +200,27 @@ void LevelScene::HandleWithCameraPos()
         return;
     SpawnQuad::Instance().SetMapRect({SouthWest, {EastEdges[chapter], NorthEdge}}, player.LevelMapCameraPos);
     SpawnQuad::Instance().SetVirtualCameraOrthographicSize(player.LevelMapCameraOrthographicSize);
+    FaceNextLevel();
+}
+
+// The remembered view is kept while it shows the sign of the level that the player goes to next. Else the map opens
+// with that sign in the middle of what the HUD leaves open, as near as the map's edges allow.
+void LevelScene::FaceNextLevel()
+{
+    const LevelDataConfig* next = NextLevel();
+    if (!next)
+        return;
+    SpawnQuad& surface = SpawnQuad::Instance();
+    const float size = surface.VirtualCamera->Size;
+    const Vec2 halfView{size * Screen::Aspect(), size};
+    const Box map{Vec2{surface.Object().Position()} - Vec2{surface.HalfWidth, surface.HalfHeight},
+                  Vec2{surface.Object().Position()} + Vec2{surface.HalfWidth, surface.HalfHeight}};
+    const std::vector<Box> bands = HudBands();
+    const Vec2 sign{next->Position};
+    if (IsInView(sign, Confined(Vec2{surface.CameraTarget->Position()}, map, halfView), halfView, bands))
+        return;
+    const Vec2 wanted{sign.x, sign.y - (OpenMiddle(bands) - 0.5f) * 2 * size};
+    surface.CameraTarget->SetPosition(Vec3{Confined(wanted, map, halfView), 0});
 }
 
 // The lists are copied, since a sign's story may change them.

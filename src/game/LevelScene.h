@@ -28,6 +28,8 @@ public:
     void OnEnter();
     void Clear();
     void HandleWithCameraPos();
+    // The level that the player goes to next: the first open one of the current chapter, else of the story.
+    static const LevelDataConfig* NextLevel();
 
     // A debug sign runs none of its level's story, and debug paths also lead to locked levels.
     Sign& GenerateSign(const LevelDataConfig& level, Vec3 position, bool isDebug);
@@ -37,6 +39,7 @@ public:
 private:
     void OnStarted() override;
     void Build();
+    void FaceNextLevel();
     void GenerateLines(int chapterCount, bool isDebug);
     void RemoveReplacedSigns();
     void ShowAllLevels();

@@ -1,8 +1,10 @@
 #include "config/levels/ChapterDatabase.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/SceneLine.h"
+#include "engine/host/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Rect.h"
 #include "framework/utility/Coroutine.h"
 #include "game/CenterControlComponent.h"
 #include "game/LevelScene.h"
@@ -12,8 +14,10 @@
 #include "game/support/GameTest.h"
 #include "levels/dialogs/LevelDialog.h"
 #include "story/Event.h"
+#include "ui/hud/ChapterStoryUI.h"
 #include "ui/hud/HUDComponent.h"
 #include "ui/hud/Loading.h"
+#include "ui/hud/Main.h"
 
 namespace {
 
@@ -185,6 +189,37 @@ TEST_F(LevelMap, PansAndZoomsWithinTheChaptersRectangle)
         StepFrames();
         EXPECT_FLOAT_EQ(Camera::Main().Size, size);
     }
+}
+
+// Between the chapter's panel at the top and the buttons at the bottom, on the screen (in pixels, y up).
+bool ShowsClearOfTheHud(Vec2 point)
+{
+    const Main& hud = *Game::MainHUD();
+    const float panelBottom = Engine::Rect::Of(hud.ChapterStoryUi->Object()).ScreenBounds().Min.y;
+    const float buttonsTop = hud.StoreButton->GetRect().ScreenBounds().Max.y;
+    const Vec2 pixel = Camera::Main().WorldToScreen(point);
+    return pixel.x > 0 && pixel.x < static_cast<float>(Screen::Width()) && pixel.y > buttonsTop &&
+           pixel.y < panelBottom;
+}
+
+TEST_F(LevelMap, OpensOnTheNextLevelsSignUnlessTheRememberedViewShowsIt)
+{
+    Player().CompleteLevelDetailDic[2] = {0, 1};
+    Player().LevelMapCameraPos = {-11, 12, 0};
+    RebuildSigns();
+    EXPECT_TRUE(ShowsClearOfTheHud(Level(3).Position));
+
+    Player().LevelMapCameraPos = {-11, -3, 0};
+    RebuildSigns();
+    EXPECT_EQ(Vec2(Surface().CameraTarget->Position()), Vec2(-11, -3));
+    EXPECT_TRUE(ShowsClearOfTheHud(Level(3).Position));
+
+    // A new chapter opens on its own first level, though one of the last is still open.
+    Player().CurrentChapterIndex = 1;
+    Player().UnlockLevelIds.push_back(100);
+    RebuildSigns();
+    EXPECT_TRUE(ShowsClearOfTheHud(Level(100).Position));
+    EXPECT_FALSE(ShowsClearOfTheHud(Level(3).Position));
 }
 
 TEST_F(LevelMap, TheStormHangsOverTheMapUntilTheBaseHasBeenDefended)

@@ -1,9 +1,12 @@
 #include "config/UpgradeDatabase.h"
 #include "config/units/UnitSkinDatabase.h"
+#include "engine/widgets/WorldText.h"
+#include "framework/utility/Math.h"
 #include "game/support/GameTest.h"
 #include "game/support/HudTest.h"
 #include "meta/base/BuildingRules.h"
 #include "meta/base/MotherBaseController.h"
+#include "meta/base/MotherBaseEmptyBuilding.h"
 #include "meta/base/MotherBaseFreePerson.h"
 #include "meta/base/UpgradeItem.h"
 #include "meta/base/ZombieUpGradeShowDialog.h"
@@ -229,6 +232,31 @@ TEST_F(BaseScene, AResidentSpendsAChatAndOffersNoOtherThatDay)
     EXPECT_FALSE(placeResident().CanChatTip->IsActive());
     Player().UserWorld.ModifyDateTime(TimeSpan::FromDays(1));
     EXPECT_TRUE(placeResident().CanChatTip->IsActive());
+}
+
+TEST_F(BaseScene, ALotNamesItsBuildingAndTheAmountOfEachCost)
+{
+    SkipToBase();
+    constexpr auto Type = MotherBaseBuildingType::Brain;
+    Player().EnableArea(MotherBaseAreaSwitchType::BrainBuilding);
+    Player().EmptyBaseNewTip.push_back(Type);
+    MotherBaseController::Current()->RefreshMotherBase();
+    StepFrames(2);
+
+    const auto lots = SceneObject::FindAllOfType<MotherBaseEmptyBuilding>();
+    const auto lot = std::ranges::find_if(lots, [&](auto* each) { return each->Building->BuildingType == Type; });
+    ASSERT_NE(lot, lots.end());
+    const MotherBaseBuildingConfig& config = *BuildingRules::FindConfig(Type);
+    EXPECT_EQ((*lot)->Object().At("Title/Name").Require<WorldText>().Text(), Localize(config.Name));
+    std::vector<std::string> amounts;
+    for (const SceneObject* material : (*lot)->MaterialsGroup->Children())
+        amounts.push_back(material->At("Count").Require<WorldText>().Text());
+    std::vector<std::string> costs;
+    for (const CurrencyReward& cost : config.ConstructionCurrencyCost)
+        costs.push_back(Utility::Math::GetDoubleString(static_cast<double>(cost.Count)));
+    for (const ItemRequire& required : config.ItemRequires)
+        costs.push_back(std::to_string(required.Count));
+    EXPECT_EQ(amounts, costs);
 }
 
 TEST_F(BaseScene, TheVideoSignBringsTheTrader)

@@ -167,6 +167,24 @@ TEST_F(Guides, TheResearchGuideWaitsForTheNewSlotAndTheWorkshopsForOneTap)
     EXPECT_FALSE(drawing);
 }
 
+// The blood bank's darkening covers only the list below the building's panel, yet its hole must lie over the row.
+TEST_F(Guides, AHoleInADarkeningThatCoversPartOfTheScreenLiesOverItsControl)
+{
+    Player().ConstructionComplete(MotherBaseBuildingType::Blood);
+    const Handle blood = Play(R"([{"ControlMotherBaseShow": null, "BuildingType": "Blood", "IsShow": true},
+        "FirstUseBlood", "DestroySelf"])");
+    StepSeconds(2.5);
+    const Rect& hole = The("BloodBuildNoviceGuide/TipObj1");
+    const Vec2 holeCentre = Game::HUD->Canvas->Object().LocalToWorld().Inverse().Point(
+        (hole.WorldCorners()[0] + hole.WorldCorners()[2]) / 2.0f);
+    const Vec4 drawnCentre = The<Image>("BloodBuildNoviceGuide/MaskUse").GetMaterial()->GetVector("_Center");
+    EXPECT_NEAR(drawnCentre.x, holeCentre.x, 1);
+    EXPECT_NEAR(drawnCentre.y, holeCentre.y, 1);
+    Tap("BloodBuildNoviceGuide/TipObj1");
+    StepFrames(2);
+    EXPECT_FALSE(blood);
+}
+
 TEST_F(Guides, TheDrawingLessonActsOutEachStepAndClosesAfterTheLast)
 {
     SceneObject& root = Template::FromData(Json::Parse(R"({"Rect": "fill", "Children": [

@@ -10,6 +10,7 @@
 #include "player/UserDataFile.h"
 #include "support/TestContent.h"
 #include "ui/core/Screens.h"
+#include "ui/dialogs/TipDialog.h"
 #include "ui/hud/AlertIndicator.h"
 #include "ui/hud/ChapterStoryUI.h"
 #include "ui/hud/ChapterTitle.h"
@@ -281,6 +282,21 @@ TEST_F(HudPieces, RewardsShareATipAndAreCreditedWhenTheyLand)
     Hud().ShowCurrency(CurrencyType::Diamond);
     StepFrames(2);
     EXPECT_EQ(The("RightTip").Object().ChildCount(), 1);
+}
+
+TEST_F(HudPieces, ARewardWaitsOutOfSightWhileAMessageBoxIsUp)
+{
+    PopUpRewardTip::CreateTip(Vec3{}, CurrencyType::Money, 50);
+    TipDialog::Show(TipType::Warning, "The video could not be played.");
+    StepSeconds(6);
+    EXPECT_EQ(Money(), 0);
+    EXPECT_EQ(The<WidgetGroup>("PopUpRewardTip").Alpha, 0);
+
+    The<TipDialog>("TipDialog").Dispose();
+    StepFrames(2);
+    EXPECT_EQ(The<WidgetGroup>("PopUpRewardTip").Alpha, 1);
+    StepSeconds(5);
+    EXPECT_EQ(Money(), 50);
 }
 
 TEST_F(HudPieces, ARewardSurvivesASaveInMidFlightAndATipThatNeverLoads)

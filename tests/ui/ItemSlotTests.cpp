@@ -43,24 +43,29 @@ TEST_F(ItemSlots, ARewardIsDrawnByItsKind)
     }
 }
 
-TEST_F(ItemSlots, AnOfferThatIsSoldOutOrOwnedCannotBeOpened)
+TEST_F(ItemSlots, AnOfferThatIsSoldOutOrOwnedCannotBeOpenedAndShowsNoPrice)
 {
     const auto offer = std::make_shared<MarketGeneralItem>();
     offer->ItemId = Permit;
+    offer->Price = 100;
     auto& slot = Add<BlackMarketItemSlot>("Item/BlackMarketItemSlot");
     slot.Init(offer);
     EXPECT_TRUE(Shows("AlreadySoldOutTag"));
     EXPECT_FALSE(slot.DetailBtn->OnClick.HasListeners());
+    EXPECT_FALSE(Shows("BlackMarketItemSlot/Price"));
 
     offer->BuyLimit = 2;
+    Player().UserWorld.BlackMarket.Discount = 0.75f;
     slot.Refresh();
     EXPECT_EQ(slot.BuyLimit->Text(), "2");
     EXPECT_TRUE(slot.DetailBtn->OnClick.HasListeners());
+    EXPECT_EQ(TextOf("BlackMarketItemSlot/Price"), "75");
 
     Player().ClaimItem(Permit, 1);
     slot.Refresh();
     EXPECT_TRUE(Shows("AlreadySellTag"));
     EXPECT_FALSE(slot.DetailBtn->OnClick.HasListeners());
+    EXPECT_FALSE(Shows("BlackMarketItemSlot/Price"));
 }
 
 TEST_F(ItemSlots, APermitIsSpentOnlyWhenTheBuildingRises)

@@ -86,6 +86,15 @@ void AdUISlot::OnHide()
 
 void AdUISlot::OnUpdate()
 {
+    // A window covers the HUD, and an offer would float on its header: it keeps out of sight until the window closes.
+    if (Value) {
+        const Main* hud = Game::MainHUD();
+        const bool isCovered = hud && hud->WindowsRoot && hud->WindowsRoot->IsActiveSelf();
+        WidgetGroup& look = Value->Object().GetOrAdd<WidgetGroup>();
+        look.Alpha = isCovered ? 0.0f : 1.0f;
+        look.Interactable = !isCovered;
+        look.BlocksRaycasts = !isCovered;
+    }
     HideTime -= Time::Delta();
     if (IsShow && HideTime < 0)
         Hide();

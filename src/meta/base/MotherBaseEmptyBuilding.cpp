@@ -6,7 +6,9 @@
 #include "engine/core/Lists.h"
 #include "engine/core/Time.h"
 #include "engine/gfx/SceneSprite.h"
+#include "engine/widgets/WorldText.h"
 #include "framework/utility/Coroutine.h"
+#include "framework/utility/Math.h"
 #include "game/ResourceComponent.h"
 #include "meta/base/BuildingRules.h"
 #include "meta/base/BulidingDataDialog.h"
@@ -43,6 +45,9 @@ void MotherBaseEmptyBuilding::OnEnabled()
 {
     const UserData& player = UserData::Instance();
     const MotherBaseBuildingType type = Building->BuildingType;
+    // Lots look alike: each is named after what it becomes.
+    if (const MotherBaseBuildingConfig* config = BuildingRules::FindConfig(type))
+        Object().At("Title/Name").Require<WorldText>().SetKey(config->Name);
     if (Contains(player.PendingConstructions, type) && !HasClick) {
         BeginConstruction();
     } else if (player.IsBuildingConstructionComplete(type)) {
@@ -76,10 +81,11 @@ void MotherBaseEmptyBuilding::UpdateMaterialShow()
     const UserData& player = UserData::Instance();
     const int firstIndex = MaterialsGroup->ChildCount();
     for (const CurrencyReward& cost : config->ConstructionCurrencyCost)
-        AddMaterial(Game::Resource->GetCurrencyTypeIcon(cost.Type), player.CanAfford(cost.Type, cost.Count));
+        AddMaterial(Game::Resource->GetCurrencyTypeIcon(cost.Type), player.CanAfford(cost.Type, cost.Count),
+                    Utility::Math::GetDoubleString(static_cast<double>(cost.Count)));
     for (const ItemRequire& required : config->ItemRequires) {
         if (const ItemConfig* item = Game::Config->Get<ItemDatabase>()->FindItemConfig(required.Id))
-            AddMaterial(item->Icon, player.CanUse(required.Id));
+            AddMaterial(item->Icon, player.CanUse(required.Id), std::to_string(required.Count));
     }
 
     const auto materials = MaterialsGroup->Children().subspan(firstIndex);
@@ -88,11 +94,12 @@ void MotherBaseEmptyBuilding::UpdateMaterialShow()
         material->SetLocalPosition(Vec2{std::exchange(x, x + MaterialSpacing), 0});
 }
 
-void MotherBaseEmptyBuilding::AddMaterial(const Asset<Sprite>& icon, bool isEnough)
+void MotherBaseEmptyBuilding::AddMaterial(const Asset<Sprite>& icon, bool isEnough, const std::string& amount)
 {
     SceneObject& material = *Instantiate("Item/MotherBase/MaterialItem", MaterialsGroup.Get());
     material.At("Icon").Require<SceneSprite>().Sprite = icon;
     material.At("Enough").Require<SceneSprite>().SetEnabled(isEnough);
+    material.At("Count").Require<WorldText>().SetText(amount);
 }
 
 void MotherBaseEmptyBuilding::Tap()
@@ -137,6 +144,8 @@ void MotherBaseEmptyBuilding::BeginConstruction()
     Object().At("base_empty").SetActive(false);
     NewTip->SetActive(false);
     MaterialsGroup->SetActive(false);
+    // The countdown names the building itself.
+    Object().At("Title").SetActive(false);
     SetShown(Building, true);
     Building->SetUnderConstruction(true);
     PlayUISound(AudioEnum::UISound_MetalCollision);

@@ -32,7 +32,7 @@ private:
     void OnEnabled() override;
     void OnDestroyed() override;
 
-    void AddMaterial(const Asset<Sprite>& icon, bool isEnough);
+    void AddMaterial(const Asset<Sprite>& icon, bool isEnough, const std::string& amount);
     void OpenDialog();
     void BeginConstruction();
     Routine CountDown();

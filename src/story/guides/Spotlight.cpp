@@ -27,9 +27,12 @@ Material& Guide::GetMaterial()
     return *m_Material;
 }
 
+// The shader measures in the units of the canvas, from its centre, whatever part of it the darkening covers.
 Vec2 Guide::WordToCanvasPos(Vec3 worldPosition) const
 {
-    return Object().LocalToWorld().Inverse().Point(Vec2(worldPosition));
+    const Canvas* canvas = Canvas::RootOf(Object());
+    const SceneObject& space = canvas ? canvas->Object() : Object();
+    return space.LocalToWorld().Inverse().Point(Vec2(worldPosition));
 }
 
 Vec2 Guide::AimAtTarget()

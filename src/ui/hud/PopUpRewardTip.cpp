@@ -7,6 +7,7 @@
 #include "player/UserData.h"
 #include "render/scripts/CurrencyDrop.h"
 #include "ui/core/Screens.h"
+#include "ui/dialogs/TipDialog.h"
 #include "ui/hud/CurrencyTip.h"
 #include "ui/hud/HUDComponent.h"
 #include "ui/hud/Main.h"
@@ -31,6 +32,11 @@ constexpr float ArrivalDistance = 1;
 
 constexpr int MostArrivalSounds = 5;
 constexpr double SecondsBetweenSounds = 0.1;
+
+bool IsMessageShown()
+{
+    return SceneObject::FindOfType<TipDialog>() != nullptr;
+}
 
 void Credit(CurrencyType type, int64_t count)
 {
@@ -89,8 +95,16 @@ Routine PopUpRewardTip::Fly()
     };
     Game::MainHUD()->ShowCurrency(m_Type, {this, aimAt});
 
+    // A message box is read first: the icons wait out of its way, and their time with them, until it is answered.
+    WidgetGroup& look = Object().GetOrAdd<WidgetGroup>();
     float speed = StartSpeed;
-    for (float left = LongestFlightSeconds; left > 0 && !m_PopUpObjects.empty(); left -= Time::Delta()) {
+    for (float left = LongestFlightSeconds; left > 0 && !m_PopUpObjects.empty();) {
+        look.Alpha = IsMessageShown() ? 0.0f : 1.0f;
+        if (look.Alpha == 0) {
+            co_await NextFrame();
+            continue;
+        }
+        left -= Time::Delta();
         if (m_Slot) {
             MoveIcons(m_Slot->Value->Icon->Object().Position(), speed * Time::Delta());
             speed = std::min(speed * SpeedGrowthPerFrame, TopSpeed);

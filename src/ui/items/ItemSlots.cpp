@@ -5,6 +5,7 @@
 #include "config/store/ProductConfig.h"
 #include "framework/utility/Math.h"
 #include "meta/base/market/BlackMarketItemDetailDialog.h"
+#include "meta/base/market/MarketRules.h"
 #include "meta/base/warehouse/ItemDetailDialog.h"
 #include "player/UserData.h"
 #include "ui/core/Screens.h"
@@ -49,6 +50,11 @@ void BlackMarketItemSlot::Refresh()
     BuyLimit->SetText(isOnSale ? std::to_string(Value->BuyLimit) : "");
     AlreadySellTag->SetActive(isOwned);
     AlreadySoldOutTag->SetActive(!isOwned && !isOnSale);
+    PriceIcon->Object().Parent()->SetActive(isOnSale);
+    if (isOnSale) {
+        PriceIcon->SetSprite(Value->GetIcon());
+        PriceText->SetText(Utility::Math::GetDoubleString(static_cast<double>(MarketRules::GetPrice(*Value, 1))));
+    }
 
     DetailBtn->OnClick.Clear();
     if (isOnSale)

@@ -43,7 +43,10 @@ public:
     Handle<Button> DetailBtn;
     Handle<SceneObject> AlreadySellTag;
     Handle<SceneObject> AlreadySoldOutTag;
-    FIELDS(Icon, BuyLimit, DetailBtn, AlreadySellTag, AlreadySoldOutTag)
+    // What one costs now, in what it is paid with: two offers of one item differ in that alone.
+    Handle<Image> PriceIcon;
+    Handle<Label> PriceText;
+    FIELDS(Icon, BuyLimit, DetailBtn, AlreadySellTag, AlreadySoldOutTag, PriceIcon, PriceText)
 
     // The offer's dialog has closed.
     Callback<> OnBuyAction;
