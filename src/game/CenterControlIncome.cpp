@@ -55,9 +55,8 @@ Routine CenterControlComponent::HandleOfflineReward(std::optional<DateTime> sinc
 
 void CenterControlComponent::OfferOfflineReward(TimeSpan credited)
 {
-    if (OfflineDialog)
-        return;
-    Dialog::OpenDialog<OfflineRewardAdDialog>(credited, {this, [this](Dialog& dialog) { OfflineDialog = dialog; }});
+    if (!OfflineDialog)
+        Dialog::OpenDialog<OfflineRewardAdDialog>(credited, {this, [this](Dialog& dialog) { OfflineDialog = dialog; }});
     Analytics::AdOffer{"养成_离线收益", "养成"}.ButtonShown();
 }
 

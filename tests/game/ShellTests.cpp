@@ -21,6 +21,7 @@
 #include "levels/goals/GoalComponent.h"
 #include "meta/ads/AdButtons.h"
 #include "meta/ads/OfflineRewardAdDialog.h"
+#include "online/local/LocalAnalytics.h"
 #include "online/local/StandIn.h"
 #include "player/UserDataFile.h"
 #include "player/progress/Quest.h"
@@ -324,6 +325,30 @@ TEST_F(Shell, OnlyMoreThanFiveMinutesInTheBackgroundEarnAnything)
         StepFrames(3);
         EXPECT_EQ(static_cast<bool>(Game::CenterControl->OfflineDialog), seconds > 300);
     }
+}
+
+TEST_F(Shell, EveryPaidAbsenceIsReportedThoughTheOfferIsStillOpen)
+{
+    const auto offersShown = [] {
+        int shown = 0;
+        std::istringstream lines(Files::Read(LocalAnalytics::File()));
+        for (std::string line; std::getline(lines, line);) {
+            const Json event = Json::Parse(line);
+            shown += event["event"].AsString() == "tandrel_game_button_show" &&
+                     event["parameters"]["ad_position"].AsString() == "养成_离线收益";
+        }
+        return shown;
+    };
+    SkipToBase();
+    const int before = offersShown();
+    for (int absence = 1; absence <= 2; ++absence) {
+        FrameLoop::NotifyBackground(true);
+        Calendar::Advance(TimeSpan::FromMinutes(6));
+        FrameLoop::NotifyFocus(true);
+        StepFrames(3);
+        EXPECT_EQ(offersShown() - before, absence);
+    }
+    EXPECT_EQ(SceneObject::FindAllOfType<OfflineRewardAdDialog>().size(), 1u);
 }
 
 TEST_F(Shell, VideosAreOfferedAfterAMinuteInTheBaseAndOnceInABattle)

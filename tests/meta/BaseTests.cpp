@@ -5,6 +5,7 @@
 #include "game/support/GameTest.h"
 #include "game/support/HudTest.h"
 #include "meta/base/BuildingRules.h"
+#include "meta/base/MotherBaseBuilding.h"
 #include "meta/base/MotherBaseController.h"
 #include "meta/base/MotherBaseEmptyBuilding.h"
 #include "meta/base/MotherBaseFreePerson.h"
@@ -226,8 +227,11 @@ TEST_F(BaseScene, AResidentSpendsAChatAndOffersNoOtherThatDay)
         StepFrames(1);
         return *SceneObject::FindOfType<MotherBaseFreePerson>();
     };
+    // Neither a ringing call nor a building's countdown keeps a resident from chatting.
+    MotherBaseBuilding::CanClick = false;
     TapWorld(placeResident().CanChatTip->Position());
     StepSeconds(2);
+    MotherBaseBuilding::CanClick = true;
     EXPECT_EQ(Player().MotherBaseFreePersonChatDic[60].Guids.size(), 1u);
     EXPECT_FALSE(placeResident().CanChatTip->IsActive());
     Player().UserWorld.ModifyDateTime(TimeSpan::FromDays(1));

@@ -5,10 +5,13 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/widgets/Button.h"
 #include "framework/utility/Json.h"
+#include "game/support/HudTest.h"
+#include "meta/ads/RewardAdDialogs.h"
 #include "meta/phone/LeaderBoardPanel.h"
 #include "meta/progress/AchievementPanel.h"
 #include "meta/store/Purchases.h"
 #include "meta/store/StoreShelves.h"
+#include "online/AdsComponent.h"
 #include "online/LeaderBoards.h"
 #include "online/OnlineTest.h"
 #include "online/PluginHost.h"
@@ -279,6 +282,40 @@ TEST_F(Wallet, TheDaysReducedSuppliesCostThreeQuartersAndStayAllDay)
 } // namespace
 
 namespace {
+
+// A network that reports only what the test makes it report, and when.
+struct ScriptedNetwork : IAdsPlatform {
+    RewardVideoPlayEvent Playing;
+
+    void Init(const std::string&, const std::string&, InitEvent initEvent) override { initEvent.InitResult(true); }
+    void LoadRewardedVideoAd(const std::string&, RewardVideoLoadEvent) override {}
+    void ShowRewardedVideoAd(const std::string&, RewardVideoPlayEvent playEvent) override
+    {
+        Playing = std::move(playEvent);
+    }
+    bool IsRewardVideoReady(const std::string&) const override { return true; }
+};
+
+class VideoOffer : public HudTest {};
+
+TEST_F(VideoOffer, AFreeDiamondsRewardReportedAfterTheCloseStillPays)
+{
+    auto owned = std::make_unique<ScriptedNetwork>();
+    ScriptedNetwork& network = *owned;
+    Game::Ads->SetAdsPlatform(std::move(owned), {});
+    Game::Ads->InitAds();
+    DailyReset& today = Player().UserWorld.DailyReset;
+    today.RemainFreeDiamondClaimCount = 1;
+    const double diamonds = Player().GetCurrencyValue(CurrencyType::Diamond);
+
+    Open<DiamondRewardAdDialog>().Play->Press();
+    network.Playing.PlayStart("");
+    network.Playing.Close("");
+    EXPECT_EQ(Player().GetCurrencyValue(CurrencyType::Diamond), diamonds);
+    network.Playing.Reward("");
+    EXPECT_EQ(Player().GetCurrencyValue(CurrencyType::Diamond), diamonds + 10);
+    EXPECT_EQ(today.RemainFreeDiamondClaimCount, 0);
+}
 
 class Attendance : public PlayerTest {
 protected:

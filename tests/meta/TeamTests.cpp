@@ -1,6 +1,7 @@
 #include "battle/core/TimeSystem.h"
 #include "config/ConfigComponent.h"
 #include "config/Constant.h"
+#include "config/UpgradeDatabase.h"
 #include "config/skills/CharacterSkillDatabase.h"
 #include "config/units/UnitDatabase.h"
 #include "engine/input/PointerEvent.h"
@@ -219,6 +220,23 @@ TEST_F(UpgradeStore, SlowsTheBattleWhileOpenAndPreviewsTheNextUnlockUntilNoneIsL
 
     Windows::CloseWindows<StoreWindow>();
     EXPECT_EQ(TimeSystem::TimeScale, 1.0f);
+}
+
+TEST_F(UpgradeStore, OpeningMakesTheUpgradeRowsOfEachPageButLeavesTheSkillsToTheirPage)
+{
+    auto& upgrades = const_cast<UpgradeDatabase&>(Config<UpgradeDatabase>()).UpgradeEffectConfigs;
+    UpgradeEffectConfig& skillUpgrade = upgrades.front();
+    skillUpgrade.UpgradeType = UpgradeType::Skill;
+    Player().UnlockUpgradeList.push_back(skillUpgrade.Id);
+    Player().UnlockSkill(0);
+
+    StoreWindow& store = OpenWindow<StoreWindow>();
+    const SceneObject* row = store.ItemScrollRect->Content->Object().Find(std::to_string(skillUpgrade.Id));
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(row->IsActiveSelf());
+    EXPECT_FALSE(store.FindSkillRow(0));
+    store.Toggles[2]->SetOn(true);
+    EXPECT_TRUE(store.FindSkillRow(0));
 }
 
 TEST_F(UpgradeStore, ASkillPutOnOneButtonLeavesTheOtherAndTheButtonItHeld)

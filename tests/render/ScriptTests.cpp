@@ -6,6 +6,8 @@
 #include "config/AchievementType.h"
 #include "config/Constant.h"
 #include "config/levels/LevelDataConfig.h"
+#include "engine/assets/Assets.h"
+#include "engine/gfx/Atlas.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/input/Pointers.h"
@@ -240,6 +242,26 @@ TEST_F(Scripts, EveryIconOfTheResourcesExists)
     EXPECT_EQ(icons.GetCurrencyTypeHDIcon(Stardust)->Name, "icon_special_Building");
     EXPECT_EQ(icons.GetStageSprite(0, false)->Name, "icon_gold_Disable");
     EXPECT_THROW(icons.GetCurrencyTypeIcon(CurrencyType{9}), std::out_of_range);
+}
+
+TEST_F(Scripts, EachSharedAtlasIsItsOwnUnderItsOwnAddress)
+{
+    const ResourceComponent& icons = *Game::Resource;
+    const std::pair<const AssetRef<Atlas>&, const char*> addresses[] = {
+        {icons.UISpriteAtlasReference, "UISpriteAtlas"},
+        {icons.SmartPhoneSpriteAtlasReference, "SmartPhoneSpriteAtlas"},
+        {icons.LevelSceneAtlasReference, "LevelSceneAtlas"},
+        {icons.LoadingAnimateSpriteAtlasReference, "LoadingAnimateSpriteAtlas"}};
+    for (const auto& [reference, address] : addresses)
+        EXPECT_EQ(reference.Address, address);
+    // Each is another name of the atlas that the screens use, so that both draw from one picture.
+    const std::pair<const Asset<Atlas>&, const char*> pictures[] = {{icons.UISpriteAtlas, "Icons"},
+                                                                    {icons.SmartPhoneSpriteAtlas, "Phone"},
+                                                                    {icons.LevelSceneAtlas, "LevelMap"},
+                                                                    {icons.LoadingAnimateSpriteAtlas, "Loading"}};
+    for (const auto& [atlas, name] : pictures)
+        EXPECT_EQ(atlas->Image(), Assets::Require<Atlas>(name)->Image()) << name;
+    EXPECT_EQ(icons.GetTrophySprite(AchievementTrophyType::Gold)->Image, icons.SmartPhoneSpriteAtlas->Image());
 }
 
 using Resources = PlayerTest;

@@ -398,9 +398,10 @@ TEST_F(StoryCommands, PropsAreClaimedOneByOneAndNeverTwice)
     int claims[2] = {};
     Handle<Props> props[3];
     for (int i = 0; i < 3; ++i) {
-        props[i] = SceneObject::Create("Prop").Add<Props>();
+        SceneObject& prop = SceneObject::Create("Prop");
+        props[i] = prop.Add<Props>();
         if (i < 2)
-            props[i]->OnCollected.Add(Forever, [&claims, i] { ++claims[i]; });
+            prop.Add<ClickListener>().ClickCallback.Add(Forever, [&claims, i] { ++claims[i]; });
     }
     props[2]->Object().Destroy();
     bool done = false;
@@ -409,6 +410,7 @@ TEST_F(StoryCommands, PropsAreClaimedOneByOneAndNeverTwice)
     StartRoutine(Forever, Event::RunEvent(claimAll, {Forever, [&done] { done = true; }}));
     PointerEvent tap;
     props[1]->OnPointerClick(tap);
+    props[1]->Object().Require<ClickListener>().OnPointerClick(tap);
     StepSeconds(1.2);
     EXPECT_FALSE(done);
     EXPECT_TRUE(props[0]);
@@ -417,6 +419,16 @@ TEST_F(StoryCommands, PropsAreClaimedOneByOneAndNeverTwice)
     EXPECT_TRUE(done);
     EXPECT_EQ(claims[0], 1);
     EXPECT_EQ(claims[1], 1);
+
+    // A prop with nothing to claim is tapped and not waited for.
+    const Handle bare = SceneObject::Create("Prop").Add<Props>();
+    done = false;
+    StartRoutine(Forever, Event::RunEvent({std::make_shared<ClaimItem>(bare)}, {Forever, [&done] { done = true; }}));
+    StepFrames(1);
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(bare);
+    StepSeconds(1.6);
+    EXPECT_FALSE(bare);
 }
 
 TEST_F(StoryCommands, SpeechShowsEachSentenceInItsWindowAndNeverGoesBack)

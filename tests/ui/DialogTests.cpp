@@ -117,6 +117,8 @@ TEST_F(Dialogs, AMessageBoxsButtonRunsItsActionAndCloses)
     StepSeconds(0.5);
     Photograph("MessageBox");
     EXPECT_EQ(TextOf("TipDialog/Button1"), "No");
+    // Every button is made from the one template.
+    EXPECT_EQ(The<Image>("TipDialog/Button1").GetSprite(), The<Image>("TipDialog/Button0").GetSprite());
 
     Tap("TipDialog/Button0");
     EXPECT_EQ(TextOf("TipDialog/Content"), "Really?");

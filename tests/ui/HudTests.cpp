@@ -154,15 +154,21 @@ TEST_F(HudPieces, OnlyOneSkillIsArmedAndCancellingCoolsItDown)
     EXPECT_FALSE(Shows("Targeting"));
 }
 
-TEST_F(HudPieces, AButtonWithoutASkillIsHidden)
+TEST_F(HudPieces, AButtonWithoutASkillShowsNoIconAndIgnoresTaps)
 {
     EquipSkills();
     Player().EquipCharacterSkill.SkillB = -1;
     Hud().RefreshSkill();
-    EXPECT_TRUE(Shows("SkillA"));
-    EXPECT_FALSE(Shows("SkillB"));
+    StepSeconds(1.2);
+    EXPECT_TRUE(Shows("SkillA/Icon"));
+    EXPECT_TRUE(Shows("SkillB"));
+    EXPECT_FALSE(Shows("SkillB/Icon"));
+    Tap("SkillB");
+    EXPECT_FALSE(Hud().SkillB->IsOn());
+    EXPECT_FALSE(Shows("Targeting"));
     Hud().SetSkillActive(false);
     EXPECT_FALSE(Shows("SkillA"));
+    EXPECT_FALSE(Shows("SkillB"));
 }
 
 TEST_F(HudPieces, ASkillsLockAndItsCoolDownDoNotLiftEachOther)
@@ -193,21 +199,20 @@ TEST_F(HudPieces, TheGoalListShowsProgressAndTimeAndOpensWhenLong)
     Lift();
     EXPECT_FALSE(Shows("StageTimeTip"));
 
+    // The list is as tall as its rows and the footer, and closed at most 270 whatever the rows' heights.
+    const float oneRow = The("Mission/Content").Size().y + 65;
+    EXPECT_FLOAT_EQ(The("GoalScrollView").Size().y, oneRow);
+    EXPECT_FALSE(Shows("CutFade"));
     AddGoal(LevelGoalType::Branch, {GoalType::Hp, GoalType::Collect, GoalType::KillAll});
     StepSeconds(0.3);
-    // Closed, the list ends between two rows, not through one.
-    const float closed = The("GoalScrollView").Size().y;
-    EXPECT_LE(closed, 270);
-    const Rect& content = The("Mission/Content");
-    const float shownDepth = closed - 65;
-    for (SceneObject* row : content.Object().Children()) {
-        const float top = content.Area().Max.y - (row->LocalPosition().y + Rect::Of(*row).Area().Max.y);
-        const float bottom = top + Rect::Of(*row).Size().y;
-        EXPECT_TRUE(bottom <= shownDepth || top >= shownDepth) << top << " to " << bottom << " against " << shownDepth;
-    }
+    ASSERT_GT(The("Mission/Content").Size().y + 65, 270);
+    EXPECT_FLOAT_EQ(The("GoalScrollView").Size().y, 270);
+    // The rows that go on below the foot fade into it.
+    EXPECT_TRUE(Shows("CutFade"));
     Tap("Mission/More");
     StepSeconds(0.3);
-    EXPECT_GT(The("GoalScrollView").Size().y, 270);
+    EXPECT_FLOAT_EQ(The("GoalScrollView").Size().y, std::min(The("Mission/Content").Size().y + 65, 1000.0f));
+    EXPECT_FALSE(Shows("CutFade"));
 
     Hud().DestroyAllMission();
     Hud().RefreshMission();
@@ -297,6 +302,17 @@ TEST_F(HudPieces, ARewardWaitsOutOfSightWhileAMessageBoxIsUp)
     EXPECT_EQ(The<WidgetGroup>("PopUpRewardTip").Alpha, 1);
     StepSeconds(5);
     EXPECT_EQ(Money(), 50);
+}
+
+TEST_F(HudPieces, ACurrencyTipStaysFiveSecondsAfterItIsFirstShown)
+{
+    Hud().ShowCurrency(CurrencyType::Diamond);
+    StepSeconds(4.8);
+    Hud().ShowCurrency(CurrencyType::Diamond);
+    EXPECT_TRUE(Shows("CurrencyTip"));
+    // Asking again keeps the countdown running.
+    StepSeconds(0.6);
+    EXPECT_FALSE(Shows("CurrencyTip"));
 }
 
 TEST_F(HudPieces, ARewardSurvivesASaveInMidFlightAndATipThatNeverLoads)

@@ -6,6 +6,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "game/support/HudTest.h"
 #include "levels/dialogs/LevelDialog.h"
 #include "levels/dialogs/LevelResultDialogs.h"
@@ -62,6 +63,15 @@ TEST_F(Reports, TheBriefingHidesFirstWinRewardsAndRefusesAnEmptyTeam)
     Tap("LevelDialog/Attack");
     StepSeconds(0.5);
     EXPECT_TRUE(Shows("TipDialog") && Shows("LevelDialog"));
+}
+
+TEST_F(Reports, TheBriefingListsEachSideGoalOnALineOfItsOwn)
+{
+    Game::Localization->AddRawString("[Level.Test.SideGoals]", "Spare the dog\n\nBurn the barn");
+    Level.BranchGoalDesc = "[Level.Test.SideGoals]";
+    Open<LevelDialog>(&Level);
+    EXPECT_EQ(TextOf("SuccessSubGoal/1"), "* Spare the dog\n* Burn the barn\n");
+    Photograph("BriefingSideGoals");
 }
 
 TEST_F(Reports, AVictoryLightsTheMedalsThatItsTimeBeats)

@@ -15,10 +15,12 @@ struct SpriteRecord {
 };
 
 struct AtlasRecord {
+    // Set, the address is another name of that atlas, and the rest is unused.
+    std::string Same;
     float PixelsPerUnit = 1;
     bool Smooth = false;
     OrderedMap<std::string, SpriteRecord> Sprites;
-    FIELDS(PixelsPerUnit, Smooth, Sprites)
+    FIELDS(Same, PixelsPerUnit, Smooth, Sprites)
 };
 
 } // namespace
@@ -27,6 +29,12 @@ std::shared_ptr<Atlas> Atlas::LoadAsset(const std::string& address)
 {
     const ContentFile& file = ContentFiles::Require(address, ".atlas");
     const auto record = FromJson<AtlasRecord>(file.ReadJson(), file.Name);
+    // Its sprites are those of the atlas named, with their addresses, on the same picture.
+    if (!record.Same.empty()) {
+        if (record.Same == address)
+            throw DataError(fmt::format("{}: an atlas cannot be another name of itself", file.Name));
+        return std::make_shared<Atlas>(*Assets::Require<Atlas>(record.Same));
+    }
 
     auto atlas = std::make_shared<Atlas>();
     atlas->m_Address = address;

@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-// A baked picture and the sprites in it. Its address is its name, such as "World".
+// A baked picture and the sprites in it. Its address is its name, such as "World", or another name given to it.
 class Atlas {
 public:
     using SpriteMap = std::map<std::string, std::shared_ptr<const Sprite>, std::less<>>;

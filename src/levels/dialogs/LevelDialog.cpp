@@ -56,7 +56,7 @@ std::string AsBullets(const std::string& text)
     std::string bullets;
     for (const std::string& line : Utility::Text::SplitToLines(text)) {
         if (!line.empty())
-            bullets += (bullets.empty() ? "* " : "\n* ") + line;
+            bullets += "* " + line + "\n";
     }
     return bullets;
 }

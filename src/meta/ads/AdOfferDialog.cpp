@@ -23,9 +23,13 @@ void ShowOfferVideo(const Analytics::AdOffer& offer, Callback<> onReward, Callba
         offer.VideoEnded(false);
         settle(onNoReward);
     };
+    // Without a fallback the close is not heard, since some networks report the reward after it.
+    Callback<> onClosed;
+    if (onNoReward)
+        onClosed = {Forever, [=] { settle(onNoReward); }};
     Game::Ads->ShowRewardVideo({.OnPlay = {Forever, [offer] { offer.VideoShown(); }},
                                 .OnReward = {Forever, reward},
-                                .OnClosed = {Forever, [=] { settle(onNoReward); }},
+                                .OnClosed = onClosed,
                                 .OnError = {Forever, fail}});
     offer.ButtonClicked();
 }

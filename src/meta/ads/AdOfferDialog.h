@@ -5,8 +5,9 @@
 
 namespace Gloamrun {
 
-// Plays the video of an offer and reports each step. Exactly one of the callbacks follows, long after the offer's
-// dialog has closed; a failure also shows the ad-error box.
+// Plays the video of an offer and reports each step, long after the offer's dialog has closed; a failure also shows
+// the ad-error box. The reward is paid whenever the network reports it. With `onNoReward` given, exactly one of the
+// two follows, and a video closed before its reward was reported counts as none.
 void ShowOfferVideo(const Analytics::AdOffer& offer, Callback<> onReward, Callback<> onNoReward = {});
 
 // Offers something for watching a video. Its template includes "Shared/AdOffer".

@@ -9,7 +9,6 @@
 #include "engine/gfx/SceneSprite.h"
 #include "framework/core/Log.h"
 #include "framework/utility/Random.h"
-#include "meta/base/MotherBaseBuilding.h"
 #include "meta/base/MotherBaseController.h"
 #include "player/UserData.h"
 #include "ui/core/Screens.h"
@@ -49,7 +48,7 @@ void MotherBaseFreePerson::SetCanClick(bool canClick)
 void MotherBaseFreePerson::OnPointerClick(PointerEvent&)
 {
     Log::Debug("正在被点击{}", m_IsCanClick ? "True" : "False");
-    if (!m_IsCanClick || !MotherBaseBuilding::CanClick)
+    if (!m_IsCanClick)
         return;
     SetCanClick(false);
     MotherBaseController::Focus(Object(), ChatCameraSize).OnEnd(this, &MotherBaseFreePerson::StartChat);

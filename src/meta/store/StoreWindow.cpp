@@ -85,7 +85,7 @@ void StoreWindow::OnStarted()
 {
     RefreshUpgradeItem(UpgradeType::Ability);
     RefreshUpgradeItem(UpgradeType::Physique);
-    RefreshCharacterSkill();
+    RefreshUpgradeItem(UpgradeType::Skill);
     for (size_t i = 0; i < Toggles.size(); ++i)
         RefreshLabelStyle(*Toggles[i], false);
     if (!Toggles.empty()) {

@@ -54,9 +54,12 @@ Routine ClaimItem::Invoke() const
         co_return;
     PointerEvent tap;
     Props->OnPointerClick(tap);
-    if (const Handle listener = Props->Object().Get<ClickListener>())
-        listener->OnPointerClick(tap);
-    co_await Until([prop = Props] { return !prop || prop->Object().IsDoomed(); });
+    // Only a pick-up with a claim is waited for; it goes with its prop.
+    const Handle listener = Props->Object().Get<ClickListener>();
+    if (!listener)
+        co_return;
+    listener->OnPointerClick(tap);
+    co_await Until([listener] { return !listener || listener->Object().IsDoomed(); });
 }
 
 } // namespace Gloamrun

@@ -53,7 +53,7 @@ void TipDialog::Init(const TipParaData& request)
 void TipDialog::AddButton(const BtnItem& item)
 {
     const int index = BtnGroup->ChildCount();
-    Button& button = Make<Button>(index == 0 ? BtnPrefab : OtherBtnPrefab, BtnGroup);
+    Button& button = Make<Button>(BtnPrefab, BtnGroup);
     button.Object().Name = fmt::format("Button{}", index);
     button.Object().At("Text").Require<Label>().SetText(item.Label);
     button.OnClick.Add(this, [this, onClick = item.OnClick] {

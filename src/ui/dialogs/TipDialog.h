@@ -30,9 +30,8 @@ public:
     Handle<Image> Icon;
     Handle<Label> Content;
     Asset<Template> BtnPrefab;
-    Asset<Template> OtherBtnPrefab;
     Handle<SceneObject> BtnGroup;
-    FIELDS(Icon, Content, BtnPrefab, OtherBtnPrefab, BtnGroup)
+    FIELDS(Icon, Content, BtnPrefab, BtnGroup)
 
     static void Show(TipType tipType, std::string content, Callback<> onClick = {});
     static void Show(TipType tipType, std::string content, std::initializer_list<BtnItem> btnItems);

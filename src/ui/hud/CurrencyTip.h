@@ -35,8 +35,8 @@ private:
     void OnUpdate() override;
 
     std::vector<Owner> m_Dependence;
-    // Long enough to read the count after it has run up, and short, since the tip sits over the buttons of pages.
-    float m_HideTime = 3;
+    // Long enough to read the count after it has run up.
+    float m_HideTime = 5;
 };
 
 } // namespace Gloamrun

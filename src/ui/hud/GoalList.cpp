@@ -5,7 +5,6 @@
 #include "battle/core/UnitComponents.h"
 #include "config/levels/LevelDataConfig.h"
 #include "engine/core/Utf8.h"
-#include "engine/widgets/Layouts.h"
 #include "framework/core/MessageComponent.h"
 #include "game/ResourceComponent.h"
 #include "levels/goals/GoalComponent.h"
@@ -157,31 +156,13 @@ void GoalList::FitHeight()
 {
     More->Object().At("Arrow").SetLocalScale({1, IsOpen ? -1 : 1});
     Content->RebuildLayout();
-    const float height = IsOpen ? std::min(Content->Size().y + FooterHeight, TallestOpen) : ClosedHeight();
+    const float whole = Content->Size().y + FooterHeight;
+    const float height = std::min(whole, IsOpen ? TallestOpen : TallestClosed);
+    CutFade->SetActive(whole > height);
     if (std::exchange(m_Height, height) == height)
         return;
     Tweens::CompleteAll(GoalScrollView);
     Tweens::MinSize(GoalScrollView, {ListWidth, height}, ResizeSeconds);
-}
-
-// Closed, the list ends below the last row that fits whole, so that no goal shows cut through.
-float GoalList::ClosedHeight() const
-{
-    const float whole = Content->Size().y + FooterHeight;
-    if (whole <= TallestClosed)
-        return whole;
-    const float top = Content->Area().Max.y;
-    const float gap = Content->Object().Require<Column>().Spacing();
-    float fitting = 0;
-    for (SceneObject* row : Content->Object().Children()) {
-        if (row->IsDoomed() || !row->IsActive())
-            continue;
-        const float bottom = top - (row->LocalPosition().y + Rect::Of(*row).Area().Min.y) + gap;
-        if (bottom + FooterHeight > TallestClosed)
-            break;
-        fitting = bottom;
-    }
-    return fitting > 0 ? fitting + FooterHeight : TallestClosed;
 }
 
 void GoalList::Clear()

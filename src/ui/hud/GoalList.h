@@ -20,6 +20,8 @@ public:
     Handle<Rect> GoalScrollView;
     Handle<Rect> Content;
     Handle<Button> More;
+    // Shades the foot of the rows while some lie below it.
+    Handle<SceneObject> CutFade;
     // Shows while there are several rows.
     Handle<WidgetGroup> MissionMoveGroup;
     // Stands in for the medal when there is none to win.
@@ -27,7 +29,7 @@ public:
     Asset<Template> RowTemplate;
     Asset<Template> MarkerTemplate;
     bool IsOpen = false;
-    FIELDS(LevelName, StageTimeTip, StageImage, StageFlashing, StageTime, GoalScrollView, Content, More,
+    FIELDS(LevelName, StageTimeTip, StageImage, StageFlashing, StageTime, GoalScrollView, Content, More, CutFade,
            MissionMoveGroup, ClockSprite, RowTemplate, MarkerTemplate, IsOpen)
 
     void ShowLevel(const LevelDataConfig& level);
@@ -43,7 +45,6 @@ private:
     int RefreshRows() const;
     void RefreshStage() const;
     void FitHeight();
-    float ClosedHeight() const;
 
     float m_Height = 0;
     const LevelDataConfig* m_Level = nullptr;

@@ -101,11 +101,10 @@ void Main::RefreshSkill()
     SetSkillActive(!player.CharacterSkills.empty());
 }
 
-// A button with no skill equipped stays hidden: an empty socket in the middle of a battle only hides the ground.
 void Main::SetSkillActive(bool isActive)
 {
-    SetShown(SkillA, isActive && SkillA->Value.has_value());
-    SetShown(SkillB, isActive && SkillB->Value.has_value());
+    SetShown(SkillA, isActive);
+    SetShown(SkillB, isActive);
 }
 
 void Main::SetSkillInteractable(bool isInteractable)

@@ -63,3 +63,6 @@ class Bakery:
             settings = json.loads(path.read_text())
             if sprites:
                 write_atlas(self.baked / "atlases", name, sprites, settings["PixelsPerUnit"], settings["Smooth"])
+                if "Alias" in settings:
+                    alias = json.dumps({"Same": name}).encode()
+                    write_if_changed(self.baked / "atlases" / f"{settings['Alias']}.atlas", alias)

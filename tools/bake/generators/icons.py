@@ -1,6 +1,7 @@
 """The "Icons" atlas. Each top-level <g id> of a sheet in content/art/iconography is one icon in a box of 64 units.
 
-An icon may <use> any other icon and the shapes of shapes.svg; `data-look="disabled"` greys it.
+An icon may <use> any other icon and the shapes of shapes.svg; `data-look="disabled"` greys it, and
+`data-atlas="Phone"` puts it into that atlas as well.
 """
 
 from xml.etree import ElementTree
@@ -34,6 +35,8 @@ def generate(bakery):
         if icon.get("data-look") == "disabled":
             image = _greyed(image)
         bakery.add("Icons", icon.get("id"), _outlined(image))
+        if icon.get("data-atlas"):
+            bakery.add(icon.get("data-atlas"), icon.get("id"), _outlined(image))
 
 
 def _document(definitions, icons):
