@@ -148,7 +148,8 @@ const ContentRule storyTargets([](ContentCheck& check) {
     const auto [campaign, root] = check.Database<ChapterDatabase>();
     for (const auto& [chapter, chapterAt] : Each(campaign.ChapterConfigs, root["ChapterConfigs"])) {
         for (const auto& [level, at] : Each(chapter.Levels, chapterAt["Levels"])) {
-            if (!ContentFiles::Find(level.Scene, ".json"))
+            const ContentFile* mapFile = ContentFiles::Find(level.Scene, ".json");
+            if (!mapFile)
                 continue;
             check.ReportErrorsOf([&] {
                 SceneObject& map = BuildInactiveMap(level.Scene);
@@ -157,8 +158,8 @@ const ContentRule storyTargets([](ContentCheck& check) {
                     for (const auto& [key, story] : placed->Flowcharts) {
                         if (!story)
                             continue;
-                        CheckFlowcharts(check, "maps/" + level.Scene, *story);
-                        CheckNeeds(check, "maps/" + level.Scene, *story, level.Scene);
+                        CheckFlowcharts(check, mapFile->Name, *story);
+                        CheckNeeds(check, mapFile->Name, *story, level.Scene);
                     }
                 }
                 for (const auto& [events, listAt] : ListsOverTheMap(level, at)) {
