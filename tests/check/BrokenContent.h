@@ -13,6 +13,9 @@ struct BrokenContent {
     std::string File;
     std::string Text;
     std::string Finding;
+    // A second file that the first one needs, such as the level that plays a story.
+    std::string OtherFile = {};
+    std::string OtherText = {};
 
     friend std::ostream& operator<<(std::ostream& stream, const BrokenContent& broken)
     {

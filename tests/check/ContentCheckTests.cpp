@@ -10,6 +10,8 @@ TEST_P(BrokenContentTest, IsFound)
 {
     const TemporaryContent content;
     content.Add(GetParam().File, GetParam().Text);
+    if (!GetParam().OtherFile.empty())
+        content.Add(GetParam().OtherFile, GetParam().OtherText);
     EXPECT_THAT(Gloamrun::ContentCheck::Run(), testing::Contains(testing::HasSubstr(GetParam().Finding)));
 }
 
@@ -20,6 +22,28 @@ BrokenContent Extra(const std::string& database, std::string text, const std::st
 {
     const std::string file = "config/Common/" + database + "/zz.json";
     return {file, std::move(text), file + ": " + finding};
+}
+
+// A story, and a level on an existing map that plays it as the battle starts.
+BrokenContent PlayedStory(const std::string& scene, const std::string& story, const std::string& finding)
+{
+    return {"story/Broken/Played.json", story, "story/Broken/Played.json: " + finding,
+            "config/Common/ChapterDatabase/zz.json",
+            R"({"$in": "ChapterConfigs[1].Levels", "Id": 908, "Scene": ")" + scene +
+                R"(", "OnEnterEvents": [{"$type": "ShowFlowChat", "Flowchart": "Broken/Played"}]})"};
+}
+
+std::string Commands(const std::string& commands)
+{
+    return R"({"Flowchart": {"Blocks": {"Start": [)" + commands + R"(, "DestroySelf"]}}})";
+}
+
+// A story whose cut-scene has the one clip.
+std::string CutScene(const std::string& clip)
+{
+    return R"({"Flowchart": {"Blocks": {"Start": ["DestroySelf"]}},
+               "Children": [{"Name": "Cut", "Sequencer": {"Tracks": {"Only": [)" +
+           clip + "]}}}]}";
 }
 
 BrokenContent Dictionary(const std::string& name, const std::string& strings, std::string finding)
@@ -100,6 +124,24 @@ const BrokenContent Cases[] = {
           R"({"$in": "ChapterConfigs[0].Levels", "Id": 907, "Scene": "Chapter1/EarlyRelease",
               "OnEnterEvents": [{"$type": "SetActive", "Path": {"Value": "Map/NoSuchGate"}, "Active": true}]})",
           "OnEnterEvents[0].Path: there is no such object in Chapter1/EarlyRelease"),
+    PlayedStory("Chapter2/HighStreet", Commands(R"({"MoveCameraTo": "NoSuchSign", "Time": 1})"),
+                "Blocks.Start[0]: \"NoSuchSign\" names nothing in the story or in Chapter2/HighStreet"),
+    PlayedStory("Chapter4/ServiceEntrance", Commands(R"({"CameraFollowEntityTarget": "Butler", "Time": 1})"),
+                "Blocks.Start[0]: \"Butler\" in Chapter4/ServiceEntrance goes once it has converted"),
+    PlayedStory("Chapter4/ServiceEntrance", CutScene(R"({"AddPassenger": "Lorri", "UnitId": 5, "Count": 1})"),
+                "Cut.Tracks.Only[0]: \"Lorri\" names nothing in the story or in Chapter4/ServiceEntrance"),
+    PlayedStory("Chapter4/ServiceEntrance", CutScene(R"({"AddPassenger": "Butler", "UnitId": 5, "Count": 1})"),
+                "Cut.Tracks.Only[0]: \"Butler\" in Chapter4/ServiceEntrance is no vehicle placed on the map"),
+    PlayedStory("Chapter4/ServiceEntrance", CutScene(R"({"Dialogue": {"Sentences": []}})"),
+                "Cut.Tracks.Only[0]: names no object"),
+    {"story/Broken/Dud.json",
+     R"({"Flowchart": {"Blocks": {"Start": [{"CreateMissile": "Shell"}, "DestroySelf"]}},
+         "Children": [{"Name": "Shell", "Include": "Props/Missile", "Active": false}]})",
+     "story/Broken/Dud.json: Blocks.Start[0]: a missile needs a StartPoint and an AttackPoint apart"},
+    Extra("ChapterDatabase",
+          R"({"$in": "ChapterConfigs[1].Levels", "Id": 909, "Scene": "Chapter2/HighStreet",
+              "OnEnterEvents": [{"$type": "ShowSceneFlowChat", "FlowchartKey": "Nothing"}]})",
+          "OnEnterEvents[0].FlowchartKey: the map of Chapter2/HighStreet holds no story of this key"),
     {"screens/Skills/Rally.json", R"({"ShareOfBlood": {}, "Children": [{"Name": "Range"}]})",
      "Configs[0].SkillUpgradeConfigs[0].Para: is of another kind than the skill object takes"},
     {"screens/Skills/Rally.json", R"({"Name": "Nothing"})",

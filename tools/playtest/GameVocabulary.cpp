@@ -85,6 +85,10 @@ const Value Won("won", [](Words& words) {
     const int levelId = TakeInt(words);
     return Truth(Player().GetCompleteLevelDetail(levelId) != nullptr);
 });
+const Value Difficulty("difficulty", [](Words& words) {
+    const int levelId = TakeInt(words);
+    return Number(Player().LevelDifficultyDic.GetOr(levelId));
+});
 const Value Items("items", [](Words& words) {
     const int itemId = TakeInt(words);
     return Number(Player().GetItemCount(itemId));
@@ -117,7 +121,8 @@ const Step SkipTo("skip-to", [](Session& session, Words& words) {
         Shortcuts::ToMap(wait);
     } else {
         words.Require("level");
-        Shortcuts::ToLevel(wait, TakeInt(words));
+        const int levelId = TakeInt(words);
+        Shortcuts::ToLevel(wait, levelId, words.TakeIf("with-story"));
     }
 });
 
@@ -131,6 +136,10 @@ const Step Give("give", [](Session&, Words& words) {
         Player().AddSoulFragments(person, TakeInt(words));
     } else if (words.TakeIf("item")) {
         Player().ClaimItem(TakeInt(words), 1);
+    } else if (words.TakeIf("lighthouse-power")) {
+        LighthouseOrganization& lighthouse = Player().UserWorld.LighthouseOrganization;
+        lighthouse.Active = true;
+        lighthouse.Power.CurrentValue = static_cast<float>(words.TakeNumber());
     } else {
         const double amount = words.TakeNumber();
         Player().AddCurrency(TakeName<CurrencyType>(words), amount);

@@ -1,5 +1,5 @@
 // What the story relies on: flowcharts that end their scene, speech that leaves time between its lines, scene paths
-// that name something in their level's map, and chapters that lead on to the next.
+// and camera targets that name something in their level's map, and chapters that lead on to the next.
 
 #include "check/ContentCheck.h"
 #include "config/levels/ChapterDatabase.h"
@@ -7,6 +7,7 @@
 #include "engine/assets/ContentFiles.h"
 #include "engine/flowchart/Flowchart.h"
 #include "engine/scene/Template.h"
+#include "engine/sequencer/Sequencer.h"
 #include "levels/conversion/MapLoader.h"
 #include "story/events/SceneEvents.h"
 
@@ -15,16 +16,24 @@
 namespace Gloamrun {
 namespace {
 
-// Whoever starts a story waits for it to destroy itself.
+// Whoever starts a story waits for it to destroy itself, and a command that is wrong as written never does its part.
+void CheckFlowcharts(ContentCheck& check, std::string_view file, const SceneObject& story)
+{
+    for (const Flowchart* chart : story.GetAllInChildren<Flowchart>()) {
+        for (const std::string& block : chart->OpenEndedBlocks())
+            check.Report(file, "Blocks." + block, "the flowchart can end here without DestroySelf");
+        for (const auto& [place, fault] : chart->Faults())
+            check.Report(file, place, fault);
+    }
+}
+
 const ContentRule flowchartsEnd([](ContentCheck& check) {
     for (const ContentFile* file : ContentFiles::WithLabels({"story"}, ".json")) {
         if (file->HasLabel("Speakers"))
             continue;
         check.ReportErrorsOf([&] {
             SceneObject& story = Assets::Require<Template>(file->Address)->InstantiateInactive();
-            for (const Flowchart* chart : story.GetAllInChildren<Flowchart>())
-                for (const std::string& block : chart->OpenEndedBlocks())
-                    check.Report(file->Name, "Blocks." + block, "the flowchart can end here without DestroySelf");
+            CheckFlowcharts(check, file->Name, story);
             story.Destroy();
         });
     }
@@ -84,6 +93,95 @@ const ContentRule scenePaths([](ContentCheck& check) {
             }
             if (map)
                 map->Destroy();
+        }
+    }
+});
+
+// The lists that play while the level's map is loaded, where a story finds what its camera, missiles and cut-scenes
+// look for. The others play on the level map or in the base.
+std::vector<std::pair<const EventList*, Place>> ListsOverTheMap(const LevelDataConfig& level, const Place& at)
+{
+    std::vector<std::pair<const EventList*, Place>> lists{
+        {&level.OnEnterEvents, at["OnEnterEvents"]},
+        {&level.OnExitEvents, at["OnExitEvents"]},
+        {&level.OnLevelCompleteEvents, at["OnLevelCompleteEvents"]},
+        {&level.OnLevelFailEvents, at["OnLevelFailEvents"]},
+        {&level.OnLevelFirstCompleteEvents, at["OnLevelFirstCompleteEvents"]}};
+    for (size_t goal = 0; goal < level.Goals.size(); ++goal) {
+        for (const auto& [results, name] : {std::pair{&level.Goals[goal].SuccessfulResult, "SuccessfulResult"},
+                                            std::pair{&level.Goals[goal].FailedResult, "FailedResult"}}) {
+            for (size_t i = 0; i < results->size(); ++i) {
+                if (const auto* events = std::get_if<EventList>(&(*results)[i].Para))
+                    lists.emplace_back(events, at["Goals"][goal][name][i]["Para"]);
+            }
+        }
+    }
+    return lists;
+}
+
+// Each object that the story's commands and clips look for is in the story or in the map, and is what they need.
+void CheckNeeds(ContentCheck& check, std::string_view file, const SceneObject& story, const std::string& mapName)
+{
+    std::vector<PlacedNeed> needs;
+    for (const Flowchart* chart : story.GetAllInChildren<Flowchart>())
+        std::ranges::move(chart->SceneNeeds(), std::back_inserter(needs));
+    for (const Sequencer* cutScene : story.GetAllInChildren<Sequencer>()) {
+        const std::string below = cutScene->Object().Name + ".";
+        for (PlacedNeed& need : cutScene->SceneNeeds())
+            needs.push_back({below + need.Place, std::move(need.Need)});
+    }
+    for (const auto& [place, need] : needs) {
+        const SceneObject* found = need.Path.empty() ? nullptr : SceneReference{need.Path}.Find(story);
+        if (need.Path.empty()) {
+            check.Report(file, place, "names no object");
+        } else if (!found) {
+            check.Report(file, place, fmt::format("\"{}\" names nothing in the story or in {}", need.Path, mapName));
+        } else if (std::string fault = need.Fault ? need.Fault(*found) : ""; !fault.empty()) {
+            check.Report(file, place, fmt::format("\"{}\" in {} {}", need.Path, mapName, fault));
+        }
+    }
+}
+
+// What a level's stories point the camera at, launch and cut to is in its map, as the stories look for it: first in
+// themselves, then in every scene, of which the map is the only one in the level.
+const ContentRule storyTargets([](ContentCheck& check) {
+    const auto [campaign, root] = check.Database<ChapterDatabase>();
+    for (const auto& [chapter, chapterAt] : Each(campaign.ChapterConfigs, root["ChapterConfigs"])) {
+        for (const auto& [level, at] : Each(chapter.Levels, chapterAt["Levels"])) {
+            const ContentFile* mapFile = ContentFiles::Find(level.Scene, ".json");
+            if (!mapFile)
+                continue;
+            check.ReportErrorsOf([&] {
+                SceneObject& map = BuildInactiveMap(level.Scene);
+                const auto* placed = map.GetInChildren<SceneFlowchart>();
+                if (placed) {
+                    for (const auto& [key, story] : placed->Flowcharts) {
+                        if (!story)
+                            continue;
+                        CheckFlowcharts(check, mapFile->Name, *story);
+                        CheckNeeds(check, mapFile->Name, *story, level.Scene);
+                    }
+                }
+                for (const auto& [events, listAt] : ListsOverTheMap(level, at)) {
+                    for (size_t i = 0; i < events->size(); ++i) {
+                        const Event* event = (*events)[i].get();
+                        if (const auto* scene = dynamic_cast<const ShowSceneFlowChat*>(event)) {
+                            listAt[i]["FlowchartKey"].Expect(placed && placed->Flowcharts.GetOr(scene->FlowchartKey),
+                                                             "the map of " + level.Scene +
+                                                                 " holds no story of this key");
+                        }
+                        const auto* shown = dynamic_cast<const ShowFlowChat*>(event);
+                        const ContentFile* file =
+                            shown ? ContentFiles::Find(shown->Flowchart.Address, ".json") : nullptr;
+                        if (!file)
+                            continue;
+                        SceneObject& story = Assets::Require<Template>(file->Address)->InstantiateInactive();
+                        CheckNeeds(check, file->Name, story, level.Scene);
+                        story.Destroy();
+                    }
+                }
+                map.Destroy();
+            });
         }
     }
 });

@@ -153,4 +153,28 @@ std::vector<std::string> Flowchart::TextKeys() const
     return keys;
 }
 
+std::vector<PlacedNeed> Flowchart::SceneNeeds() const
+{
+    std::vector<PlacedNeed> needs;
+    for (const auto& [name, block] : Blocks) {
+        for (size_t i = 0; i < block.size(); ++i) {
+            for (SceneNeed& need : block[i]->Describe().Objects)
+                needs.push_back({fmt::format("Blocks.{}[{}]", name, i), std::move(need)});
+        }
+    }
+    return needs;
+}
+
+std::vector<std::pair<std::string, std::string>> Flowchart::Faults() const
+{
+    std::vector<std::pair<std::string, std::string>> faults;
+    for (const auto& [name, block] : Blocks) {
+        for (size_t i = 0; i < block.size(); ++i) {
+            for (std::string& fault : block[i]->Describe().Faults)
+                faults.emplace_back(fmt::format("Blocks.{}[{}]", name, i), std::move(fault));
+        }
+    }
+    return faults;
+}
+
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/flowchart/FlowVariable.h"
+#include "engine/scene/SceneNeed.h"
 
 namespace Engine {
 
@@ -20,6 +21,8 @@ public:
         std::vector<std::string> Blocks;   // That it may go to.
         std::vector<std::string> TextKeys; // That it looks up.
         bool MayContinue = true;
+        std::vector<SceneNeed> Objects;  // That it looks for in the scene.
+        std::vector<std::string> Faults; // What is wrong with it as written.
     };
     virtual Outline Describe() const { return {}; }
 
@@ -79,6 +82,9 @@ public:
     // For the content check: the blocks whose end can be reached, where the flowchart would stop and linger.
     std::vector<std::string> OpenEndedBlocks() const;
     std::vector<std::string> TextKeys() const;
+    // What each command looks for in the scene, and what is wrong with each, by its place "Blocks.Name[i]".
+    std::vector<PlacedNeed> SceneNeeds() const;
+    std::vector<std::pair<std::string, std::string>> Faults() const;
 
 protected:
     void OnEnabled() override { m_IsDueToStart = true; }

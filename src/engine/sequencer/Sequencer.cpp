@@ -29,6 +29,18 @@ void Sequencer::OnLoaded()
     std::ranges::stable_sort(m_Clips, {}, &SequenceClip::At);
 }
 
+std::vector<PlacedNeed> Sequencer::SceneNeeds() const
+{
+    std::vector<PlacedNeed> needs;
+    for (const auto& [name, track] : Tracks) {
+        for (size_t i = 0; i < track.size(); ++i) {
+            for (SceneNeed& need : track[i]->Needs())
+                needs.push_back({fmt::format("Tracks.{}[{}]", name, i), std::move(need)});
+        }
+    }
+    return needs;
+}
+
 void Sequencer::Play()
 {
     m_IsDueToStart = false;

@@ -3,6 +3,7 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Signal.h"
 #include "engine/data/Shorthand.h"
+#include "engine/scene/SceneNeed.h"
 #include "engine/scene/SceneReference.h"
 
 #include <optional>
@@ -21,6 +22,9 @@ public:
     std::optional<float> At; // Seconds; left out, the end of the clip before it on its track.
     float Length = 0;
     FIELDS(At, Length)
+
+    // What it looks for in the playing scene, for a check to look for first.
+    virtual std::vector<SceneNeed> Needs() const { return {}; }
 
 protected:
     // For all clips, each time the sequence is played from its beginning: the place to resolve references.
@@ -61,6 +65,9 @@ public:
     void Play();
     void Pause();
     void Stop();
+
+    // What each clip looks for in the scene, by its place "Tracks.Name[i]".
+    std::vector<PlacedNeed> SceneNeeds() const;
 
     bool IsPlaying() const { return m_State == State::Playing; }
     float Position() const { return m_Position; }

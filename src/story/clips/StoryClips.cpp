@@ -31,6 +31,15 @@ public:
     SceneReference ExposedReferenceTextMesh;
     FIELDS_AFTER(SequenceClip, DialogueConfig, ExposedReferenceTextMesh)
 
+    std::vector<SceneNeed> Needs() const override
+    {
+        return {{ExposedReferenceTextMesh.Path, [](const SceneObject& object) -> std::string {
+                     if (!object.Get<Label>())
+                         return "is no text";
+                     return object.Parent() ? "" : "has no parent to show and hide";
+                 }}};
+    }
+
 private:
     void OnSequenceStart() override
     {
@@ -90,6 +99,13 @@ public:
     int UnitId = 0;
     int Count = 0;
     FIELDS_AFTER(SequenceClip, ExposedReferenceDeployVehicle, UnitId, Count)
+
+    std::vector<SceneNeed> Needs() const override
+    {
+        return {{ExposedReferenceDeployVehicle.Path, [](const SceneObject& object) {
+                     return object.Get<DeployVehicle>() ? "" : "is no vehicle placed on the map";
+                 }}};
+    }
 
 private:
     void Action() override

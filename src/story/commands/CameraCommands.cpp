@@ -9,6 +9,8 @@
 #include "engine/scene/Binding.h"
 #include "framework/core/Log.h"
 #include "game/SpawnQuad.h"
+#include "levels/conversion/Conversion.h"
+#include "levels/conversion/DeployUnit.h"
 #include "story/commands/EntityVariable.h"
 
 namespace Gloamrun {
@@ -25,6 +27,36 @@ namespace {
 float FrameSeconds()
 {
     return Time::Delta();
+}
+
+// What a command looks at, as the flowchart gives it; a path of its own or that of the variable it names.
+FlowCommand::Outline LooksAt(const Flowchart& chart, const FlowValue<SceneReference>& target,
+                             std::function<std::string(const SceneObject&)> fault = {})
+{
+    std::string path = target.Literal.Path;
+    if (!target.Variable.empty()) {
+        try {
+            path = chart.Variable<SceneReference>(target.Variable).Path;
+        } catch (const DataError& error) {
+            return {.Faults = {error.what()}};
+        }
+    }
+    if (!path.empty())
+        return {.Objects = {{path, std::move(fault)}}};
+    if (target.Variable.empty() && !target.Literal.Object)
+        return {.Faults = {"names nothing for the camera to look at"}};
+    return {};
+}
+
+// The pool knows a placed unit by its object, which must therefore outlast the conversion.
+std::string FaultOfFollowedUnit(const SceneObject& object)
+{
+    if (!object.Get<DeployUnit>())
+        return "is no unit placed on the map";
+    const EntityConverter* converter = object.Get<EntityConverter>();
+    if (!converter || converter->Mode != ConversionMode::ConvertAndKeep)
+        return "goes once it has converted, so that the camera finds no unit: keep it";
+    return {};
 }
 
 // Keeps the camera on something that may move, for some seconds of the frame clock.
@@ -69,6 +101,8 @@ public:
     EntityData targetEntity;
     FIELDS(targetEntity, Time, waitUntilFinished)
 
+    Outline Describe() const override { return LooksAt(Chart(), targetEntity, FaultOfFollowedUnit); }
+
 private:
     std::optional<Vec3> TargetPosition() const override
     {
@@ -84,6 +118,8 @@ class CameraFollowTargetCommand : public FollowCommand {
 public:
     FlowValue<SceneReference> _toTransform;
     FIELDS(_toTransform, Time, waitUntilFinished)
+
+    Outline Describe() const override { return LooksAt(Chart(), _toTransform); }
 
 private:
     std::optional<Vec3> TargetPosition() const override
@@ -123,6 +159,8 @@ class MoveCameraToCommand : public GlideCommand {
 public:
     FlowValue<SceneReference> _toTransform;
     FIELDS(_toTransform, Time, waitUntilFinished)
+
+    Outline Describe() const override { return LooksAt(Chart(), _toTransform); }
 
 private:
     std::optional<Vec3> Destination() const override

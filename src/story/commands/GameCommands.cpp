@@ -371,6 +371,20 @@ public:
     Vec3 AttackPoint{};
     FIELDS(GameObjectData, StartPoint, AttackPoint)
 
+    // Without two points apart the missile has no way to fall, and the story waits for its explosion for ever.
+    Outline Describe() const override
+    {
+        Outline outline;
+        if (StartPoint == AttackPoint)
+            outline.Faults.push_back("a missile needs a StartPoint and an AttackPoint apart, which give its flight");
+        const std::string& path = GameObjectData.Literal.Path;
+        if (GameObjectData.Variable.empty() && !path.empty())
+            outline.Objects.push_back({path, [](const SceneObject& object) {
+                                           return object.Get<MissileController>() ? "" : "is no missile";
+                                       }});
+        return outline;
+    }
+
 private:
     void OnEnter() override
     {

@@ -120,14 +120,15 @@ void ToMap(const Waiter& waitUntil)
     WaitToBeAt(waitUntil, "map");
 }
 
-void ToLevel(const Waiter& waitUntil, int levelId)
+void ToLevel(const Waiter& waitUntil, int levelId, bool withStory)
 {
     EnsureSettled(waitUntil);
     const LevelDataConfig* level = Game::Config->Get<ChapterDatabase>()->FindLevelDataConfig(levelId);
     if (!level)
         throw std::invalid_argument(fmt::format("there is no level {}", levelId));
     LeaveScene(waitUntil);
-    UserData::Instance().LevelEventCompleteTrigger(levelId, TriggerTime::OnEnter);
+    if (!withStory)
+        UserData::Instance().LevelEventCompleteTrigger(levelId, TriggerTime::OnEnter);
     BattleWorld().System<LevelSystem>().StartLevel(*level, {}, "normal");
     WaitToBeAt(waitUntil, "level");
 }

@@ -20,8 +20,8 @@ void ToPrison(const Waiter& waitUntil);
 // For these three the player has escaped, owns a base and has claimed today's attendance.
 void ToBase(const Waiter& waitUntil);
 void ToMap(const Waiter& waitUntil);
-// Without the story that plays on entering it.
-void ToLevel(const Waiter& waitUntil, int levelId);
+// Without the story that plays on entering it, unless asked for.
+void ToLevel(const Waiter& waitUntil, int levelId, bool withStory = false);
 
 // "login", "opening", "level", "base", "map", or "loading" on the way between them.
 std::string CurrentPlace();
