@@ -18,6 +18,15 @@ namespace {
 
 constexpr int HoursOnTheClock = 12;
 
+// A price that the player cannot pay greys its button and reddens; the button still opens the product, whose dialog
+// says what is missing.
+struct PriceLook {
+    const char* Button;
+    Color Text;
+};
+constexpr PriceLook Payable{"Ui/button_main", Color::FromBytes(255, 255, 255)};
+constexpr PriceLook TooDear{"Ui/button_disabled", Color::FromBytes(234, 90, 70)};
+
 // Icons come from atlases of different scales, so the template's frame sizes them.
 void ShowIcon(Handle<Image> image, const Asset<Sprite>& sprite)
 {
@@ -66,6 +75,10 @@ void StoreItem::Refresh()
     Name->SetText(Localize(Value->Name));
     Desc->SetText(Localize(Value->Desc));
     Cost->SetText(std::to_string(Value->Cost.Count));
+    const PriceLook& look =
+        UserData::Instance().CanAfford(Value->Cost.Type, static_cast<double>(Value->Cost.Count)) ? Payable : TooDear;
+    Buy->Object().Require<Image>().LoadSprite(look.Button);
+    Cost->SetColor(look.Text);
     BindButton(Buy, AudioEnum::UISound_TapPhone, {this, [this] {
                                                       OpenBuyProduct(Value->Clone(), {this, [this] { OnBuy(); }});
                                                   }});
@@ -88,6 +101,11 @@ void ProductListPanel::Add(const ProductBaseConfig& product)
 void ProductListPanel::Refresh()
 {
     Balance->SetText(StoreShelves::Grouped(UserData::Instance().GetCurrency(CurrencyType::Diamond).Value));
+    // What is left may no longer pay for every entry.
+    for (SceneObject* child : ScrollRect->Content->Object().Children()) {
+        if (auto* entry = child->Get<Gloamrun::StoreItem>())
+            entry->Refresh();
+    }
 }
 
 void TimeText::OnUpdate()

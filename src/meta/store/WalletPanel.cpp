@@ -96,6 +96,8 @@ void PurchaseItem::Refresh()
         CurrencySymbol->SetText("");
     }
     SetShown(DiamondIcon, Value.IsDiamond);
+    const PurchaseConfig* config = Purchases::FindConfig(Value.Id);
+    Gives->SetText(config ? Localize(config->Desc) : std::string());
     Info->SetActive(Value.IsDiamond && !Purchases::IsBoughtBefore(Value.Id));
     BindButton(Buy, AudioEnum::UISound_StoreBtn, {this, [this] { Purchases::Buy(Value); }});
 }

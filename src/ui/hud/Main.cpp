@@ -40,6 +40,8 @@ constexpr float ManualTweenStep = 0.03f;
 constexpr Vec2 CurrencyTipSize{145, 80};
 constexpr Vec2 RightTipInBattle{0, -560};
 constexpr Vec2 RightTipBesideChapter{0, -140};
+// Left of the phone's home button: the tip's plate and icon reach 228 units left of its container and 40 right of it.
+constexpr Vec2 RightTipInPhone{150, 2};
 constexpr std::array BarCurrencies{CurrencyType::Energy, CurrencyType::Blood, CurrencyType::Brain};
 
 // Once this level is unlocked, the player must build the blood building.
@@ -228,7 +230,26 @@ void Main::HoldWindow(SceneObject& window, Color backdrop, float fadeSeconds)
 
 void Main::DockRightTip(bool inBattle)
 {
-    Rect::Of(RightTip->Object()).SetAnchoredPosition(inBattle ? RightTipInBattle : RightTipBesideChapter);
+    m_IsRightTipInBattle = inBattle;
+    PlaceRightTip();
+}
+
+void Main::DockRightTipInPhone(bool inPhone)
+{
+    m_IsRightTipInPhone = inPhone;
+    PlaceRightTip();
+}
+
+void Main::PlaceRightTip()
+{
+    Rect& column = Rect::Of(RightTip->Object());
+    const Vec2 corner = m_IsRightTipInPhone ? Vec2{0, 0} : Vec2{1, 1};
+    column.SetAnchors(corner, corner);
+    column.SetPivot(corner);
+    if (m_IsRightTipInPhone)
+        column.SetAnchoredPosition(RightTipInPhone);
+    else
+        column.SetAnchoredPosition(m_IsRightTipInBattle ? RightTipInBattle : RightTipBesideChapter);
 }
 
 void Main::ShowCurrency(CurrencyType currencyType, Callback<CurrencyTipUISlot&> onLoad)
