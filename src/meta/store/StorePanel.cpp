@@ -4,6 +4,7 @@
 #include "config/store/StoreDatabase.h"
 #include "engine/widgets/ScrollView.h"
 #include "meta/phone/SmartPhoneWindow.h"
+#include "meta/store/PriceButton.h"
 #include "meta/store/StoreShelves.h"
 #include "online/ServerComponent.h"
 #include "player/UserData.h"
@@ -17,15 +18,6 @@ REGISTER_TYPES(DailySurpriseItem, RandomRecommendItem, StoreItem, ProductListPan
 namespace {
 
 constexpr int HoursOnTheClock = 12;
-
-// A price that the player cannot pay greys its button and reddens; the button still opens the product, whose dialog
-// says what is missing.
-struct PriceLook {
-    const char* Button;
-    Color Text;
-};
-constexpr PriceLook Payable{"Ui/button_main", Color::FromBytes(255, 255, 255)};
-constexpr PriceLook TooDear{"Ui/button_disabled", Color::FromBytes(234, 90, 70)};
 
 // Icons come from atlases of different scales, so the template's frame sizes them.
 void ShowIcon(Handle<Image> image, const Asset<Sprite>& sprite)
@@ -75,10 +67,7 @@ void StoreItem::Refresh()
     Name->SetText(Localize(Value->Name));
     Desc->SetText(Localize(Value->Desc));
     Cost->SetText(std::to_string(Value->Cost.Count));
-    const PriceLook& look =
-        UserData::Instance().CanAfford(Value->Cost.Type, static_cast<double>(Value->Cost.Count)) ? Payable : TooDear;
-    Buy->Object().Require<Image>().LoadSprite(look.Button);
-    Cost->SetColor(look.Text);
+    ShowPayable(*Buy, *Cost, Value->Cost);
     BindButton(Buy, AudioEnum::UISound_TapPhone, {this, [this] {
                                                       OpenBuyProduct(Value->Clone(), {this, [this] { OnBuy(); }});
                                                   }});

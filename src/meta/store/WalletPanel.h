@@ -93,6 +93,7 @@ public:
     FIELDS(ScrollRect, ExchangedItem, Return)
 
     void UpdateData(WalletPanel& walletPanel);
+    void RefreshPrices();
 };
 
 // One day of the attendance calendar; the day counts from 1.
