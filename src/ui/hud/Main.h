@@ -121,8 +121,8 @@ public:
     // Outside a battle the right-hand column rises into the HUD's top band, beside the chapter panel, and leaves the
     // level map's signs clear; in a battle it keeps below the status column and the boss's bar.
     void DockRightTip(bool inBattle);
-    // The phone fills the screen with its pages, so while it shows the column stands in its bottom bezel, beside the
-    // home button, and grows up from there.
+    // The phone fills the screen with its pages, so while it shows the column gathers in its bottom bezel, beside the
+    // home button.
     void DockRightTipInPhone(bool inPhone);
 
     // Takes a window in front of the backdrop, which fades to its colour.
