@@ -6,6 +6,7 @@
 #include "game/CenterControlComponent.h"
 #include "game/support/HudTest.h"
 #include "levels/goals/GoalComponent.h"
+#include "meta/ads/AdButtons.h"
 #include "meta/team/UnitSlot.h"
 #include "player/UserDataFile.h"
 #include "support/TestContent.h"
@@ -296,6 +297,8 @@ TEST_F(HudPieces, WhileThePhoneShowsTheCurrencyTipsKeepToItsBezel)
         }
         return std::pair(low, high);
     };
+    AdButton::Offer("UI/MaterialAdButton", {});
+    StepFrames(2);
     Tap("SmartPhoneButton");
     StepSeconds(1);
     ASSERT_TRUE(Shows("SmartPhoneWindow/Display"));
@@ -306,8 +309,14 @@ TEST_F(HudPieces, WhileThePhoneShowsTheCurrencyTipsKeepToItsBezel)
     const auto [displayLow, displayHigh] = box("SmartPhoneWindow/Display");
     const float homeLeft = box("SmartPhoneWindow/HomeButton").first.x;
     SceneObject& column = The("RightTip").Object();
-    ASSERT_EQ(column.ChildCount(), 4);
+    ASSERT_EQ(column.ChildCount(), 5);
+    SceneObject* offer = nullptr;
     for (SceneObject* container : column.Children()) {
+        // The ad's offer is too tall for the bezel, and waits for the phone to close.
+        if (!container->IsActiveSelf()) {
+            offer = container;
+            continue;
+        }
         for (Rect* part : container->GetAllInChildren<Rect>()) {
             const std::array<Vec2, 4> corners = part->WorldCorners();
             for (const Vec2 corner : corners) {
@@ -318,9 +327,12 @@ TEST_F(HudPieces, WhileThePhoneShowsTheCurrencyTipsKeepToItsBezel)
         }
     }
 
+    ASSERT_TRUE(offer);
+
     Tap("SmartPhoneWindow/CloseButton");
     StepSeconds(1);
     EXPECT_GT(box("RightTip").first.y, displayLow.y) << "back beside the chapter panel";
+    EXPECT_TRUE(offer->IsActiveSelf());
 }
 
 TEST_F(HudPieces, ARewardSurvivesASaveInMidFlightAndATipThatNeverLoads)

@@ -255,6 +255,7 @@ void Main::PlaceRightTip()
     tips.Require<Grid>().SetEnabled(m_IsRightTipInPhone);
     rect.SetWidth(m_IsRightTipInPhone ? RightTipInPhoneWidth : CurrencyTipSize.x);
     tips.SetLocalScale(m_IsRightTipInPhone ? RightTipInPhoneScale : 1.0f);
+    RightTip->SetHeightLimit(m_IsRightTipInPhone ? CurrencyTipSize.y : 0);
     if (m_IsRightTipInPhone)
         rect.SetAnchoredPosition(RightTipInPhone);
     else
