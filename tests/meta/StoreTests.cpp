@@ -4,6 +4,7 @@
 #include "config/store/WalletDatabase.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/widgets/Button.h"
+#include "framework/localization/Localize.h"
 #include "framework/utility/Json.h"
 #include "game/support/HudTest.h"
 #include "meta/ads/RewardAdDialogs.h"
@@ -220,6 +221,18 @@ TEST_F(Wallet, EachRealMoneyProductDeliversItsOwnAmount)
         EXPECT_EQ(Diamonds() - before, diamonds) << id;
     }
     EXPECT_TRUE(Player().Rds) << "the last removes the ads";
+}
+
+// The list and the delivery both say how many diamonds a pack gives, since its name is only a joke.
+TEST_F(Wallet, EachPackSaysTheDiamondsItGives)
+{
+    for (const PurchaseConfig& pack : Game::Config->Get<WalletDatabase>()->PurchaseConfigs) {
+        if (!pack.IsDiamond)
+            continue;
+        const std::string amount = StoreShelves::Grouped(pack.DiamondCount());
+        EXPECT_THAT(Localize(pack.Desc), testing::HasSubstr(amount)) << pack.Id;
+        EXPECT_THAT(Localize(pack.Name), testing::HasSubstr(amount)) << pack.Id;
+    }
 }
 
 TEST_F(Wallet, AnOrderForAnUnknownProductStaysOpenAndGrantsNothing)

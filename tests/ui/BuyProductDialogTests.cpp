@@ -2,9 +2,11 @@
 #include "engine/widgets/TextField.h"
 #include "game/support/HudTest.h"
 #include "meta/store/Purchases.h"
+#include "meta/store/StorePanel.h"
 #include "ui/core/Screens.h"
 #include "ui/dialogs/BuyProductDialog.h"
 #include "ui/dialogs/TipDialog.h"
+#include "ui/hud/HUDComponent.h"
 
 namespace {
 
@@ -102,6 +104,19 @@ TEST_F(BuyProduct, APlayerShortOfTheCurrencyIsToldWhichAndPaysNothing)
     EXPECT_EQ(Player().GetCurrencyValue(CurrencyType::Money), 50);
     EXPECT_EQ(ProductPurchase::Remaining(*Product), 3);
     Photograph("BuyProductShort");
+}
+
+// An entry that the player cannot pay for looks it, yet still opens the product, whose dialog says what is missing.
+TEST_F(BuyProduct, AnEntryShowsWhetherItsPriceCanBePaid)
+{
+    auto& entry = Make<StoreItem>(Assets::Require<Template>("Item/StoreItem"), Game::HUD->DialogRoot);
+    entry.Init(Product.get());
+    const auto button = [&] { return entry.Buy->Object().Require<Image>().GetSprite().Address(); };
+    EXPECT_EQ(button(), "Ui/button_disabled");
+    EXPECT_TRUE(entry.Buy->IsInteractable());
+    Player().AddCurrency(CurrencyType::Money, 40);
+    entry.Refresh();
+    EXPECT_EQ(button(), "Ui/button_main");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "game/CenterControlComponent.h"
 #include "game/support/HudTest.h"
 #include "levels/goals/GoalComponent.h"
+#include "meta/ads/AdButtons.h"
 #include "meta/team/UnitSlot.h"
 #include "player/UserDataFile.h"
 #include "support/TestContent.h"
@@ -313,6 +314,57 @@ TEST_F(HudPieces, ACurrencyTipStaysFiveSecondsAfterItIsFirstShown)
     // Asking again keeps the countdown running.
     StepSeconds(0.6);
     EXPECT_FALSE(Shows("CurrencyTip"));
+}
+
+// The phone fills the screen with its pages, so while it shows the counters gather in its bezel beside the home button.
+TEST_F(HudPieces, WhileThePhoneShowsTheCurrencyTipsKeepToItsBezel)
+{
+    const auto box = [](std::string_view path) {
+        const std::array<Vec2, 4> corners = The(path).WorldCorners();
+        Vec2 low = corners[0];
+        Vec2 high = corners[0];
+        for (const Vec2 corner : corners) {
+            low = glm::min(low, corner);
+            high = glm::max(high, corner);
+        }
+        return std::pair(low, high);
+    };
+    AdButton::Offer("UI/MaterialAdButton", {});
+    StepFrames(2);
+    Tap("SmartPhoneButton");
+    StepSeconds(1);
+    ASSERT_TRUE(Shows("SmartPhoneWindow/Display"));
+    for (const CurrencyType type :
+         {CurrencyType::Money, CurrencyType::Blood, CurrencyType::Brain, CurrencyType::Diamond})
+        Hud().ShowCurrency(type);
+    StepSeconds(1);
+    const auto [displayLow, displayHigh] = box("SmartPhoneWindow/Display");
+    const float homeLeft = box("SmartPhoneWindow/HomeButton").first.x;
+    SceneObject& column = The("RightTip").Object();
+    ASSERT_EQ(column.ChildCount(), 5);
+    SceneObject* offer = nullptr;
+    for (SceneObject* container : column.Children()) {
+        // The ad's offer is too tall for the bezel, and waits for the phone to close.
+        if (!container->IsActiveSelf()) {
+            offer = container;
+            continue;
+        }
+        for (Rect* part : container->GetAllInChildren<Rect>()) {
+            const std::array<Vec2, 4> corners = part->WorldCorners();
+            for (const Vec2 corner : corners) {
+                EXPECT_LE(corner.y, displayLow.y + 0.001f) << part->Object().Name;
+                EXPECT_GE(corner.x, displayLow.x - 0.001f) << part->Object().Name;
+                EXPECT_LE(corner.x, homeLeft + 0.001f) << part->Object().Name;
+            }
+        }
+    }
+
+    ASSERT_TRUE(offer);
+
+    Tap("SmartPhoneWindow/CloseButton");
+    StepSeconds(1);
+    EXPECT_GT(box("RightTip").first.y, displayLow.y) << "back beside the chapter panel";
+    EXPECT_TRUE(offer->IsActiveSelf());
 }
 
 TEST_F(HudPieces, ARewardSurvivesASaveInMidFlightAndATipThatNeverLoads)

@@ -103,4 +103,20 @@ TEST_F(PlayerDetail, TheRankNumberStaysClearOfTheMedal)
     }
 }
 
+// The medals of the first three carry their numeral, and a player who chose no name still gets one on the board.
+TEST_F(PlayerDetail, AMedalIsNotNumberedTwiceAndANamelessPlayerIsStillSomeone)
+{
+    auto& row = Make<LeaderBoardSubItem>(Assets::Require<Template>("Item/LeaderBoardSubItem"), Game::HUD->DialogRoot);
+    const std::string nameless = Localize("[LeaderBoardSubItem.Nameless]");
+    ASSERT_FALSE(nameless.empty());
+    for (const int rank : {-1, 0, 1, 2, 3, 7}) {
+        row.UpdateData({.PlayerId = "other", .Name = "", .Title = "null", .Score = "7"}, rank,
+                       {.Name = "9101 LeaderBoard", .Type = "EndLess"});
+        EXPECT_EQ(IsShown(row.RankText), rank < 0 || rank >= 3) << rank;
+        EXPECT_EQ(row.NameText->Text(), nameless) << rank;
+    }
+    Open<LeaderBoardPlayerDetailDialog>(LeaderBoardPlayerDetailData{.Rank = 0, .Type = "EndLess", .Score = "7"});
+    EXPECT_EQ(TextOf("LeaderBoardPlayerDetailDialog/Name"), nameless);
+}
+
 } // namespace

@@ -116,7 +116,7 @@ void LeaderBoardPanel::Show()
     ApplicationBasePanel::Show();
     const UserData& player = UserData::Instance();
     AvatarUIObject->Require<Avatar>().Init(player.AvatarData);
-    NameText->SetText(player.PlayerName);
+    NameText->SetText(LeaderBoardSubItem::DisplayName(player.PlayerName));
     TitleText->SetText(player.UserTitle.GetValue());
     const NumericalSetup::HonorLevel honor =
         NumericalSetup::GetHonorLevel(player.AnalyzeData.GetInt(AnalyzeData::HonorKey));

@@ -64,6 +64,7 @@ void SmartPhoneWindow::OnInit()
 void SmartPhoneWindow::OnShow(const std::any&)
 {
     PlayUISound(AudioEnum::UISound_OpenPhone);
+    Game::MainHUD()->DockRightTipInPhone(true);
     FadeHudButton(0);
     ReportClick("底部Button", "手机");
 }
@@ -72,6 +73,7 @@ void SmartPhoneWindow::OnHide(const std::any&)
 {
     ReleaseApplicationPanel();
     PlayUISound(AudioEnum::UISound_ClosePhone);
+    Game::MainHUD()->DockRightTipInPhone(false);
     Game::MainHUD()->RefreshPhoneState();
     UserData::Instance().UserWorld.UpdateApplicationData();
     FadeHudButton(1).OnEnd(this, &SmartPhoneWindow::DisposeIfMemoryIsLow);

@@ -164,6 +164,8 @@ void PictorialBookPanel::Build(PictorialBookUIConfig& tab)
         if (SceneObject* split = lastBlock->FindDescendant("Split"))
             split->SetActive(false);
     const bool both = blocks > 0 && singles > 0;
+    // A book with nothing found yet says what will fill it.
+    tab.ScrollRect->Object().At("Empty").SetActive(blocks == 0 && singles == 0);
     tab.CollectionRoot->At("Title").SetActive(both);
     tab.PartsRoot->At("Title").SetActive(both);
     tab.PartsRoot->Require<Grid>().SetPadding({.Max = {0, both ? SinglesTitleRoom : SinglesMargin}});

@@ -42,15 +42,6 @@ Tandrel::PaymentManager& Payment()
     return Tandrel::Sdk::Instance().Payment();
 }
 
-const PurchaseConfig* FindConfig(const std::string& productId)
-{
-    for (const PurchaseConfig& config : Game::Config->Get<WalletDatabase>()->PurchaseConfigs) {
-        if (config.Id == productId)
-            return &config;
-    }
-    return nullptr;
-}
-
 std::string Revenue(const Product& product)
 {
     const std::optional<int64_t> price = ParseInteger<int64_t>(product.price);
@@ -138,6 +129,15 @@ const ProductInfo* FindProduct(const std::string& productId)
         return nullptr;
     const auto found = std::ranges::find(*Products(), productId, &ProductInfo::Id);
     return found != Products()->end() ? &*found : nullptr;
+}
+
+const PurchaseConfig* FindConfig(const std::string& productId)
+{
+    for (const PurchaseConfig& config : Game::Config->Get<WalletDatabase>()->PurchaseConfigs) {
+        if (config.Id == productId)
+            return &config;
+    }
+    return nullptr;
 }
 
 void OnClickBuy(const ProductInfo& info)

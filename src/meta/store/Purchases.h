@@ -22,6 +22,7 @@ inline Signal<const ProductList&> Delivered;
 // The products as the payment service offers them; none until the SDK has loaded them.
 const std::vector<ProductInfo>* Products();
 const ProductInfo* FindProduct(const std::string& productId);
+const PurchaseConfig* FindConfig(const std::string& productId);
 // Whether a product has been delivered to the player before.
 bool IsBoughtBefore(const std::string& productId);
 

@@ -4,6 +4,7 @@
 #include "config/store/StoreDatabase.h"
 #include "engine/widgets/ScrollView.h"
 #include "meta/phone/SmartPhoneWindow.h"
+#include "meta/store/PriceButton.h"
 #include "meta/store/StoreShelves.h"
 #include "online/ServerComponent.h"
 #include "player/UserData.h"
@@ -66,6 +67,7 @@ void StoreItem::Refresh()
     Name->SetText(Localize(Value->Name));
     Desc->SetText(Localize(Value->Desc));
     Cost->SetText(std::to_string(Value->Cost.Count));
+    ShowPayable(*Buy, *Cost, Value->Cost);
     BindButton(Buy, AudioEnum::UISound_TapPhone, {this, [this] {
                                                       OpenBuyProduct(Value->Clone(), {this, [this] { OnBuy(); }});
                                                   }});
@@ -88,6 +90,11 @@ void ProductListPanel::Add(const ProductBaseConfig& product)
 void ProductListPanel::Refresh()
 {
     Balance->SetText(StoreShelves::Grouped(UserData::Instance().GetCurrency(CurrencyType::Diamond).Value));
+    // What is left may no longer pay for every entry.
+    for (SceneObject* child : ScrollRect->Content->Object().Children()) {
+        if (auto* entry = child->Get<Gloamrun::StoreItem>())
+            entry->Refresh();
+    }
 }
 
 void TimeText::OnUpdate()

@@ -8,6 +8,7 @@
 #include "framework/core/MessageComponent.h"
 #include "meta/ads/RewardAdDialogs.h"
 #include "meta/store/AttendanceDayDialog.h"
+#include "meta/store/PriceButton.h"
 #include "meta/store/StoreShelves.h"
 #include "online/AnalyticsEvents.h"
 #include "online/ServerComponent.h"
@@ -96,6 +97,8 @@ void PurchaseItem::Refresh()
         CurrencySymbol->SetText("");
     }
     SetShown(DiamondIcon, Value.IsDiamond);
+    const PurchaseConfig* config = Purchases::FindConfig(Value.Id);
+    Gives->SetText(config ? Localize(config->Desc) : std::string());
     Info->SetActive(Value.IsDiamond && !Purchases::IsBoughtBefore(Value.Id));
     BindButton(Buy, AudioEnum::UISound_StoreBtn, {this, [this] { Purchases::Buy(Value); }});
 }
@@ -157,6 +160,7 @@ void ExchangeItem::Refresh()
     Name->SetText(Localize(Value->Name));
     Cost->SetText(std::to_string(Value->Cost.Count));
     ShowCurrencyIcon(CostIcon, Value->Cost.Type);
+    ShowPayable(*Buy, *Cost, Value->Cost);
     // The smallest exchange has no bonus line, and so no key to look up.
     Addition->SetText(Value->Addition.empty() ? std::string() : Localize(Value->Addition));
     Addition->Object().Parent()->SetActive(!Value->Addition.empty());
@@ -183,6 +187,16 @@ void ExchangePanel::UpdateData(WalletPanel& walletPanel)
                                                       }});
     for (const GeneralProductConfig& product : Game::Config->Get<WalletDatabase>()->ExchangeCoins)
         Make<ExchangeItem>(ExchangedItem, &ScrollRect->Content->Object()).Init(&product);
+    // The offers show which of them the diamonds pay for.
+    RegisterUIMessageReceiver(MessageKey::UpdateDiamond, {this, [this] { RefreshPrices(); }});
+}
+
+void ExchangePanel::RefreshPrices()
+{
+    for (SceneObject* child : ScrollRect->Content->Object().Children()) {
+        if (auto* offer = child->Get<ExchangeItem>())
+            offer->Refresh();
+    }
 }
 
 void AttendanceDayItem::UpdateData(const AttendanceRewardConfig* config, int day)
@@ -271,7 +285,10 @@ void WalletPanel::Init()
                                                                   PurchasePanel->UpdateData(*this);
                                                                   PurchasePanel->Object().SetActive(true);
                                                               }});
-    BindButton(Exchange, AudioEnum::UISound_TapPhone, {this, [this] { ExchangePanel->Object().SetActive(true); }});
+    BindButton(Exchange, AudioEnum::UISound_TapPhone, {this, [this] {
+                                                           ExchangePanel->RefreshPrices();
+                                                           ExchangePanel->Object().SetActive(true);
+                                                       }});
     BindButton(FreeButton, AudioEnum::UISound_TapPhone, {this, &WalletPanel::OnFreeDiamond});
     BindButton(Attendance, AudioEnum::UISound_TapPhone, {this, [this] {
                                                              AttendancePanel->UpdateData(*this);

@@ -41,7 +41,9 @@ public:
     Handle<Image> DiamondIcon;
     Handle<SceneObject> Info;
     Handle<Button> Buy;
-    FIELDS(Icon, Name, Price, CurrencySymbol, DiamondIcon, Info, Buy)
+    // What the product gives: a pack's diamonds, or the end of the ads.
+    Handle<Label> Gives;
+    FIELDS(Icon, Name, Price, CurrencySymbol, DiamondIcon, Info, Buy, Gives)
 
     void Refresh() override;
 
@@ -91,6 +93,7 @@ public:
     FIELDS(ScrollRect, ExchangedItem, Return)
 
     void UpdateData(WalletPanel& walletPanel);
+    void RefreshPrices();
 };
 
 // One day of the attendance calendar; the day counts from 1.

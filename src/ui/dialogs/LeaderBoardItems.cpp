@@ -21,6 +21,7 @@ namespace {
 constexpr Color ExpiredShadow = Color::FromBytes(176, 177, 172, 255);
 constexpr Color EvenShadow = Color::FromBytes(156, 106, 117, 255);
 constexpr Color OddShadow = Color::FromBytes(140, 157, 187, 255);
+constexpr int MedalRanks = 3;
 
 Asset<Sprite> PhoneSprite(const std::string& name)
 {
@@ -76,6 +77,11 @@ std::string LeaderBoardSubItem::Shorten(const std::string& name, size_t characte
     return Utf8::Left(name, characters);
 }
 
+std::string LeaderBoardSubItem::DisplayName(const std::string& name)
+{
+    return name.empty() ? Localize("[LeaderBoardSubItem.Nameless]") : name;
+}
+
 void LeaderBoardSubItem::UpdateData(LeaderBoardItemData player, int rank, LeaderBoardType board)
 {
     UpdateData(std::move(player));
@@ -86,9 +92,11 @@ void LeaderBoardSubItem::UpdateData(LeaderBoardItemData player, int rank, Leader
     RankImg->SetNativeSize();
     RankText->SetText(rank == -1 ? Localize("[LeaderBoardSubItem.9fd1a9eb832faac2bc88b9a7829bf8f8]")
                                  : std::to_string(rank + 1));
+    // The three medals carry their number; a second one under them would only repeat it.
+    SetShown(RankText, rank < 0 || rank >= MedalRanks);
     // Names come from other players: plain text, never markup.
     NameText->SetRichText(false);
-    NameText->SetText(Shorten(Value.Name, LongestName));
+    NameText->SetText(Shorten(DisplayName(Value.Name), LongestName));
     TitleText->SetText(Gloamrun::TitleText(ReadTitle(Value.Title)));
     ScoreText->SetText(LeaderBoards::GetLeaderBoardRankScore(m_Board.Type, Value.Score));
 

@@ -47,6 +47,8 @@ public:
 
     // The first characters of a name, never cutting one in two.
     static std::string Shorten(const std::string& name, size_t characters);
+    // A player who never chose a name is still someone on the board.
+    static std::string DisplayName(const std::string& name);
 
 private:
     void AskDetails();

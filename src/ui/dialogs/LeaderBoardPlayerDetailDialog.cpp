@@ -74,7 +74,8 @@ void LeaderBoardPlayerDetailDialog::Init(const LeaderBoardPlayerDetailData& data
     LeaderBoardName->SetText(data.LeaderBoardName);
     Title->SetText(TitleText(data.Title));
     Name->SetRichText(false);
-    Name->SetText(Localize("[LeaderBoardPlayerDetailDialog.602918f27f3b3169706656305bd2b2b9]", data.PlayerName));
+    Name->SetText(Localize("[LeaderBoardPlayerDetailDialog.602918f27f3b3169706656305bd2b2b9]",
+                           LeaderBoardSubItem::DisplayName(data.PlayerName)));
     Rank->SetText(std::to_string(data.Rank + 1));
     Avatar->Init(data.Avatar);
     HonorLevel->SetText(HonorLevelText(data));

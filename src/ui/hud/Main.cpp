@@ -3,6 +3,7 @@
 #include "battle/core/BattleWorld.h"
 #include "battle/core/LevelSystem.h"
 #include "battle/core/TimeSystem.h"
+#include "engine/widgets/Layouts.h"
 #include "framework/core/BuildConfiguration.h"
 #include "framework/core/MessageComponent.h"
 #include "game/CenterControlComponent.h"
@@ -40,6 +41,11 @@ constexpr float ManualTweenStep = 0.03f;
 constexpr Vec2 CurrencyTipSize{145, 80};
 constexpr Vec2 RightTipInBattle{0, -560};
 constexpr Vec2 RightTipBesideChapter{0, -140};
+// In the phone's bezel, left of its home button, two tips a row and two rows, smaller: a tip's plate and icon reach
+// 83 units left of its container and 40 right of it.
+constexpr Vec2 RightTipInPhone{108, 16};
+constexpr float RightTipInPhoneScale = 0.8f;
+constexpr float RightTipInPhoneWidth = 410;
 constexpr std::array BarCurrencies{CurrencyType::Energy, CurrencyType::Blood, CurrencyType::Brain};
 
 // Once this level is unlocked, the player must build the blood building.
@@ -228,7 +234,32 @@ void Main::HoldWindow(SceneObject& window, Color backdrop, float fadeSeconds)
 
 void Main::DockRightTip(bool inBattle)
 {
-    Rect::Of(RightTip->Object()).SetAnchoredPosition(inBattle ? RightTipInBattle : RightTipBesideChapter);
+    m_IsRightTipInBattle = inBattle;
+    PlaceRightTip();
+}
+
+void Main::DockRightTipInPhone(bool inPhone)
+{
+    m_IsRightTipInPhone = inPhone;
+    PlaceRightTip();
+}
+
+void Main::PlaceRightTip()
+{
+    SceneObject& tips = RightTip->Object();
+    Rect& rect = Rect::Of(tips);
+    const Vec2 corner = m_IsRightTipInPhone ? Vec2{0, 0} : Vec2{1, 1};
+    rect.SetAnchors(corner, corner);
+    rect.SetPivot(corner);
+    tips.Require<Column>().SetEnabled(!m_IsRightTipInPhone);
+    tips.Require<Grid>().SetEnabled(m_IsRightTipInPhone);
+    rect.SetWidth(m_IsRightTipInPhone ? RightTipInPhoneWidth : CurrencyTipSize.x);
+    tips.SetLocalScale(m_IsRightTipInPhone ? RightTipInPhoneScale : 1.0f);
+    RightTip->SetHeightLimit(m_IsRightTipInPhone ? CurrencyTipSize.y : 0);
+    if (m_IsRightTipInPhone)
+        rect.SetAnchoredPosition(RightTipInPhone);
+    else
+        rect.SetAnchoredPosition(m_IsRightTipInBattle ? RightTipInBattle : RightTipBesideChapter);
 }
 
 void Main::ShowCurrency(CurrencyType currencyType, Callback<CurrencyTipUISlot&> onLoad)

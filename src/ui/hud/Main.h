@@ -121,6 +121,9 @@ public:
     // Outside a battle the right-hand column rises into the HUD's top band, beside the chapter panel, and leaves the
     // level map's signs clear; in a battle it keeps below the status column and the boss's bar.
     void DockRightTip(bool inBattle);
+    // The phone fills the screen with its pages, so while it shows the column gathers in its bottom bezel, beside the
+    // home button.
+    void DockRightTipInPhone(bool inPhone);
 
     // Takes a window in front of the backdrop, which fades to its colour.
     void HoldWindow(SceneObject& window, Color backdrop, float fadeSeconds);
@@ -128,6 +131,7 @@ public:
 private:
     void OnCreated() override;
     void OnUpdate() override;
+    void PlaceRightTip();
 
     void BindButtons();
     void GoToLevelMap();
@@ -138,6 +142,8 @@ private:
     Routine StepManualTweens();
 
     bool m_IsCallHoldingLock = false;
+    bool m_IsRightTipInBattle = false;
+    bool m_IsRightTipInPhone = false;
 };
 
 } // namespace Gloamrun

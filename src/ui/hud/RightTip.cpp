@@ -2,6 +2,7 @@
 
 #include "engine/scene/Binding.h"
 #include "engine/scene/Template.h"
+#include "engine/widgets/Rect.h"
 
 namespace Gloamrun {
 
@@ -12,7 +13,9 @@ UISlotBase& RightTip::FindOrBuild(const Key& key, const Builder& onCreate)
     if (const auto found = m_UiSlotDic.find(key); found != m_UiSlotDic.end() && found->second)
         return *found->second;
 
-    UISlotBase& slot = onCreate(TakeContainer());
+    SceneObject& container = TakeContainer();
+    UISlotBase& slot = onCreate(container);
+    ApplyHeightLimit(container);
     m_UiSlotDic[key] = slot;
     slot.OnHideCallBack.Add(this, [this, key, &slot] {
         m_UiSlotDic.erase(key);
@@ -30,6 +33,19 @@ SceneObject& RightTip::TakeContainer()
     SceneObject& container = **highest;
     m_IdleSlots.erase(highest);
     return container;
+}
+
+void RightTip::SetHeightLimit(float height)
+{
+    m_HeightLimit = height;
+    for (SceneObject* container : Object().Children())
+        ApplyHeightLimit(*container);
+}
+
+void RightTip::ApplyHeightLimit(SceneObject& container) const
+{
+    constexpr float Tolerance = 0.5f;
+    container.SetActive(m_HeightLimit <= 0 || Rect::Of(container).SizeDelta().y <= m_HeightLimit + Tolerance);
 }
 
 void RightTip::Recycle(UISlotBase& slot)

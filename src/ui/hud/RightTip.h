@@ -27,13 +27,19 @@ public:
         return dynamic_cast<T*>(&FindOrBuild(key, onCreate));
     }
 
+    // In a tight place only slots up to this height show; taller ones, such as an ad's offer, wait hidden until the
+    // limit is lifted with 0.
+    void SetHeightLimit(float height);
+
 private:
     UISlotBase& FindOrBuild(const Key& key, const Builder& onCreate);
+    void ApplyHeightLimit(SceneObject& container) const;
     SceneObject& TakeContainer();
     void Recycle(UISlotBase& slot);
 
     std::map<Key, Handle<UISlotBase>> m_UiSlotDic;
     std::vector<Handle<SceneObject>> m_IdleSlots;
+    float m_HeightLimit = 0;
 };
 
 } // namespace Gloamrun

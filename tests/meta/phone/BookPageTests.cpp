@@ -73,4 +73,15 @@ TEST_F(BookPage, ASetIsListedFromHalfFoundAndTakesItsEntriesOutOfTheSingles)
     Photograph("WeaponBook");
 }
 
+TEST_F(BookPage, AnEmptyBookSaysWhatWillFillIt)
+{
+    const auto saysEmpty = [this] { return List("LevelList").At("Empty").IsActiveSelf(); };
+    OpenBooks();
+    EXPECT_TRUE(saysEmpty());
+    EXPECT_FALSE(List("LevelList").At("Empty").Require<Label>().Text().empty());
+    Find(0);
+    OpenBooks();
+    EXPECT_FALSE(saysEmpty());
+}
+
 } // namespace
