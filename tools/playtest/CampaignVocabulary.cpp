@@ -554,9 +554,9 @@ const Step PlayCampaign("play-campaign", [](Session& session, Words& words) {
     Bot(session, options).Play();
 });
 
-// What the game came to hold more of from the end of the first replay to the end of the last: `growth objects`,
-// `growth assets` or `growth heap-kb`. The first replay warms the caches up. With `since play N`, from the end of the
-// Nth level that the last `play-campaign` played to the end of its last.
+// What the game came to hold more of from the end of the first round of replays to the end of the last: `growth
+// objects`, `growth assets` or `growth heap-kb`. The first round warms the caches up. With `since play N`, from the end
+// of the Nth level that the last `play-campaign` played to the end of its last.
 const Value Growth("growth", [](Words& words) -> Reading {
     const std::string what = words.Take();
     const std::vector<Memory>* census = &ReplayCensus;
