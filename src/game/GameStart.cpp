@@ -30,6 +30,8 @@ void InitLanguageSettings()
 {
     LocalizationComponent& localization = *Game::Localization;
     Language language = ParseEnum<Language>(Game::Setting->GetString(SettingKey::Language)).value_or(Language{});
+    // Any stored language that the game has no dictionaries for falls back, not only an unnamed one, since else every
+    // text would show as its raw key.
     if (!localization.Supports(language))
         language = FirstLanguage(localization);
     localization.SetLanguage(language);
@@ -78,6 +80,8 @@ void InitChannelAndSdk()
 void InitSettingConfig()
 {
     const SettingComponent& settings = *Game::Setting;
+    // The mutes are applied as volumes of their own modules, not as one pause of all audio, since a pause would also
+    // silence the music of a player who muted only the sounds, and the music's own mute would be lost at each start.
     const auto volume = [&](const char* volumeKey, const char* mutedKey) {
         return settings.GetBool(mutedKey) ? 0 : settings.GetFloat(volumeKey);
     };

@@ -45,6 +45,8 @@ struct RecommendSettings {
 };
 
 struct NetworkSettings {
+    // Every request gives up after this long, since one that a silent server never answers would leave its caller,
+    // and the player on its screen, waiting for good.
     double TimeoutSeconds = 20;
     // A PEM file that replaces the system's list of certificate authorities.
     std::string AuthoritiesFile;

@@ -155,7 +155,7 @@ Memory ReadMemory()
     return memory;
 }
 
-// Taken on the map before each replay of a level and after the last.
+// Taken on the map before each round of replays and after the last.
 std::vector<Memory> ReplayCensus;
 // Taken after each level that the last `play-campaign` played.
 std::vector<Memory> LevelCensus;
@@ -199,7 +199,8 @@ public:
         bool TriesIdleFirst = false;
         bool BuysUpgrades = true;
         std::string TableFile;
-        std::optional<int> ReplayedLevel;
+        // Played in turn, in each round.
+        std::vector<int> ReplayedLevels;
         int Replays = 0;
     };
 
@@ -222,8 +223,8 @@ private:
     {
         LevelCensus.clear();
         LeaveStart();
-        if (m_Options.ReplayedLevel)
-            return Replay(*m_Options.ReplayedLevel);
+        if (!m_Options.ReplayedLevels.empty())
+            return Replay(m_Options.ReplayedLevels);
         while (m_Plays < m_Options.LevelLimit) {
             if (Place() == "level") {
                 // The prison is where a new player's game begins.
@@ -246,18 +247,22 @@ private:
         }
     }
 
-    // Plays a level that is open again and again, as a player who farms it does, through the base and the map.
-    void Replay(int levelId)
+    // Plays levels that are open again and again, as a player who farms them does, through the base and the map:
+    // each round plays each of them once.
+    void Replay(const std::vector<int>& levelIds)
     {
         ReplayCensus.clear();
-        for (int play = 0;; ++play) {
+        for (int round = 0;; ++round) {
             GoToMap();
             ReplayCensus.push_back(ReadMemory());
-            if (play == m_Options.Replays)
+            if (round == m_Options.Replays)
                 return;
-            if (!OpenLevel(levelId))
-                Fail("level {} cannot be opened from the map", levelId);
-            PlayLevel(levelId, false);
+            for (const int levelId : levelIds) {
+                if (!OpenLevel(levelId))
+                    Fail("level {} cannot be opened from the map", levelId);
+                PlayLevel(levelId, false);
+                GoToMap();
+            }
         }
     }
 
@@ -521,7 +526,7 @@ private:
     std::vector<Row> m_Rows;
 };
 
-// play-campaign [through CHAPTER] [levels COUNT] [idle-first] [no-upgrades] [table FILE] [replay LEVEL times COUNT]
+// play-campaign [through CHAPTER] [levels COUNT] [idle-first] [no-upgrades] [table FILE] [replay LEVEL... times COUNT]
 const Step PlayCampaign("play-campaign", [](Session& session, Words& words) {
     Bot::Options options;
     while (!words.IsEmpty()) {
@@ -536,9 +541,11 @@ const Step PlayCampaign("play-campaign", [](Session& session, Words& words) {
         else if (words.TakeIf("table"))
             options.TableFile = words.Take();
         else if (words.TakeIf("replay")) {
-            options.ReplayedLevel = static_cast<int>(words.TakeNumber());
-            if (!words.TakeIf("times"))
-                Fail("replay LEVEL times COUNT");
+            do {
+                if (words.IsEmpty())
+                    Fail("replay LEVEL... times COUNT");
+                options.ReplayedLevels.push_back(static_cast<int>(words.TakeNumber()));
+            } while (!words.TakeIf("times"));
             options.Replays = static_cast<int>(words.TakeNumber());
         } else {
             Fail("\"{}\" is no option of play-campaign", words.Take());
@@ -547,9 +554,9 @@ const Step PlayCampaign("play-campaign", [](Session& session, Words& words) {
     Bot(session, options).Play();
 });
 
-// What the game came to hold more of from the end of the first replay to the end of the last: `growth objects`,
-// `growth assets` or `growth heap-kb`. The first replay warms the caches up. With `since play N`, from the end of the
-// Nth level that the last `play-campaign` played to the end of its last.
+// What the game came to hold more of from the end of the first round of replays to the end of the last: `growth
+// objects`, `growth assets` or `growth heap-kb`. The first round warms the caches up. With `since play N`, from the end
+// of the Nth level that the last `play-campaign` played to the end of its last.
 const Value Growth("growth", [](Words& words) -> Reading {
     const std::string what = words.Take();
     const std::vector<Memory>* census = &ReplayCensus;

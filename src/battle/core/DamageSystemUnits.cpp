@@ -130,11 +130,14 @@ void DamageSystem::HurtUnits(World& world)
     auto& particles = world.System<SpriteSheetParticleSystem>().GetCreateParticleNativeQueue();
     auto& bubbles = world.System<BubbleSystem>().GetCreateBubbleNativeQueue();
 
-    const auto hurt = [&](QueryRow row, UnitData& unit, HPData& health, Buffer<DamageEvent>& hits,
+    // The job's generator steps once for each unit that was hit, which then has a generator of its own for its hits,
+    // and it decides the bleeding.
+    const auto hurt = [&](JobRandom& job, QueryRow row, UnitData& unit, HPData& health, Buffer<DamageEvent>& hits,
                           const DefenseData& defense, const PositionData& position) {
         if (hits.empty())
             return;
-        JobRandom random = RandomFor(row.Index);
+        JobRandom random = job.ForIndex(row.Index);
+        job.Next();
         const Wound wound = TakeHits(world.Commands(), health.Hp, hits, defense.Value, random);
         if (wound.AnyMissed)
             particles.Push({.Id = SpriteSheetParticleValue::MissTip, .Position = position.Value + InFront});
@@ -142,8 +145,8 @@ void DamageSystem::HurtUnits(World& world)
             Counterattack(world, row.Entity, hits.back());
         hits.clear();
 
-        if (QuorvexFramework::DOTSExtension::IntProbability(random, BleedingPercent) || wound.IsGrave)
-            m_OnSpawnBloodEvents.Push({position.Value, random.NextInt(FewestDrops, DropsOfDeath)});
+        if (QuorvexFramework::DOTSExtension::IntProbability(job, BleedingPercent) || wound.IsGrave)
+            m_OnSpawnBloodEvents.Push({position.Value, job.NextInt(FewestDrops, DropsOfDeath)});
         if (unit.UnitType == UnitType::Human) {
             spoils.ForHumanWound(wound.LostHealth);
             if (Provoke(unit)) {
@@ -159,7 +162,7 @@ void DamageSystem::HurtUnits(World& world)
     };
     world.Query<UnitData, HPData, Buffer<DamageEvent>, const DefenseData, const PositionData>()
         .None<Dead>()
-        .ForEachParallel(hurt);
+        .ForEachParallelCarrying(RandomForJob(), hurt);
 
     m_CallsForHelp.Drain([](const CallForHelp& call) {
         CallForHelpMultiHashMap.Add(QuadrantSystem::GetQuadrantPosHashMapKey(call.WorldPos), call);

@@ -14,6 +14,7 @@
 #include "game/Game.h"
 #include "game/SceneComponent.h"
 #include "game/SpawnQuad.h"
+#include "levels/conversion/Conversion.h"
 #include "levels/conversion/Map.h"
 #include "levels/conversion/MapLoader.h"
 #include "levels/goals/GoalComponent.h"
@@ -27,7 +28,7 @@
 namespace Gloamrun {
 namespace {
 
-[[maybe_unused]] constexpr const char* MotherBaseScene = "1/ValleyBase";
+constexpr const char* MotherBaseScene = "1/ValleyBase";
 
 constexpr float MusicFadeSeconds = 2;
 // The map's objects have this long to turn into entities and to deploy their units.
@@ -57,6 +58,18 @@ void AdoptMotherBase(SceneObject& scene)
     Game::CenterControl->MotherBaseController = base;
     base.RefreshMotherBase();
     base.RefreshMotherBaseFreePerson();
+}
+
+// The base is no battle: nothing in it turns into entities.
+SceneObject* InstantiateMotherBase()
+{
+    const Asset<Template> base = Assets::Load<Template>(MotherBaseScene);
+    if (!base)
+        return nullptr;
+    SceneObject& scene = base->InstantiateInactive();
+    EntityConverter::KeepFromConverting(scene);
+    scene.SetActive(true);
+    return &scene;
 }
 
 void RefreshMissions()
@@ -168,7 +181,7 @@ void LevelSystem::EnterMotherBase(Callback<> completeCallBack)
 Routine LevelSystem::LoadMotherBase(Callback<> completeCallBack)
 {
     co_await WaitForTurnToLoad();
-    CurrentMap = Instantiate(MotherBaseScene);
+    CurrentMap = InstantiateMotherBase();
     Game::Scene->OnEnterMotherBase();
     Log::Debug("回到基地");
     if (CurrentMap)

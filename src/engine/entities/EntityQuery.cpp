@@ -191,6 +191,14 @@ void QueryCore::VisitInOrder(FunctionRef<void(Run)> visit) const
 
 void QueryCore::VisitInParallel(int batchSize, FunctionRef<void(Run)> visit) const
 {
+    VisitBatchesInParallel(batchSize, [&](std::span<const Run> batch) {
+        for (const Run& run : batch)
+            visit(run);
+    });
+}
+
+void QueryCore::VisitBatchesInParallel(int batchSize, FunctionRef<void(std::span<const Run>)> visit) const
+{
     batchSize = std::max(1, batchSize);
     RunList list;
     const std::vector<Run>& runs = list.Runs();
@@ -201,7 +209,8 @@ void QueryCore::VisitInParallel(int batchSize, FunctionRef<void(Run)> visit) con
     const int64_t runCount = std::ssize(runs);
     const int matchCount = runs.back().FirstIndex + std::popcount(runs.back().Bits);
     const int64_t runsPerBatch = std::min(runCount, runCount * batchSize / matchCount);
-    Jobs::For(static_cast<int>(runCount), static_cast<int>(runsPerBatch), [&](int index) { visit(runs[index]); });
+    Jobs::ForBatches(static_cast<int>(runCount), static_cast<int>(runsPerBatch),
+                     [&](int begin, int end) { visit(std::span(runs).subspan(begin, end - begin)); });
 }
 
 } // namespace Engine

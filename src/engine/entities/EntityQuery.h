@@ -5,6 +5,7 @@
 #include "engine/entities/FunctionRef.h"
 
 #include <bit>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,8 @@ protected:
 
     void VisitInOrder(FunctionRef<void(Run)> visit) const;
     void VisitInParallel(int batchSize, FunctionRef<void(Run)> visit) const;
+    // The runs of each batch of a parallel loop together. The batches do not depend on the number of threads.
+    void VisitBatchesInParallel(int batchSize, FunctionRef<void(std::span<const Run>)> visit) const;
 
     template <class T>
     T* Column(uint32_t firstSlot) const
@@ -107,6 +110,24 @@ public:
     {
         VisitInParallel(batchSize,
                         [&](Run run) { Visit<false>(run, 0, function, Column<Components>(run.FirstSlot)...); });
+    }
+
+    // Like `ForEachParallel`, and passes the function first what a job carries from one entity to the next, such as its
+    // own random generator: each batch starts with a copy of `carried`, and visits its entities in order.
+    template <class Carried, class Function>
+    void ForEachParallelCarrying(const Carried& carried, const Function& function,
+                                 int batchSize = DefaultBatchSize) const
+    {
+        VisitBatchesInParallel(batchSize, [&](std::span<const Run> runs) {
+            Carried state = carried;
+            const auto withState = [&]<class... Args>(
+                Args && ... args) requires std::invocable<const Function&, Carried&, Args...>
+            {
+                function(state, std::forward<Args>(args)...);
+            };
+            for (const Run& run : runs)
+                Visit<false>(run, 0, withState, Column<Components>(run.FirstSlot)...);
+        });
     }
 
     // Like `ForEachParallel`, and calls `lookAhead` with the components of the entity a few places ahead of the one

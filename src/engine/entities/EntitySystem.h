@@ -43,6 +43,8 @@ protected:
 
     // A generator for one index of a loop, from the system's own, which steps once before every update.
     JobRandom RandomFor(int index) const { return m_Random.ForIndex(index); }
+    // A copy of the system's generator, for a job that draws from it as it goes from one entity to the next.
+    JobRandom RandomForJob() const { return m_Random; }
     // The system's own generator, for the main thread.
     JobRandom& OwnRandom() { return m_Random; }
 

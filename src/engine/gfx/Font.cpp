@@ -98,7 +98,10 @@ struct Font::Faces {
             return glyph;
 
         glyph = {Own, FT_Get_Char_Index(Own, character)};
-        for (size_t next = 0; glyph.Index == 0 && next < FallbackFiles.size(); ++next) {
+        // A line feed or another control character is in no face, and looking for it, as the kerning after a line
+        // break does, would open every fallback, about a megabyte each, for nothing.
+        const bool isControl = character < U' ' || character == U'\x7f';
+        for (size_t next = 0; glyph.Index == 0 && !isControl && next < FallbackFiles.size(); ++next) {
             if (next == Fallbacks.size())
                 Fallbacks.push_back(Open(FallbackFiles[next]));
             glyph = {Fallbacks[next], FT_Get_Char_Index(Fallbacks[next], character)};

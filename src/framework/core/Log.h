@@ -15,6 +15,7 @@ void Debug(const std::string& message);
 void Info(const std::string& message);
 void Warning(const std::string& message);
 void Error(const std::string& message);
+// Its type, its message and, where the platform gives one, the stack that logs it.
 void Error(const std::exception& error);
 
 template <class First, class... Rest>

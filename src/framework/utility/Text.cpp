@@ -1,6 +1,6 @@
 #include "framework/utility/Text.h"
 
-#include <cxxabi.h>
+#include "engine/entities/TypeName.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,9 +20,7 @@ std::string FormatNumber(std::string_view format, std::optional<int64_t> value)
 
 std::string GetFullName(const std::type_info& type, std::string_view name)
 {
-    const std::unique_ptr<char, decltype(&std::free)> readable(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
-    std::string fullName = readable ? readable.get() : type.name();
+    std::string fullName = ReadableName(type);
     for (size_t colons = 0; (colons = fullName.find("::", colons)) != std::string::npos;)
         fullName.replace(colons, 2, ".");
     return name.empty() ? fullName : Format("{0}.{1}", fullName, name);

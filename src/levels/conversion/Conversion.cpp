@@ -54,6 +54,12 @@ void EntityConverter::Convert(ConversionMode mode)
     ConvertAll({this});
 }
 
+void EntityConverter::KeepFromConverting(const SceneObject& root)
+{
+    for (const Convertible* script : root.GetAllInChildren<Convertible>())
+        script->Object().GetOrAdd<EntityConverter>().Mode = ConversionMode::Manual;
+}
+
 void EntityConverter::ConvertAll(const std::vector<Handle<EntityConverter>>& converters)
 {
     std::vector<EntityConverter*> batch;

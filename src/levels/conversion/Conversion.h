@@ -44,6 +44,10 @@ public:
     // An object converts only once.
     void Convert(ConversionMode mode);
 
+    // Keeps every object at or below `root` that would convert, once activated, from doing so: for a scene that is
+    // no battle.
+    static void KeepFromConverting(const SceneObject& root);
+
 private:
     friend Convertible;
 

@@ -19,6 +19,8 @@ void HoldButton::OnPointerDown(PointerEvent&)
 
 void HoldButton::OnPointerUp(PointerEvent& event)
 {
+    // A release that ends a drag, as when the list that holds the button is scrolled, is no click: it would spend what
+    // the player never meant to.
     if (Interactable && m_IsDown && !event.IsDragging)
         OnClick();
     // A click that has switched it off leaves its look to the listener.

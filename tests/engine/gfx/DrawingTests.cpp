@@ -1,3 +1,4 @@
+#include "engine/core/Census.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/gfx/Glyphs.h"
@@ -210,6 +211,17 @@ TEST(Font, MeasuresWithoutADeviceAndFallsBackForChinese)
     EXPECT_TRUE(display.Has(U'僵'));
     EXPECT_EQ(display.Advance(U'僵'), 1);
     EXPECT_FALSE(text.Has(U'\U0010FFFD'));
+}
+
+// Each fallback face that opens holds about a megabyte of heap.
+TEST(Font, ALineBreakOpensNoFallbackFace)
+{
+    const Font& bold = Font::Get(FontFace::Text, true);
+    bold.Kerning('A', 'V');
+    const size_t before = Census::HeapBytes();
+    EXPECT_EQ(bold.Kerning('\n', 'A'), 0);
+    EXPECT_FALSE(bold.Has('\n'));
+    EXPECT_LT(Census::HeapBytes(), before + 256 * 1024);
 }
 
 } // namespace

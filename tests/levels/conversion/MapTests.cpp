@@ -420,6 +420,23 @@ TEST_F(MapTest, TilesPlaceTemplatesAndAShiftedMapKeepsItsCells)
     EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr("maps/Torn.json")));
 }
 
+TEST_F(MapTest, NothingBelowASceneThatIsNoBattleConverts)
+{
+    const auto yard = Template::FromData(Json::Parse(R"({"Children": [{"Name": "Crate", "HPDataAuthoring": {}},
+        {"Name": "Shed", "Children": [{"Name": "Door", "HPDataAuthoring": {}}]}]})"),
+                                         "test");
+    for (const bool isBattle : {true, false}) {
+        const int before = Count<HPData>();
+        SceneObject& scene = yard->InstantiateInactive();
+        if (!isBattle)
+            EntityConverter::KeepFromConverting(scene);
+        scene.SetActive(true);
+        EXPECT_EQ(Count<HPData>() - before, isBattle ? 2 : 0) << isBattle;
+        scene.Destroy();
+        Step();
+    }
+}
+
 class MapInGame : public GameTest {
 protected:
     // Taps twice a second beside the first human that is left, from a different side each time.
