@@ -219,6 +219,37 @@ TEST_F(Shell, AFailedSaveIsToldOnceUntilASaveSucceeds)
     }
 }
 
+TEST_F(Shell, ACopyOfTheLastUploadThatCannotBeUsedIsKeptAside)
+{
+    SkipToBase();
+    Player().AddCurrency(CurrencyType::Money, 55);
+    const double money = Amount(CurrencyType::Money);
+    const std::string own = Player().PlayerId;
+    const std::string copy = Game::Save->DirPath() + "CloudSave" + own;
+    ASSERT_TRUE(CenterControlComponent::SaveGame());
+    bool isUploaded = false;
+    Game::CenterControl->UploadSave({Forever, [&isUploaded] { isUploaded = true; }});
+    ASSERT_TRUE(StepUntil([&isUploaded] { return isUploaded; }));
+    ASSERT_TRUE(Files::Exists(copy));
+
+    const std::string other(own.size(), 'b');
+    Player().PlayerId = other;
+    ASSERT_TRUE(UserDataFile::Save("CloudSave" + own, Player()));
+    const std::string foreign = Files::Read(copy);
+    const std::pair<std::string, std::string> cases[] = {{foreign, ".damaged"}, {"rubbish", ".damaged2"}};
+    for (const auto& [content, keptAs] : cases) {
+        RestartKilled();
+        Files::WriteAtomically(copy, content);
+        std::filesystem::remove(Game::Save->DirPath() + own);
+        LogIn();
+        EXPECT_THAT(Errors.Take(), SizeIs(1)) << keptAs;
+        EXPECT_EQ(Files::Read(copy + keptAs), content);
+        // The cloud's copy took its place.
+        EXPECT_EQ(Player().PlayerId, own);
+        EXPECT_EQ(Amount(CurrencyType::Money), money);
+    }
+}
+
 TEST_F(Shell, ClosingTheWindowUploadsASaveThatAnEmptyDeviceGetsBack)
 {
     SkipToBase();
