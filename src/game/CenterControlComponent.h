@@ -122,6 +122,8 @@ private:
     bool m_IsLaunched = false;
     bool m_DoubleCheckNetwork = false;
     bool m_HasToldOfSaveFailure = false;
+    RoutineId m_SaveFailureBox;
+    bool m_IsSaveFailureAnswered = false;
     DateTime m_LastSaveTimeAtLogin;
 };
 

@@ -70,10 +70,18 @@ void CenterControlComponent::NoteSave(std::error_code failure, bool mayTellPlaye
 {
     if (!failure) {
         m_HasToldOfSaveFailure = false;
-    } else if (mayTellPlayer && CanSave && !m_HasToldOfSaveFailure) {
-        m_HasToldOfSaveFailure = true;
-        TipDialog::Show(TipType::Warning, FailureText(failure));
+        return;
     }
+    if (!mayTellPlayer || !CanSave || std::exchange(m_HasToldOfSaveFailure, true))
+        return;
+    // A box that still says so is enough.
+    if (m_SaveFailureBox.IsRunning() && !m_IsSaveFailureAnswered)
+        return;
+    // A box of its own, which no other message box that opens at the same moment takes the place of.
+    m_IsSaveFailureAnswered = false;
+    const Callback<> answered{this, [this] { m_IsSaveFailureAnswered = true; }};
+    m_SaveFailureBox = StartRoutine(
+        this, Dialog::ShowUntilClosed<TipDialog>(TipParaData(TipType::Warning, FailureText(failure), answered)));
 }
 
 void CenterControlComponent::UploadSave(Callback<> onFinished)

@@ -219,6 +219,28 @@ TEST_F(Shell, AFailedSaveIsToldOnceUntilASaveSucceeds)
     }
 }
 
+TEST_F(Shell, TheFailedSaveIsToldInABoxOfItsOwnThatNeverShowsTwice)
+{
+    SkipToBase();
+    const std::string path = SavePath();
+    const auto failToSave = [&] {
+        std::filesystem::create_symlink("/dev/full", path + ".tmp");
+        return CenterControlComponent::SaveGame();
+    };
+    // Another message box that is asked for in the same frame.
+    TipDialog::Show(TipType::Tip, "Meanwhile");
+    EXPECT_FALSE(failToSave());
+    StepSeconds(1);
+    EXPECT_TRUE(Says("Meanwhile"));
+    EXPECT_TRUE(Says("no space left"));
+    // While it is still up, a save that succeeds and another that fails add nothing to it.
+    EXPECT_TRUE(CenterControlComponent::SaveGame());
+    EXPECT_FALSE(failToSave());
+    StepSeconds(1);
+    EXPECT_EQ(SceneObject::FindAllOfType<TipDialog>().size(), 2u);
+    EXPECT_THAT(Errors.Take(), SizeIs(2));
+}
+
 TEST_F(Shell, ACopyOfTheLastUploadThatCannotBeUsedIsKeptAside)
 {
     SkipToBase();
