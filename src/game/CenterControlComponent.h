@@ -122,6 +122,9 @@ private:
     bool m_IsLaunched = false;
     bool m_DoubleCheckNetwork = false;
     bool m_HasToldOfSaveFailure = false;
+    // The message box that tells of it, while it is being opened or shown, and whether its button has been pressed.
+    RoutineId m_SaveFailureBox;
+    bool m_IsSaveFailureAnswered = false;
     DateTime m_LastSaveTimeAtLogin;
 };
 

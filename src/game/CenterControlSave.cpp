@@ -1,6 +1,5 @@
 // The central controller's loading, saving and uploading of the player's record.
 
-#include "engine/core/Files.h"
 #include "engine/host/Calendar.h"
 #include "engine/scene/FrameLoop.h"
 #include "framework/core/Log.h"
@@ -24,19 +23,6 @@ bool HasPlayer()
     return UserData::HasInstance() && !UserData::Instance().PlayerId.empty();
 }
 
-// Keeps the next save from overwriting what might still be rescued. Gives the name it is kept under, or nothing.
-std::string SetAside(const std::string& path)
-{
-    try {
-        const std::string backup = Files::SetAside(path).filename().string();
-        Log::Info("The unusable save is kept as {}.", backup);
-        return backup;
-    } catch (const std::filesystem::filesystem_error& error) {
-        Log::Error("Cannot set the unusable save aside: {}", error.what());
-        return {};
-    }
-}
-
 // A save that fails for lack of space is told apart from one that fails for any other reason.
 std::string FailureText(std::error_code failure)
 {
@@ -56,24 +42,7 @@ Routine QuitAfter(double seconds)
 
 std::shared_ptr<UserData> CenterControlComponent::LoadUserData(const std::string& guid, SaveComponent::FileState* state)
 {
-    using enum SaveComponent::FileState;
-    SaveComponent::FileState found = Missing;
-    std::shared_ptr<UserData> loaded = UserDataFile::Load(guid, &found);
-    const std::string path = Game::Save->DirPath() + guid;
-    const bool isFile = Files::IsPlainName(guid) && Files::Exists(path);
-    // Every later save would go to the file that the record names, over another player's progress.
-    if (loaded && loaded->PlayerId != guid) {
-        const std::string keptAs = isFile ? SetAside(path) : "";
-        Log::Error("The save {} holds the player {}, so it is not used. It is kept as {}.", guid, loaded->PlayerId,
-                   keptAs);
-        loaded = nullptr;
-        found = Unusable;
-    } else if (found == Unusable && isFile) {
-        SetAside(path);
-    }
-    if (state)
-        *state = found;
-    return loaded;
+    return UserDataFile::LoadOwn(guid, guid, state);
 }
 
 bool CenterControlComponent::SaveGame()
@@ -101,10 +70,18 @@ void CenterControlComponent::NoteSave(std::error_code failure, bool mayTellPlaye
 {
     if (!failure) {
         m_HasToldOfSaveFailure = false;
-    } else if (mayTellPlayer && CanSave && !m_HasToldOfSaveFailure) {
-        m_HasToldOfSaveFailure = true;
-        TipDialog::Show(TipType::Warning, FailureText(failure));
+        return;
     }
+    if (!mayTellPlayer || !CanSave || std::exchange(m_HasToldOfSaveFailure, true))
+        return;
+    // A box that still says so is enough.
+    if (m_SaveFailureBox.IsRunning() && !m_IsSaveFailureAnswered)
+        return;
+    // A box of its own, which no other message box that opens at the same moment takes the place of.
+    m_IsSaveFailureAnswered = false;
+    const Callback<> answered{this, [this] { m_IsSaveFailureAnswered = true; }};
+    m_SaveFailureBox = StartRoutine(
+        this, Dialog::ShowUntilClosed<TipDialog>(TipParaData(TipType::Warning, FailureText(failure), answered)));
 }
 
 void CenterControlComponent::UploadSave(Callback<> onFinished)

@@ -43,7 +43,7 @@ std::string MessageOf(const std::string& code)
 }
 
 // A record's id names the file that later saves overwrite, so it must be the account's own.
-std::shared_ptr<UserData> LoadLocalCopy(const std::string& accountId, SaveComponent::FileState* state)
+std::shared_ptr<UserData> LoadDownload(const std::string& accountId, SaveComponent::FileState* state)
 {
     std::shared_ptr<UserData> record = UserDataFile::Load(QuorvexCloudSave::LocalCopyName(accountId), state);
     return record && record->PlayerId == accountId ? record : nullptr;
@@ -55,7 +55,7 @@ std::shared_ptr<UserData> AdoptDownload(const std::string& accountId, const std:
 {
     const std::string copy = Game::Save->DirPath() + QuorvexCloudSave::LocalCopyName(accountId);
     Files::WriteAtomically(copy, bytes);
-    if (std::shared_ptr<UserData> record = LoadLocalCopy(accountId, state))
+    if (std::shared_ptr<UserData> record = LoadDownload(accountId, state))
         return record;
     if (*state == SaveComponent::FileState::Newer)
         return nullptr;
@@ -116,8 +116,10 @@ void QuorvexCloudSave::CheckCloudSaveData(const std::string& accountId, Callback
             return onNewer();
         onComplete(std::move(record));
     };
+    // The download goes to the copy's place, so a copy that cannot be used is set aside first.
     SaveComponent::FileState state = Missing;
-    if (std::shared_ptr<UserData> record = LoadLocalCopy(accountId, &state); record || state == Newer)
+    if (std::shared_ptr<UserData> record = UserDataFile::LoadOwn(LocalCopyName(accountId), accountId, &state);
+        record || state == Newer)
         return found(std::move(record), state);
 
     const auto adopt = [=](Download bytes) {

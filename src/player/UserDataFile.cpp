@@ -1,5 +1,6 @@
 #include "player/UserDataFile.h"
 
+#include "engine/core/Files.h"
 #include "framework/core/Log.h"
 #include "framework/save/SaveComponent.h"
 #include "game/Game.h"
@@ -27,6 +28,17 @@ constexpr void (*MigrationSteps[])(UserData&) = {
 };
 static_assert(std::size(MigrationSteps) == SaveComponent::SaveFileSubVersion);
 
+// Keeps the next save from going over what might still be rescued. Gives the name it is kept under, or nothing.
+std::string SetAside(const std::string& path)
+{
+    try {
+        return Files::SetAside(path).filename().string();
+    } catch (const std::filesystem::filesystem_error& error) {
+        Log::Error("Cannot set the unusable save aside: {}", error.what());
+        return {};
+    }
+}
+
 } // namespace
 
 bool UserDataFile::Save(const std::string& fileName, const UserData& player, std::error_code* failure)
@@ -37,6 +49,31 @@ bool UserDataFile::Save(const std::string& fileName, const UserData& player, std
 std::shared_ptr<UserData> UserDataFile::Load(const std::string& fileName, SaveComponent::FileState* state)
 {
     return Game::Save->BinaryLoad<UserData>(fileName, Migrate, state);
+}
+
+std::shared_ptr<UserData> UserDataFile::LoadOwn(const std::string& fileName, const std::string& playerId,
+                                                SaveComponent::FileState* state)
+{
+    using enum SaveComponent::FileState;
+    SaveComponent::FileState found = Missing;
+    std::shared_ptr<UserData> loaded = Load(fileName, &found);
+    const std::string path = Game::Save->DirPath() + fileName;
+    const bool isFile = Files::IsPlainName(fileName) && Files::Exists(path);
+    // Every later save would go to the file that the record names, over another player's progress.
+    if (loaded && loaded->PlayerId != playerId) {
+        const std::string keptAs = isFile ? SetAside(path) : "";
+        Log::Error("The save {} holds the player {}, so it is not used.{}", fileName, loaded->PlayerId,
+                   keptAs.empty() ? "" : " It is kept as " + keptAs + ".");
+        loaded = nullptr;
+        found = Unusable;
+    } else if (found == Unusable && isFile) {
+        // The load has logged why.
+        if (const std::string keptAs = SetAside(path); !keptAs.empty())
+            Log::Info("The unusable save {} is kept as {}.", fileName, keptAs);
+    }
+    if (state)
+        *state = found;
+    return loaded;
 }
 
 void UserDataFile::Migrate(UserData& player, int subVersion)

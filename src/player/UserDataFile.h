@@ -21,6 +21,12 @@ bool Save(const std::string& fileName, const UserData& player, std::error_code* 
 // gave null.
 std::shared_ptr<UserData> Load(const std::string& fileName, SaveComponent::FileState* state = nullptr);
 
+// The record of the player `playerId` from the file. One that cannot be used, also one whose record names another
+// player, is set aside under a name of its own, so that no later save goes over it; one of a newer build is left as
+// it is. `state` tells why it gave null.
+std::shared_ptr<UserData> LoadOwn(const std::string& fileName, const std::string& playerId,
+                                  SaveComponent::FileState* state = nullptr);
+
 // Brings a record that was saved at an older sub version up to date.
 void Migrate(UserData& player, int subVersion);
 

@@ -220,6 +220,59 @@ TEST_F(Shell, AFailedSaveIsToldOnceUntilASaveSucceeds)
     }
 }
 
+TEST_F(Shell, TheFailedSaveIsToldInABoxOfItsOwnThatNeverShowsTwice)
+{
+    SkipToBase();
+    const std::string path = SavePath();
+    const auto failToSave = [&] {
+        std::filesystem::create_symlink("/dev/full", path + ".tmp");
+        return CenterControlComponent::SaveGame();
+    };
+    // Another message box that is asked for in the same frame.
+    TipDialog::Show(TipType::Tip, "Meanwhile");
+    EXPECT_FALSE(failToSave());
+    StepSeconds(1);
+    EXPECT_TRUE(Says("Meanwhile"));
+    EXPECT_TRUE(Says("no space left"));
+    // While it is still up, a save that succeeds and another that fails add nothing to it.
+    EXPECT_TRUE(CenterControlComponent::SaveGame());
+    EXPECT_FALSE(failToSave());
+    StepSeconds(1);
+    EXPECT_EQ(SceneObject::FindAllOfType<TipDialog>().size(), 2u);
+    EXPECT_THAT(Errors.Take(), SizeIs(2));
+}
+
+TEST_F(Shell, ACopyOfTheLastUploadThatCannotBeUsedIsKeptAside)
+{
+    SkipToBase();
+    Player().AddCurrency(CurrencyType::Money, 55);
+    const double money = Amount(CurrencyType::Money);
+    const std::string own = Player().PlayerId;
+    const std::string copy = Game::Save->DirPath() + "CloudSave" + own;
+    ASSERT_TRUE(CenterControlComponent::SaveGame());
+    bool isUploaded = false;
+    Game::CenterControl->UploadSave({Forever, [&isUploaded] { isUploaded = true; }});
+    ASSERT_TRUE(StepUntil([&isUploaded] { return isUploaded; }));
+    ASSERT_TRUE(Files::Exists(copy));
+
+    const std::string other(own.size(), 'b');
+    Player().PlayerId = other;
+    ASSERT_TRUE(UserDataFile::Save("CloudSave" + own, Player()));
+    const std::string foreign = Files::Read(copy);
+    const std::pair<std::string, std::string> cases[] = {{foreign, ".damaged"}, {"rubbish", ".damaged2"}};
+    for (const auto& [content, keptAs] : cases) {
+        RestartKilled();
+        Files::WriteAtomically(copy, content);
+        std::filesystem::remove(Game::Save->DirPath() + own);
+        LogIn();
+        EXPECT_THAT(Errors.Take(), SizeIs(1)) << keptAs;
+        EXPECT_EQ(Files::Read(copy + keptAs), content);
+        // The cloud's copy took its place.
+        EXPECT_EQ(Player().PlayerId, own);
+        EXPECT_EQ(Amount(CurrencyType::Money), money);
+    }
+}
+
 TEST_F(Shell, ClosingTheWindowUploadsASaveThatAnEmptyDeviceGetsBack)
 {
     SkipToBase();

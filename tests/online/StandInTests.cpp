@@ -387,6 +387,9 @@ TEST_F(Offline, AnalyticsWaitForNoPipeAndKeepOnlyWholeLines)
     const std::vector<Json> events = LocalAnalytics::Events();
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back()["parameters"].ToText(), R"({"guideid":4})");
+    // The next start's first event does not run into it.
+    Analytics::EventGameGuide({{guideid, 5}});
+    EXPECT_EQ(LocalAnalytics::Events().back()["parameters"].ToText(), R"({"guideid":5})");
 }
 
 TEST_F(Offline, TheDeviceMeasuresItsNotchAndCallsItsPlugins)

@@ -10,6 +10,7 @@
 
 #include <bit>
 #include <cstring>
+#include <fstream>
 
 namespace QuorvexFramework {
 namespace {
@@ -32,6 +33,27 @@ SaveHeader HeaderOf(std::string_view file, const std::string& fileName)
         throw DataError(fileName + ": too short for its header");
     std::memcpy(&header, file.data(), sizeof header);
     return header;
+}
+
+// Only a signed header with a length that the file holds tells a version; otherwise the numbers are chance bytes.
+bool IsOfNewerBuild(const SaveHeader& header, size_t payloadRoom)
+{
+    const bool isWhole = header.PayloadLength >= 0 && static_cast<size_t>(header.PayloadLength) <= payloadRoom;
+    return header.Signature == SaveComponent::SaveFileSignature && isWhole &&
+           header.MainVersion > SaveComponent::SaveFileMainVersion;
+}
+
+bool HoldsSaveOfNewerBuild(const std::string& path)
+{
+    if (!Files::Exists(path))
+        return false;
+    SaveHeader header;
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(reinterpret_cast<char*>(&header), sizeof header))
+        return false;
+    std::error_code unknown;
+    const uintmax_t size = std::filesystem::file_size(path, unknown);
+    return !unknown && IsOfNewerBuild(header, size - sizeof header);
 }
 
 Json GraphOf(std::string_view file, const SaveHeader& header, const std::string& fileName)
@@ -95,6 +117,9 @@ bool SaveComponent::WriteBinary(const std::string& fileName, const GraphMaker& m
         Log::Debug("存档长度:{0}", payload.size());
         const SaveHeader header{SaveFileSignature, SaveFileMainVersion, SaveFileSubVersion,
                                 static_cast<int32_t>(payload.size())};
+        // What a newer build stored would be lost, whichever save it is and whoever writes it.
+        if (HoldsSaveOfNewerBuild(PathOf(fileName)))
+            throw DataError(fileName + ": saved by a newer build, so it is not written over");
         Files::WriteAtomically(PathOf(fileName),
                                std::string(reinterpret_cast<const char*>(&header), sizeof header) + payload);
         return true;
@@ -114,17 +139,12 @@ SaveComponent::FileState SaveComponent::ReadBinary(const std::string& fileName, 
         }
         const std::string file = Files::Read(PathOf(fileName));
         const SaveHeader header = HeaderOf(file, fileName);
-        const bool isSigned = header.Signature == SaveFileSignature;
-        if (!isSigned)
+        if (header.Signature != SaveFileSignature)
             Log::Error("存档签名不正确");
         if (header.MainVersion < SaveFileMainVersion)
             throw DataError("本地存档太老，需要重新构建");
         // What a newer build stored may not survive being read here and written back, so the file is left alone.
-        // Without the signature, or with a length that the file does not hold, the versions are no more than chance
-        // bytes, and the file is read as before.
-        const bool isWhole =
-            header.PayloadLength >= 0 && static_cast<size_t>(header.PayloadLength) <= file.size() - sizeof header;
-        if (isSigned && isWhole && header.MainVersion > SaveFileMainVersion) {
+        if (IsOfNewerBuild(header, file.size() - sizeof header)) {
             Log::Warning("{}: saved by a newer build, of main version {}", fileName, header.MainVersion);
             state = FileState::Newer;
             return false;

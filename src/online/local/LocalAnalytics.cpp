@@ -4,7 +4,26 @@
 #include "engine/host/Calendar.h"
 #include "online/local/StandIn.h"
 
+#include <fstream>
+
 namespace Gloamrun {
+namespace {
+
+// A process that died while it wrote left the start of a line, which the next one would run into.
+void DropUnfinishedLine(const std::filesystem::path& file)
+{
+    if (!Files::Exists(file) || std::filesystem::file_size(file) == 0)
+        return;
+    char last = '\n';
+    std::ifstream(file, std::ios::binary).seekg(-1, std::ios::end).get(last);
+    if (last == '\n')
+        return;
+    const std::string content = Files::Read(file);
+    const size_t end = content.rfind('\n');
+    std::filesystem::resize_file(file, end == std::string::npos ? 0 : end + 1);
+}
+
+} // namespace
 
 std::filesystem::path LocalAnalytics::File()
 {
@@ -22,6 +41,7 @@ void LocalAnalytics::Event(const std::string& name, const std::string& parameter
     std::filesystem::create_directories(file.parent_path());
     if (Files::Exists(file) && std::filesystem::file_size(file) >= FileSizeLimit)
         std::filesystem::rename(file, file.string() + ".old");
+    DropUnfinishedLine(file);
     Files::Append(file, line.ToText() + '\n');
 }
 

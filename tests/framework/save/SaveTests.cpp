@@ -128,6 +128,30 @@ TEST_F(Saves, HeaderDecidesWhatLoads)
     }
 }
 
+TEST_F(Saves, ASaveOfANewerBuildIsNeverWrittenOver)
+{
+    constexpr int32_t signature = SaveComponent::SaveFileSignature;
+    const std::string packed = GZipUtil::Compress(Graph);
+    const struct {
+        const char* Case;
+        std::string File;
+        bool IsKept;
+    } cases[] = {
+        {"newer", SaveFile(packed, {signature, 2, 0}), true},
+        {"newer, with more behind", SaveFile(packed, {signature, 2, 0}) + "more", true},
+        {"newer, unsigned", SaveFile(packed, {1, 2, 0}), false},
+        {"newer, cut short", SaveFile(packed, {signature, 2, 0}).substr(0, 30), false},
+        {"this build's", SaveFile(packed), false},
+        {"too short for a header", "GLAM", false},
+    };
+    for (const auto& [name, file, isKept] : cases) {
+        Files::WriteAtomically(Path, file);
+        EXPECT_EQ(Save.BinarySave("Player", Player{.Level = 3}), !isKept) << name;
+        EXPECT_EQ(Files::Read(Path) == file, isKept) << name;
+        EXPECT_THAT(Errors.Take(), SizeIs(isKept ? 1 : 0)) << name;
+    }
+}
+
 TEST_F(Saves, NameCannotLeaveTheFolder)
 {
     EXPECT_FALSE(Save.BinarySave("../Player", SomePlayer()));
