@@ -81,6 +81,7 @@ constexpr std::array Dismissals{"SayDialog/Tap",
                                 "SayDialogRight/Tap",
                                 "CommonMask/Hole",
                                 "CommonMask/HoleRight",
+                                "StoryImage/Tap",
                                 "TeamNoviceGuide/ClickOpenUpgrade",
                                 "Opening/Skip",
                                 "Continue",
@@ -401,7 +402,8 @@ private:
         return TapIfReachable(m_Session, "SayDialog/Tap") || TapIfReachable(m_Session, "NarratorSayDialog/Tap") ||
                TapIfReachable(m_Session, "SayDialogLeft/Tap") || TapIfReachable(m_Session, "SayDialogRight/Tap") ||
                TapIfReachable(m_Session, "CommonMask/Hole") || TapIfReachable(m_Session, "CommonMask/HoleRight") ||
-               TapIfReachable(m_Session, "TipDialog/Close") || TapIfReachable(m_Session, "PlacementTipDialog/Close");
+               TapIfReachable(m_Session, "StoryImage/Tap") || TapIfReachable(m_Session, "TipDialog/Close") ||
+               TapIfReachable(m_Session, "PlacementTipDialog");
     }
 
     // Tells whether the level could be left.

@@ -1,7 +1,7 @@
 // What the story relies on: flowcharts that end their scene, speech that leaves time between its lines, scene paths
 // that name something in their level's map, and chapters that lead on to the next.
 
-#include "check/ContentCheck.h"
+#include "check/References.h"
 #include "config/levels/ChapterDatabase.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentFiles.h"
@@ -58,18 +58,8 @@ const ContentRule scenePaths([](ContentCheck& check) {
     const auto [campaign, root] = check.Database<ChapterDatabase>();
     for (const auto& [chapter, chapterAt] : Each(campaign.ChapterConfigs, root["ChapterConfigs"])) {
         for (const auto& [level, at] : Each(chapter.Levels, chapterAt["Levels"])) {
-            const std::pair<const EventList*, const char*> lists[] = {
-                {&level.OnEnterMapEvents, "OnEnterMapEvents"},
-                {&level.OnSelectLevelEvents, "OnSelectLevelEvents"},
-                {&level.OnEnterEvents, "OnEnterEvents"},
-                {&level.OnExitEvents, "OnExitEvents"},
-                {&level.OnLevelCompleteEvents, "OnLevelCompleteEvents"},
-                {&level.OnLevelFailEvents, "OnLevelFailEvents"},
-                {&level.OnLevelCompleteExitEvents, "OnLevelCompleteExitEvents"},
-                {&level.OnLevelFailExitEvents, "OnLevelFailExitEvents"},
-                {&level.OnLevelFirstCompleteEvents, "OnLevelFirstCompleteEvents"}};
             SceneObject* map = nullptr;
-            for (const auto& [events, name] : lists) {
+            for (const auto& [events, name] : LevelEventLists(level)) {
                 for (size_t i = 0; i < events->size(); ++i) {
                     const auto* switching = dynamic_cast<const SetActive*>((*events)[i].get());
                     if (!switching || !ContentFiles::Find(level.Scene, ".json"))
