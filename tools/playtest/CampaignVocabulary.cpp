@@ -350,16 +350,27 @@ private:
     {
         const bool hadWon = UserData::Instance().GetCompleteLevelDetail(levelId) != nullptr;
         Attempt attempt;
+        // A level of several maps goes on in the next one, which its story loads while the first is not won yet.
+        int playing = levelId;
+        const auto isChainedOn = [&playing] {
+            const LevelDataConfig* now = Game::Goal->LevelDataConfig;
+            return now && now->Id != playing && !UserData::Instance().GetCompleteLevelDetail(playing);
+        };
         // The prison, once won, leads straight into the first level, with no report.
-        const auto isReported = [levelId] {
-            return !FindShown("LevelCompleteDialog").empty() || !FindShown("LevelFailedDialog").empty() ||
-                   !FindShown("LevelFailedHelpDialog").empty() || !FindShown("LevelEndLessFinishDialog").empty() ||
-                   !CenterControlComponent::IsInLevel || !Game::Goal->LevelDataConfig ||
-                   Game::Goal->LevelDataConfig->Id != levelId;
+        const auto isReported = [&playing, &isChainedOn] {
+            if (!FindShown("LevelCompleteDialog").empty() || !FindShown("LevelFailedDialog").empty() ||
+                !FindShown("LevelFailedHelpDialog").empty() || !FindShown("LevelEndLessFinishDialog").empty())
+                return true;
+            if (Place() == "loading" || isChainedOn())
+                return false;
+            return !CenterControlComponent::IsInLevel || !Game::Goal->LevelDataConfig ||
+                   Game::Goal->LevelDataConfig->Id != playing;
         };
         const double patience = isIdle ? IdlePatienceSeconds : BotPatienceSeconds;
         double played = 0;
         while (!isReported() && played < patience) {
+            if (isChainedOn() && CenterControlComponent::IsInLevel)
+                playing = Game::Goal->LevelDataConfig->Id;
             attempt.Seconds = Game::Goal->LevelTime;
             if (DismissOneInLevel())
                 continue;
@@ -383,8 +394,8 @@ private:
             const bool isWon = isLimited ? isReportedWon : detail && (!hadWon || isReportedWon);
             attempt.Result = isWon ? "won" : "lost";
             attempt.Stage = isWon && detail ? detail->Stage : CompleteLevelDetail::NoStage;
-            const auto isOut = [levelId] {
-                return Place() != "level" || !Game::Goal->LevelDataConfig || Game::Goal->LevelDataConfig->Id != levelId;
+            const auto isOut = [&playing] {
+                return Place() != "level" || !Game::Goal->LevelDataConfig || Game::Goal->LevelDataConfig->Id != playing;
             };
             DismissUntil(m_Session, isOut, "the way out of the level", "Continue");
         }
