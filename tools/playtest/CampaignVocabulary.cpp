@@ -350,11 +350,13 @@ private:
     {
         const bool hadWon = UserData::Instance().GetCompleteLevelDetail(levelId) != nullptr;
         Attempt attempt;
-        // A level of several maps goes on in the next one, which its story loads while the first is not won yet.
+        // A level of several maps goes on in the next one, which its story loads on the same clock while the first is
+        // not won yet. The prison's next level starts a clock of its own.
         int playing = levelId;
         const auto isChainedOn = [&playing] {
             const LevelDataConfig* now = Game::Goal->LevelDataConfig;
-            return now && now->Id != playing && !UserData::Instance().GetCompleteLevelDetail(playing);
+            return now && now->Id != playing && Game::Goal->LevelTime > 0 &&
+                   !UserData::Instance().GetCompleteLevelDetail(playing);
         };
         // The prison, once won, leads straight into the first level, with no report.
         const auto isReported = [&playing, &isChainedOn] {
@@ -371,7 +373,9 @@ private:
         while (!isReported() && played < patience) {
             if (isChainedOn() && CenterControlComponent::IsInLevel)
                 playing = Game::Goal->LevelDataConfig->Id;
-            attempt.Seconds = Game::Goal->LevelTime;
+            // On the way out, the clock may already be the next level's.
+            if (Place() == "level" && Game::Goal->LevelDataConfig && Game::Goal->LevelDataConfig->Id == playing)
+                attempt.Seconds = Game::Goal->LevelTime;
             if (DismissOneInLevel())
                 continue;
             if (!isIdle && CenterControlComponent::IsLevelStart && SpawnQuad::Instance().CanControl) {
