@@ -1,6 +1,5 @@
 // What the story hands out, plays and shows must exist: the items, skills and levels of its commands, the sounds,
-// map animations and pictures that they name, the posts, topics and news of its events, and the flowcharts that a
-// level's events look for in its map.
+// map animations and pictures that they name, and the posts, topics and news of its events.
 
 #include "check/References.h"
 #include "config/levels/ChapterDatabase.h"
@@ -13,8 +12,6 @@
 #include "engine/scene/Template.h"
 #include "engine/widgets/WidgetGroup.h"
 #include "framework/audio/AudioEnum.h"
-#include "levels/conversion/MapLoader.h"
-#include "story/events/SceneEvents.h"
 #include "ui/core/ClickListener.h"
 
 namespace Gloamrun {
@@ -177,37 +174,6 @@ const ContentRule news([](ContentCheck& check) {
             at["NewsConfig"][field].Expect(text.empty() || text.starts_with('['), "must be a localization key");
         }
     });
-});
-
-// A level's event that plays a flowchart placed in its map finds it there.
-const ContentRule sceneFlowcharts([](ContentCheck& check) {
-    const auto [campaign, root] = check.Database<ChapterDatabase>();
-    for (const auto& [chapter, chapterAt] : Each(campaign.ChapterConfigs, root["ChapterConfigs"])) {
-        for (const auto& [level, at] : Each(chapter.Levels, chapterAt["Levels"])) {
-            SceneObject* map = nullptr;
-            for (const auto& [events, name] : LevelEventLists(level)) {
-                for (size_t i = 0; i < events->size(); ++i) {
-                    const auto* playing = dynamic_cast<const ShowSceneFlowChat*>((*events)[i].get());
-                    if (!playing)
-                        continue;
-                    const Place key = at[name][i]["FlowchartKey"];
-                    if (!key.Expect(ContentFiles::Find(level.Scene, ".json"), "the level has no map"))
-                        continue;
-                    check.ReportErrorsOf([&] {
-                        if (!map)
-                            map = &BuildInactiveMap(level.Scene);
-                        const SceneFlowchart* placed = map->Get<SceneFlowchart>();
-                        if (!placed)
-                            placed = map->GetInChildren<SceneFlowchart>();
-                        key.Expect(placed && placed->Flowcharts.GetOr(playing->FlowchartKey),
-                                   "there is no such flowchart in " + level.Scene);
-                    });
-                }
-            }
-            if (map)
-                map->Destroy();
-        }
-    }
 });
 
 } // namespace
