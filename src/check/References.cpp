@@ -70,6 +70,19 @@ void ExpectAnimator(ContentCheck& check, const std::string& name, const Place& a
     at.Expect(check.Get<SpriteSheetDatabase>().FindAnimator(name), fmt::format("there is no animator \"{}\"", name));
 }
 
+std::vector<std::pair<const EventList*, const char*>> LevelEventLists(const LevelDataConfig& level)
+{
+    return {{&level.OnEnterMapEvents, "OnEnterMapEvents"},
+            {&level.OnSelectLevelEvents, "OnSelectLevelEvents"},
+            {&level.OnEnterEvents, "OnEnterEvents"},
+            {&level.OnExitEvents, "OnExitEvents"},
+            {&level.OnLevelCompleteEvents, "OnLevelCompleteEvents"},
+            {&level.OnLevelFailEvents, "OnLevelFailEvents"},
+            {&level.OnLevelCompleteExitEvents, "OnLevelCompleteExitEvents"},
+            {&level.OnLevelFailExitEvents, "OnLevelFailExitEvents"},
+            {&level.OnLevelFirstCompleteEvents, "OnLevelFirstCompleteEvents"}};
+}
+
 int IdAt(const Place& at)
 {
     return static_cast<int>(at.Data().AsInteger());

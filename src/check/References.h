@@ -1,6 +1,7 @@
 #pragma once
 
 #include "check/ContentCheck.h"
+#include "config/levels/LevelDataConfig.h"
 #include "config/store/ItemDatabase.h"
 
 namespace Gloamrun {
@@ -16,6 +17,9 @@ void ExpectSkill(ContentCheck& check, int skillId, const Place& at);
 void ExpectUpgrade(ContentCheck& check, int upgradeId, const Place& at);
 void ExpectLevel(ContentCheck& check, int levelId, const Place& at);
 void ExpectAnimator(ContentCheck& check, const std::string& name, const Place& at);
+
+// Each event list of a level, with the name of its field.
+std::vector<std::pair<const EventList*, const char*>> LevelEventLists(const LevelDataConfig& level);
 
 // The whole number in the data, where a missing one is 0.
 int IdAt(const Place& at);

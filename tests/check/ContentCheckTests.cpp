@@ -53,6 +53,22 @@ BrokenContent Dictionary(const std::string& name, const std::string& strings, st
             std::move(finding)};
 }
 
+// Stories and events that name what is not there, each with more than one fault.
+const char* const Gifts =
+    R"({"Flowchart": {"Blocks": {"Start": [{"GetItem": 999}, {"GetCharacterSkill": null, "Id": 99}, "DestroySelf"]}}})";
+const char* const Onwards =
+    R"({"Flowchart": {"Blocks": {"Start": [{"LoadLevel": 77777}, "LoadLevel", "DestroySelf"]}}})";
+const char* const Noises = R"({"Flowchart": {"Blocks": {"Start": [{"PlayAudio": "Sound", "AudioAsset": "Sound_Kazoo"},
+    {"PlayLevelSceneUnlockAnimator": "Chapter9"}, "DestroySelf"]}}})";
+const char* const Picture =
+    R"({"Flowchart": {"Blocks": {"Start": [{"ShowImage": "Picture", "ClickListener": "Picture/Tap"},
+    "DestroySelf"]}}, "Children": [{"Name": "Picture", "Children": [{"Name": "Tap"}]}]})";
+const char* const MisplacedPosts = R"({"$in": "ChapterConfigs[1].Levels", "OnEnterEvents": [
+    {"$type": "AddStoryBlog", "Blog": 100000}, {"$type": "AddInvalidBlog", "Blog": 123456},
+    {"$type": "AddInvalidTrendingEvent", "Trending": 1}]})";
+const char* const ShortNews = R"({"$in": "ChapterConfigs[1].Levels",
+    "OnExitEvents": [{"$type": "ShowNews", "NewsConfig": {"Title": "[News.FarmRecallTitle]", "Content": "Moo"}}]})";
+
 const BrokenContent Cases[] = {
     Extra("ItemDatabase", R"({"ItemConfigs": [{"Nmae": ""}]})", "ItemConfigs[0].Nmae: unknown field"),
     Extra("ItemDatabase", R"({"ItemConfigs": [{"Icon": "Icons/nothing"}]})", "ItemConfigs[0].Icon: "),
@@ -146,6 +162,28 @@ const BrokenContent Cases[] = {
      "Configs[0].SkillUpgradeConfigs[0].Para: is of another kind than the skill object takes"},
     {"screens/Skills/Rally.json", R"({"Name": "Nothing"})",
      "Configs[0].SkillLogicReference: the skill object needs its skill's script"},
+    {"story/Broken/Gifts.json", Gifts, "story/Broken/Gifts.json: Blocks.Start[0].Id: there is no item 999"},
+    {"story/Broken/Gifts.json", Gifts, "story/Broken/Gifts.json: Blocks.Start[1].Id: there is no skill 99"},
+    {"story/Broken/Onwards.json", Onwards, "Blocks.Start[0].LevelId: there is no level 77777"},
+    {"story/Broken/Onwards.json", Onwards, "Blocks.Start[1].LevelId: must name the level to go on to"},
+    {"story/Broken/Noises.json", Noises, "Blocks.Start[0].AudioAsset: there is no such sound"},
+    {"story/Broken/Noises.json", Noises, "Blocks.Start[1].AnimationName: the level map has no such animation"},
+    {"story/Broken/Picture.json", Picture, "Blocks.Start[0].Group: names no object of the story with a WidgetGroup"},
+    {"story/Broken/Picture.json", Picture,
+     "Blocks.Start[0].ClickListener: names no object of the story with a ClickListener"},
+    Extra(
+        "MotherBaseBuildingDatabase",
+        R"({"Tables": {"BlackMarket": {"OnConstructCompleteEvents": [{"$type": "UnlockBlackMarketItem", "Id": 999}]}}})",
+        "Tables.BlackMarket.OnConstructCompleteEvents[0].Id: there is no item 999"),
+    Extra("ChapterDatabase", MisplacedPosts, "OnEnterEvents[0].Blog: is a filler post"),
+    Extra("ChapterDatabase", MisplacedPosts, "OnEnterEvents[1].Blog: there is no post 123456"),
+    Extra("ChapterDatabase", MisplacedPosts, "OnEnterEvents[2].Trending: is a story topic"),
+    Extra("ChapterDatabase", ShortNews, "OnExitEvents[0].NewsConfig.Type: must not be empty"),
+    Extra("ChapterDatabase", ShortNews, "OnExitEvents[0].NewsConfig.Content: must be a localization key"),
+    Extra("ChapterDatabase",
+          R"({"$in": "ChapterConfigs[0].Levels", "Id": 908, "Scene": "Chapter1/NeighbourhoodWatch",
+              "OnEnterEvents": [{"$type": "ShowSceneFlowChat", "FlowchartKey": "Nobody"}]})",
+          "OnEnterEvents[0].FlowchartKey: there is no such flowchart in Chapter1/NeighbourhoodWatch"),
 };
 
 INSTANTIATE_TEST_SUITE_P(Configuration, BrokenContentTest, testing::ValuesIn(Cases));

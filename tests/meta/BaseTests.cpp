@@ -16,6 +16,7 @@
 #include "meta/base/market/MarketRules.h"
 #include "meta/base/research/SoulResearch.h"
 #include "online/AdsComponent.h"
+#include "story/Event.h"
 #include "ui/core/Screens.h"
 #include "ui/hud/HUDComponent.h"
 
@@ -283,6 +284,58 @@ TEST_F(BaseScene, TheVideoSignBringsTheTrader)
     EXPECT_TRUE(stall.HaveShip->IsActive());
     EXPECT_FALSE(IsShown(stall.BlackMarketRewardVideo));
     EXPECT_FALSE(market.Goods.empty());
+}
+
+class TradersStall : public GameTest {
+protected:
+    // Runs what the game runs when the stall is finished, reading each line and taking each spotlit step.
+    static void TakeTheFirstVisit();
+};
+
+void TradersStall::TakeTheFirstVisit()
+{
+    constexpr int MostSteps = 30;
+    bool isDone = false;
+    const MotherBaseBuildingConfig& stall = *BuildingRules::FindConfig(MotherBaseBuildingType::BlackMarket);
+    StartRoutine(Forever, Event::RunEvent(stall.OnConstructCompleteEvents, {Forever, [&isDone] { isDone = true; }}));
+    for (int step = 0; step < MostSteps && !isDone; ++step) {
+        StepSeconds(1.5);
+        for (const char* side : {"NarratorSayDialog", "SayDialogLeft", "SayDialogRight"}) {
+            if (SceneObject* dialog = SceneObject::FindAnywhere(side); dialog && dialog->IsActive())
+                dialog->At("Tap").Require<Button>().Press();
+        }
+        if (const Handle<SceneObject> mask = Game::HUD->CommonMask; mask->IsActive() && mask->ChildCount() > 0) {
+            const auto corners = Rect::Of(mask->Child(0)).WorldCorners();
+            TapWorld((corners[0] + corners[2]) / 2.0f);
+        }
+    }
+    EXPECT_TRUE(isDone) << "the first visit has not ended";
+}
+
+TEST_F(TradersStall, AfterTheFirstVisitHisAbsenceOffersTheVideo)
+{
+    SkipToBase();
+    BlackMarket& market = Player().UserWorld.BlackMarket;
+    Player().EnableArea(MotherBaseAreaSwitchType::BlackMarket);
+    Player().ConstructionComplete(MotherBaseBuildingType::BlackMarket);
+    MotherBaseController::Current()->RefreshMotherBase();
+    market.IsShow = false;
+    market.CanShowAd = true;
+    market.NextProbability = 0;
+    Game::Ads->RemoveAds();
+    StepFrames(2);
+    BlackMarketBuilding& stall = *SceneObject::FindOfType<BlackMarketBuilding>();
+    EXPECT_FALSE(IsShown(stall.BlackMarketRewardVideo));
+
+    TakeTheFirstVisit();
+    EXPECT_FALSE(market.IsFirstOpen);
+    stall.RefreshState();
+    ASSERT_TRUE(IsShown(stall.BlackMarketRewardVideo));
+    TapWorld(stall.BlackMarketRewardVideo->Object().Position());
+    StepSeconds(0.5);
+    SceneObject::FindOfType<BlackMarketRefreshAdDialog>()->Play->Press();
+    EXPECT_TRUE(stall.HaveShip->IsActive());
+    EXPECT_FALSE(IsShown(stall.BlackMarketRewardVideo));
 }
 
 } // namespace

@@ -81,6 +81,7 @@ constexpr std::array Dismissals{"SayDialog/Tap",
                                 "SayDialogRight/Tap",
                                 "CommonMask/Hole",
                                 "CommonMask/HoleRight",
+                                "StoryImage/Tap",
                                 "TeamNoviceGuide/ClickOpenUpgrade",
                                 "Opening/Skip",
                                 "Continue",
@@ -354,17 +355,32 @@ private:
     {
         const bool hadWon = UserData::Instance().GetCompleteLevelDetail(levelId) != nullptr;
         Attempt attempt;
+        // A level of several maps goes on in the next one, which its story loads on the same clock while the first is
+        // not won yet. The prison's next level starts a clock of its own.
+        int playing = levelId;
+        const auto isChainedOn = [&playing] {
+            const LevelDataConfig* now = Game::Goal->LevelDataConfig;
+            return now && now->Id != playing && Game::Goal->LevelTime > 0 &&
+                   !UserData::Instance().GetCompleteLevelDetail(playing);
+        };
         // The prison, once won, leads straight into the first level, with no report.
-        const auto isReported = [levelId] {
-            return !FindShown("LevelCompleteDialog").empty() || !FindShown("LevelFailedDialog").empty() ||
-                   !FindShown("LevelFailedHelpDialog").empty() || !FindShown("LevelEndLessFinishDialog").empty() ||
-                   !CenterControlComponent::IsInLevel || !Game::Goal->LevelDataConfig ||
-                   Game::Goal->LevelDataConfig->Id != levelId;
+        const auto isReported = [&playing, &isChainedOn] {
+            if (!FindShown("LevelCompleteDialog").empty() || !FindShown("LevelFailedDialog").empty() ||
+                !FindShown("LevelFailedHelpDialog").empty() || !FindShown("LevelEndLessFinishDialog").empty())
+                return true;
+            if (Place() == "loading" || isChainedOn())
+                return false;
+            return !CenterControlComponent::IsInLevel || !Game::Goal->LevelDataConfig ||
+                   Game::Goal->LevelDataConfig->Id != playing;
         };
         const double patience = isIdle ? IdlePatienceSeconds : BotPatienceSeconds;
         double played = 0;
         while (!isReported() && played < patience) {
-            attempt.Seconds = Game::Goal->LevelTime;
+            if (isChainedOn() && CenterControlComponent::IsInLevel)
+                playing = Game::Goal->LevelDataConfig->Id;
+            // On the way out, the clock may already be the next level's.
+            if (Place() == "level" && Game::Goal->LevelDataConfig && Game::Goal->LevelDataConfig->Id == playing)
+                attempt.Seconds = Game::Goal->LevelTime;
             if (DismissOneInLevel())
                 continue;
             if (!isIdle && CenterControlComponent::IsLevelStart && SpawnQuad::Instance().CanControl) {
@@ -387,8 +403,8 @@ private:
             const bool isWon = isLimited ? isReportedWon : detail && (!hadWon || isReportedWon);
             attempt.Result = isWon ? "won" : "lost";
             attempt.Stage = isWon && detail ? detail->Stage : CompleteLevelDetail::NoStage;
-            const auto isOut = [levelId] {
-                return Place() != "level" || !Game::Goal->LevelDataConfig || Game::Goal->LevelDataConfig->Id != levelId;
+            const auto isOut = [&playing] {
+                return Place() != "level" || !Game::Goal->LevelDataConfig || Game::Goal->LevelDataConfig->Id != playing;
             };
             DismissUntil(m_Session, isOut, "the way out of the level", "Continue");
         }
@@ -406,7 +422,8 @@ private:
         return TapIfReachable(m_Session, "SayDialog/Tap") || TapIfReachable(m_Session, "NarratorSayDialog/Tap") ||
                TapIfReachable(m_Session, "SayDialogLeft/Tap") || TapIfReachable(m_Session, "SayDialogRight/Tap") ||
                TapIfReachable(m_Session, "CommonMask/Hole") || TapIfReachable(m_Session, "CommonMask/HoleRight") ||
-               TapIfReachable(m_Session, "TipDialog/Close") || TapIfReachable(m_Session, "PlacementTipDialog/Close");
+               TapIfReachable(m_Session, "StoryImage/Tap") || TapIfReachable(m_Session, "TipDialog/Close") ||
+               TapIfReachable(m_Session, "PlacementTipDialog");
     }
 
     // Tells whether the level could be left.

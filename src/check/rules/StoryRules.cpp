@@ -1,7 +1,7 @@
 // What the story relies on: flowcharts that end their scene, speech that leaves time between its lines, scene paths
 // and camera targets that name something in their level's map, and chapters that lead on to the next.
 
-#include "check/ContentCheck.h"
+#include "check/References.h"
 #include "config/levels/ChapterDatabase.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentFiles.h"
@@ -39,6 +39,14 @@ const ContentRule flowchartsEnd([](ContentCheck& check) {
     }
 });
 
+bool HoldsFlowchart(const SceneObject& map, const std::string& key)
+{
+    const SceneFlowchart* placed = map.Get<SceneFlowchart>();
+    if (!placed)
+        placed = map.GetInChildren<SceneFlowchart>();
+    return placed && placed->Flowcharts.GetOr(key);
+}
+
 // A line of speech shows a second after the one before ended, and that second is taken from its own time.
 void CheckSpeech(ContentCheck& check, const ContentFile& file, const Json& value)
 {
@@ -62,32 +70,33 @@ const ContentRule speech([](ContentCheck& check) {
             check.ReportErrorsOf([&] { CheckSpeech(check, *file, file->ReadJson()); });
 });
 
-// Each object that a level's events switch on or off is in that level's map.
+// Each object that a level's events switch on or off, and each flowchart that they play from the map, is in that
+// level's map.
 const ContentRule scenePaths([](ContentCheck& check) {
     const auto [campaign, root] = check.Database<ChapterDatabase>();
     for (const auto& [chapter, chapterAt] : Each(campaign.ChapterConfigs, root["ChapterConfigs"])) {
         for (const auto& [level, at] : Each(chapter.Levels, chapterAt["Levels"])) {
-            const std::pair<const EventList*, const char*> lists[] = {
-                {&level.OnEnterMapEvents, "OnEnterMapEvents"},
-                {&level.OnSelectLevelEvents, "OnSelectLevelEvents"},
-                {&level.OnEnterEvents, "OnEnterEvents"},
-                {&level.OnExitEvents, "OnExitEvents"},
-                {&level.OnLevelCompleteEvents, "OnLevelCompleteEvents"},
-                {&level.OnLevelFailEvents, "OnLevelFailEvents"},
-                {&level.OnLevelCompleteExitEvents, "OnLevelCompleteExitEvents"},
-                {&level.OnLevelFailExitEvents, "OnLevelFailExitEvents"},
-                {&level.OnLevelFirstCompleteEvents, "OnLevelFirstCompleteEvents"}};
             SceneObject* map = nullptr;
-            for (const auto& [events, name] : lists) {
+            for (const auto& [events, name] : LevelEventLists(level)) {
                 for (size_t i = 0; i < events->size(); ++i) {
                     const auto* switching = dynamic_cast<const SetActive*>((*events)[i].get());
-                    if (!switching || !ContentFiles::Find(level.Scene, ".json"))
+                    const auto* playing = dynamic_cast<const ShowSceneFlowChat*>((*events)[i].get());
+                    if (!switching && !playing)
+                        continue;
+                    const bool hasMap = ContentFiles::Find(level.Scene, ".json") != nullptr;
+                    if (playing)
+                        at[name][i]["FlowchartKey"].Expect(hasMap, "the level has no map");
+                    if (!hasMap)
                         continue;
                     check.ReportErrorsOf([&] {
                         if (!map)
                             map = &BuildInactiveMap(level.Scene);
-                        at[name][i]["Path"].Expect(switching->Path.FindIn(*map) != nullptr,
-                                                   "there is no such object in " + level.Scene);
+                        if (switching)
+                            at[name][i]["Path"].Expect(switching->Path.FindIn(*map) != nullptr,
+                                                       "there is no such object in " + level.Scene);
+                        else
+                            at[name][i]["FlowchartKey"].Expect(HoldsFlowchart(*map, playing->FlowchartKey),
+                                                               "there is no such flowchart in " + level.Scene);
                     });
                 }
             }
