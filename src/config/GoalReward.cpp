@@ -6,7 +6,6 @@
 #include "config/skills/CharacterSkillDatabase.h"
 #include "config/store/ItemDatabase.h"
 #include "config/units/UnitDatabase.h"
-#include "engine/core/Format.h"
 #include "framework/localization/Localize.h"
 #include "game/Game.h"
 #include "player/UserData.h"
@@ -14,6 +13,9 @@
 namespace Gloamrun {
 
 namespace {
+
+// "{0}{1}", with a space in English.
+constexpr const char* AmountText = "[GoalReward.Amount]";
 
 [[noreturn]] void ThrowUnknownType()
 {
@@ -40,14 +42,14 @@ std::string UnitName(int unitId)
 std::string Describe(const ZombieExpReward& reward)
 {
     const std::string name = UnitName(reward.ZombieId);
-    return name.empty() ? "" : Format("{0} +{1}Exp", name, reward.Value);
+    return name.empty() ? "" : Localize("[GoalReward.Experience]", name, reward.Value);
 }
 
 } // namespace
 
 std::string CurrencyReward::GetDesc() const
 {
-    return Format("{0}{1}", Count, EnumLabel::GetCurrencyTypeLabel(Type));
+    return Localize(AmountText, Count, EnumLabel::GetCurrencyTypeLabel(Type));
 }
 
 GoalReward GoalReward::GetGoalReward(int zombieId, int exp)
@@ -103,7 +105,7 @@ std::string GoalReward::GetRewardDesc(GoalRewardType type, const Parameter& para
     case GoalRewardType::Item:
         return id ? NameOf(Game::Config->Get<ItemDatabase>()->FindItemConfig(*id)) : "";
     case GoalRewardType::SoulFragment:
-        return fragments ? Format("{0}{1}", fragments->Count, EnumLabel::GetSoulFragmentTypeLabel(fragments->Type))
+        return fragments ? Localize(AmountText, fragments->Count, EnumLabel::GetSoulFragmentTypeLabel(fragments->Type))
                          : "";
     case GoalRewardType::ZombieExp:
         return exp ? Describe(*exp) : "";

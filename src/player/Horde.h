@@ -34,11 +34,21 @@ struct Team {
     static constexpr int SlotCount = 6;
     static constexpr int EmptySlot = -1;
 
+    // What the player typed; empty for a team that he has not named, which is called by its place in the language
+    // that is current.
     std::string Name;
     std::vector<int> UnitIds = std::vector<int>(SlotCount, EmptySlot);
     FIELDS(Name, UnitIds)
 
     void OnLoaded() { UnitIds.resize(SlotCount, EmptySlot); }
+
+    // The name to show for the team at this index of the player's teams.
+    std::string ShownName(int index) const;
+    // Keeps a name that the player typed. One that is empty or the name that was shown leaves the team unnamed.
+    void Rename(const std::string& typed, int index);
+    // Whether its stored name is the one that an unnamed team at this index has in some language. Saves used to store
+    // that name, translated.
+    bool HasDefaultName(int index) const;
 };
 
 } // namespace Gloamrun

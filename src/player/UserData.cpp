@@ -8,7 +8,6 @@
 #include "engine/core/Crypto.h"
 #include "engine/core/Files.h"
 #include "engine/data/Json.h"
-#include "framework/localization/Localize.h"
 #include "game/Game.h"
 
 namespace Gloamrun {
@@ -26,8 +25,7 @@ UserData::~UserData() = default;
 void UserData::OnSingletonInit()
 {
     PlayerId = Crypto::NewGuid();
-    for (int number = 1; number <= TeamCount; ++number)
-        Teams.push_back({.Name = Localize("[UserData.724fe527e77447347375dfe90eeeafe2]", number)});
+    Teams.resize(TeamCount);
     Teams.front().UnitIds.front() = Constant::DefaultZombieUnitId;
     UserWorld.SocialNetwork.FillForNewPlayer();
     UnlockZombie(Constant::DefaultZombieUnitId);

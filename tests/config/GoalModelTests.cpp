@@ -92,9 +92,9 @@ using Rewards = Testing::ConfiguredTest;
 TEST_F(Rewards, AreScaledTowardZeroAndDescribed)
 {
     const std::pair<GoalReward, std::string> cases[] = {
-        {GoalReward::GetGoalReward(CurrencyType::Money, 3), "4Money"},
-        {GoalReward::GetGoalReward(10000, 5), "Shambler +7Exp"},
-        {{GoalRewardType::SoulFragment, SoulFragmentReward{DrawIdeaPerson::Witch, 1}}, "1Witch's Fragments"},
+        {GoalReward::GetGoalReward(CurrencyType::Money, 3), "4 Money"},
+        {GoalReward::GetGoalReward(10000, 5), "Shambler +7 Exp"},
+        {{GoalRewardType::SoulFragment, SoulFragmentReward{DrawIdeaPerson::Witch, 1}}, "1 Witch's Fragments"},
         {{GoalRewardType::UnlockZombie, 10000}, "Shambler"},
         {{GoalRewardType::Skill, 3}, "Second Wind"},
         {{GoalRewardType::Item, 50}, "Bottled Experience"},

@@ -4,7 +4,11 @@
 #include "config/store/WalletDatabase.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Label.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "framework/localization/Localize.h"
+#include "framework/screens/ToastComponent.h"
 #include "framework/utility/Json.h"
 #include "game/support/HudTest.h"
 #include "meta/ads/RewardAdDialogs.h"
@@ -24,6 +28,7 @@
 #include <filesystem>
 
 using namespace Testing;
+using QuorvexFramework::Language;
 using Tandrel::Sdk;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -248,6 +253,34 @@ TEST_F(Wallet, AnOrderForAnUnknownProductStaysOpenAndGrantsNothing)
     EXPECT_TRUE(Player().Shipped.empty());
     EXPECT_EQ(Diamonds(), 0);
     EXPECT_EQ(Plugins->Revenues, 0);
+}
+
+// The service's answers about waiting orders are shown in the player's language.
+TEST_F(Wallet, OrderToastsSpeakThePlayersLanguage)
+{
+    Start();
+    SceneObject& overlay = SceneObject::Create("Overlay");
+    overlay.Add<Canvas>();
+    const auto restore = std::exchange(Game::Toast, &overlay.Add<ToastComponent>());
+    const std::shared_ptr<void> restoreAtEnd(nullptr, [restore](void*) { Game::Toast = restore; });
+    const auto toasts = [] {
+        std::vector<std::string> texts;
+        for (const Label* label : Game::Toast->Object().GetAllInChildren<Label>())
+            texts.push_back(label->Text());
+        return texts;
+    };
+    Purchases::HandleOrders({}, "", 0);
+    Purchases::HandleOrders({}, "offline", 7);
+    EXPECT_THAT(toasts(), ElementsAre("No orders are waiting for delivery.",
+                                      "The orders waiting for delivery could not be loaded: offline (error 7)"));
+
+    Game::Localization->SetLanguage(Language::ChineseSimplified);
+    Game::Localization->LoadLanguageDictionary();
+    Game::Toast->Object().DestroyChildren();
+    StepFrames(1);
+    Purchases::HandleOrders({}, "", 0);
+    Purchases::HandleOrders({}, "offline", 7);
+    EXPECT_THAT(toasts(), ElementsAre("无待发货的订单", "获取待发货的订单失败errorMessage:offlineerrorCode7"));
 }
 
 TEST_F(Wallet, TheExchangeChargesOnlyWhatCanBePaid)

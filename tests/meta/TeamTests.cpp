@@ -5,6 +5,8 @@
 #include "config/skills/CharacterSkillDatabase.h"
 #include "config/units/UnitDatabase.h"
 #include "engine/input/PointerEvent.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/TextField.h"
 #include "engine/widgets/Toggle.h"
 #include "game/support/HudTest.h"
 #include "meta/store/StoreWindow.h"
@@ -20,6 +22,7 @@ namespace Testing {
 namespace {
 
 using namespace Gloamrun;
+using QuorvexFramework::Language;
 
 using ZombieLevels = PlayerTest;
 using TeamEditor = HudTest;
@@ -154,6 +157,25 @@ TEST_F(TeamEditor, AKindIsPlacedOnceEvenWhenItsEntryLooksFree)
     EXPECT_EQ(Player().GetSelectTeam().UnitIds[1], 10002);
     EXPECT_TRUE(EditTeamWindow::FindProfileItem(10002)->UnitProfileDragItem->IsSelect);
     EXPECT_FALSE(EditTeamWindow::FindProfileItem(10001)->UnitProfileDragItem->IsSelect);
+}
+
+TEST_F(TeamEditor, AnUnnamedTeamFollowsTheLanguageAndATypedNameStays)
+{
+    EditTeamWindow& window = OpenWindow<EditTeamWindow>();
+    const auto tab = [&window](int index) -> SceneObject& { return window.TeamToggles[index]->Object(); };
+    TextField& field = tab(0).At("InputField").Require<TextField>();
+    EXPECT_EQ(field.Text(), "Team 1");
+    // Leaving the field as it was names nothing.
+    field.OnEndEdit("Team 1");
+    EXPECT_EQ(Player().Teams[0].Name, "");
+    Player().Teams[2].Rename("Ghouls", 2);
+
+    UseLanguage(Language::ChineseSimplified);
+    EXPECT_EQ(TextOf("Team/Name"), "队伍1");
+    window.RefreshTeam();
+    EXPECT_EQ(tab(0).At("InputField").Require<TextField>().Text(), "队伍1");
+    EXPECT_EQ(tab(1).At("Label").Require<Label>().Text(), "队伍2");
+    EXPECT_EQ(tab(2).At("Label").Require<Label>().Text(), "Ghouls");
 }
 
 } // namespace

@@ -88,7 +88,7 @@ protected:
 TEST_F(PlayerRules, ANewAndAProgressedPlayerSurviveSaving)
 {
     EXPECT_THAT(Player().GetSelectTeam().UnitIds, ElementsAre(10000, -1, -1, -1, -1, -1));
-    EXPECT_EQ(Player().Teams.at(2).Name, "Team 3");
+    EXPECT_EQ(Player().Teams.at(2).ShownName(2), "Team 3");
     EXPECT_EQ(Player().GetZombieDetailData(10000)->CurrentExp, 30);
     EXPECT_TRUE(Player().GetZombieDetailData(10000)->CanUpgrade());
     EXPECT_THAT(Player().UserWorld.SocialNetwork.HomeBlogList, ElementsAre(45, 44, 43, 42, 41, 40));
@@ -105,6 +105,7 @@ TEST_F(PlayerRules, TheFirstBuildsSaveStillLoads)
     const std::shared_ptr<UserData> loaded = UserDataFile::Load("veteran");
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->PlayerName, "僵尸王");
+    EXPECT_EQ(loaded->Teams.at(1).Name, "") << "its unnamed teams follow the language";
     EXPECT_EQ(loaded->GetCurrencyValue(CurrencyType::Diamond), 1234);
     EXPECT_EQ(loaded->GetCompleteLevelDetail(26)->Time, 61.5f);
     EXPECT_EQ(loaded->UpgradeLevelDic.begin()->first, std::ssize(loaded->UpgradeLevelDic) - 1);
@@ -112,6 +113,20 @@ TEST_F(PlayerRules, TheFirstBuildsSaveStillLoads)
     EXPECT_EQ(loaded->UserWorld.BlackMarket.Supplies.size(), 4u);
     // It is shared with the map that holds it.
     EXPECT_EQ(loaded->UserWorld.Achievement.RecentlyMemorials.at(0).use_count(), 2);
+}
+
+// Saves used to keep the name of an unnamed team in the language of the day.
+TEST_F(PlayerRules, AnOlderSavesTeamNamesFollowTheLanguageUnlessTyped)
+{
+    const std::vector<std::string> stored = {"Team 1", "队伍2", "Team 1", "Ghouls"};
+    Player().Teams.resize(stored.size());
+    for (size_t index = 0; index < stored.size(); ++index)
+        Player().Teams[index].Name = stored[index];
+    UserDataFile::Migrate(Player(), SaveComponent::SaveFileSubVersion - 1);
+    std::vector<std::string> names;
+    for (const Team& team : Player().Teams)
+        names.push_back(team.Name);
+    EXPECT_THAT(names, ElementsAre("", "", "Team 1", "Ghouls")) << "the third team's name was typed";
 }
 
 TEST_F(PlayerRules, ASaveWhosePlayerIdIsAPathIsRefused)

@@ -30,7 +30,7 @@ TEST_F(ItemSlots, ARewardIsDrawnByItsKind)
 {
     const std::pair<GoalReward, std::string> cases[] = {
         {GoalReward::GetGoalReward(CurrencyType::Blood, 75), "75"},
-        {GoalReward::GetGoalReward(Constant::DefaultZombieUnitId, 120), "120Exp"},
+        {GoalReward::GetGoalReward(Constant::DefaultZombieUnitId, 120), "120 Exp"},
         {{GoalRewardType::Item, Permit}, Localize(Config<ItemDatabase>().FindItemConfig(Permit)->Name)},
         {{GoalRewardType::Skill, CurrencyReward{}}, ""},
         {{GoalRewardType::UnlockZombie, 987654}, ""},

@@ -23,7 +23,9 @@ constexpr Int2 DesktopWindow{540, 960};
 class Run {
 public:
     explicit Run(const Options& options)
-        : m_Options(options), m_Script(ReadScript(options.Script)), m_Session(options.ShotsFolder)
+        : m_Options(options),
+          m_Script(ReadScript(options.Script)),
+          m_Session(std::filesystem::path(options.Script).stem().string(), options.ShotsFolder)
     {
         DataFolder::Override(options.DataFolder);
         Calendar::Set(DateTime::FromTicks(options.CalendarTicks));

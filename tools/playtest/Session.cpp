@@ -28,8 +28,10 @@ struct RepeatIsDone {};
 
 } // namespace
 
-Session::Session(std::filesystem::path shotsFolder)
-    : m_ShotsFolder(std::move(shotsFolder)), m_Log([this](Severity severity, const std::string& message) {
+Session::Session(std::string script, std::filesystem::path shotsFolder)
+    : m_Script(std::move(script)),
+      m_ShotsFolder(std::move(shotsFolder)),
+      m_Log([this](Severity severity, const std::string& message) {
           if (severity == Severity::Error)
               NoteProblem("an error was logged: " + message);
       })

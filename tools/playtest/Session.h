@@ -25,7 +25,10 @@ public:
         bool IsKilled = false;
     };
 
-    explicit Session(std::filesystem::path shotsFolder);
+    Session(std::string script, std::filesystem::path shotsFolder);
+
+    // The script's name, without its folder and extension.
+    const std::string& Script() const { return m_Script; }
 
     // Starts the game, or the sample that takes its place, unless it runs already.
     void Start();
@@ -61,6 +64,7 @@ private:
     void NoteProblem(const std::string& message);
     void FailOnProblem();
 
+    std::string m_Script;
     std::filesystem::path m_ShotsFolder;
     std::string m_Sample;
     bool m_IsStarted = false;

@@ -2,6 +2,7 @@
 
 #include "Condition.h"
 #include "Controls.h"
+#include "ScreenCheck.h"
 #include "Vocabulary.h"
 #include "engine/core/Time.h"
 #include "engine/host/Calendar.h"
@@ -81,13 +82,17 @@ void Repeat(Session& session, Words& words)
     session.Repeat([&] { Step::Run(session, step); }, [&] { return condition.Check(); }, condition.LimitSeconds());
 }
 
-// Where each text is, how opaque, and what it says: this changes while a screen fades, flies in or types.
+// Where each text is, how large, how opaque, and what it says: this changes while a screen fades, flies in, drops
+// like a stamp or types.
 std::string DescribeTexts()
 {
     std::string description;
     for (const auto& [object, text] : ShownTexts()) {
         const Int2 point = ScreenPointOf(*object);
-        description += fmt::format("{} {} {} {}\n", point.x, point.y, WidgetGroup::EffectOn(object).Alpha, text);
+        const Rect* rect = object->Get<Rect>();
+        const Int2 size = rect ? Int2(rect->ScreenBounds().Size()) : Int2{};
+        description += fmt::format("{} {} {} {} {} {}\n", point.x, point.y, size.x, size.y,
+                                   WidgetGroup::EffectOn(object).Alpha, text);
     }
     return description;
 }
@@ -109,6 +114,7 @@ void TakeScreenshot(Session& session, Words& words)
     if (!words.TakeIf("now"))
         LetScreenSettle(session);
     session.SaveScreenshot(name);
+    CheckScreenshot(session.Script(), name);
 }
 
 void Restart(Session& session, Words& words)

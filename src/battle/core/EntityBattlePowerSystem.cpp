@@ -5,9 +5,9 @@
 #include "battle/core/UnitComponents.h"
 #include "config/Constant.h"
 #include "config/NumericalSetup.h"
-#include "engine/core/Format.h"
 #include "engine/entities/World.h"
 #include "engine/widgets/Label.h"
+#include "framework/localization/Localize.h"
 #include "game/Game.h"
 #include "ui/hud/Main.h"
 
@@ -38,7 +38,7 @@ double EntityBattlePowerSystem::MeasureDensity(World& world)
 void EntityBattlePowerSystem::Update(World& world)
 {
     if (const Main* hud = Game::MainHUD(); hud && hud->BattlePowerText)
-        hud->BattlePowerText->SetText(Format("战斗力:{0:F}", MeasureDensity(world)));
+        hud->BattlePowerText->SetText(Localize("[EntityBattlePowerSystem.Power]", MeasureDensity(world)));
 }
 
 } // namespace Gloamrun

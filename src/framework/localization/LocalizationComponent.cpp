@@ -80,6 +80,31 @@ std::string LocalizationComponent::GetScriptString(const std::string& key) const
     return m_Dictionary.contains(key) ? Unescape(GetString(key)) : GetString(key);
 }
 
+std::vector<std::string> LocalizationComponent::GetStringInEveryLanguage(const std::string& key) const
+{
+    std::vector<std::string> texts;
+    for (const Language language : SupportLanguages) {
+        for (const DictionaryFile& dictionary : DictionaryFiles) {
+            const ContentFile* file =
+                ContentFiles::Find("Localization/" + EnumName(language) + dictionary.Suffix, ".xml");
+            if (!file)
+                continue;
+            LocalizationXml entries(language);
+            try {
+                entries.ParseLocalizationXml(file->ReadAll());
+            } catch (const std::exception& error) {
+                Log::Warning("Can not parse dictionary '{0}' with exception '{1}'.", file->Name, error.what());
+                continue;
+            }
+            if (const LocalizationXml::Value* value = entries.TryGetValue(key)) {
+                texts.push_back(Unescape(value->Content));
+                break;
+            }
+        }
+    }
+    return texts;
+}
+
 bool LocalizationComponent::HasRawString(const std::string& key) const
 {
     if (key.empty())

@@ -37,6 +37,8 @@ public:
     std::string GetString(const std::string& key) const;
     // The same, unescaped once more.
     std::string GetScriptString(const std::string& key) const;
+    // The key's text in each supported language that has it, read afresh from their dictionaries.
+    std::vector<std::string> GetStringInEveryLanguage(const std::string& key) const;
 
     // An empty key is logged, and counts as present.
     bool HasRawString(const std::string& key) const;

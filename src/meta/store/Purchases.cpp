@@ -170,9 +170,9 @@ void LoadDropshippingOrders()
 void HandleOrders(const std::vector<Order>& orders, const std::string& errorMessage, int errorCode)
 {
     if (!errorMessage.empty())
-        return Toast(fmt::format("获取待发货的订单失败errorMessage:{}errorCode{}", errorMessage, errorCode));
+        return Toast(Localize("[PurchasePanel.OrdersFailed]", errorMessage, errorCode));
     if (orders.empty())
-        return Toast("无待发货的订单");
+        return Toast(Localize("[PurchasePanel.NoOrders]"));
     for (const Order& order : orders)
         HandleOrder(order);
 }

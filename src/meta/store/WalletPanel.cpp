@@ -118,7 +118,7 @@ void PurchasePanel::UpdateData(WalletPanel& walletPanel)
 
     const std::vector<ProductInfo>* products = Purchases::Products();
     if (!products) {
-        TipDialog::Show(TipType::Tip, "获取商品信息失败");
+        TipDialog::Show(TipType::Tip, Localize("[PurchasePanel.ProductsFailed]"));
         return;
     }
     for (const PurchaseConfig& config : Game::Config->Get<WalletDatabase>()->PurchaseConfigs) {

@@ -322,10 +322,11 @@ void EditTeamWindow::RefreshTeam()
         }
         if (i < std::ssize(TeamToggles)) {
             SceneObject& tab = TeamToggles[i]->Object();
-            tab.At("Label").Require<Label>().SetText(team.Name);
+            tab.At("Label").Require<Label>().SetText(team.ShownName(i));
             TextField& field = tab.At("InputField").Require<TextField>();
-            field.SetTextSilently(team.Name);
-            field.OnEndEdit.Set(this, [i](const std::string& name) { UserData::Instance().Teams.at(i).Name = name; });
+            field.SetTextSilently(team.ShownName(i));
+            field.OnEndEdit.Set(this,
+                                [i](const std::string& name) { UserData::Instance().Teams.at(i).Rename(name, i); });
         }
     }
     RefreshProfileItem();

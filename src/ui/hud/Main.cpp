@@ -141,7 +141,11 @@ Routine Main::StepManualTweens()
 
 void Main::OnUserDataLoad()
 {
-    Game::Message->RegisterUIMessageReceiver(MessageKey::ChangeLanguage, {this, [this] { RefreshSelectUnit(); }});
+    const auto retranslate = [this] {
+        RefreshSelectUnit();
+        ShowTeamName(UserData::Instance().GetSelectTeam());
+    };
+    Game::Message->RegisterUIMessageReceiver(MessageKey::ChangeLanguage, {this, retranslate});
     RefreshSkill();
     SetSkillActive(false);
     for (size_t index = 0; index < CurrencyUis.size(); ++index)

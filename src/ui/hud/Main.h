@@ -93,7 +93,7 @@ public:
     void RefreshChapterStory();
     void CheckLightHousePowerBar();
 
-    // The team to deploy. Refreshing it selects its first filled slot.
+    // The team to deploy, which is the selected one. Refreshing it selects its first filled slot.
     void RefreshTeam(const Gloamrun::Team& team);
     void RefreshSelectUnit();
     // Null for an index that is no slot.
@@ -139,6 +139,7 @@ private:
     void CheckHasNewVersion();
     void ReceiveCurrencyDrops();
     void Select(UnitSlot& slot);
+    void ShowTeamName(const Gloamrun::Team& team);
     Routine StepManualTweens();
 
     bool m_IsCallHoldingLock = false;

@@ -34,9 +34,14 @@ std::optional<CharacterSkill> OwnedSkill(int skillId)
 
 } // namespace
 
+void Main::ShowTeamName(const Gloamrun::Team& team)
+{
+    Team->At("Name").Require<Label>().SetText(team.ShownName(UserData::Instance().SelectTeamIndex));
+}
+
 void Main::RefreshTeam(const Gloamrun::Team& team)
 {
-    Team->At("Name").Require<Label>().SetText(team.Name);
+    ShowTeamName(team);
     UnitSlot* firstFilled = nullptr;
     for (int index = 0; index < TeamSlotCount; ++index) {
         UnitSlot* slot = GetTeamSlot(index);

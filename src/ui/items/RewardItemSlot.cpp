@@ -72,7 +72,7 @@ void RewardItemSlot::DrawUnlock(int id)
 void RewardItemSlot::DrawExperience(const ZombieExpReward& reward)
 {
     const UnitDataConfig* unit = Game::Config->Get<UnitDatabase>()->FindUnit(reward.ZombieId);
-    Draw(unit ? unit->Sprite : nullptr, fmt::format("{}Exp", reward.Value));
+    Draw(unit ? unit->Sprite : nullptr, Localize("[RewardItemSlot.Experience]", reward.Value));
     Label->SetColor(ExpColor);
     Object().Require<Image>().SetSprite(ExpBackground);
 }

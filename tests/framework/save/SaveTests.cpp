@@ -56,7 +56,8 @@ Player SomePlayer()
 }
 
 std::string SaveFile(const std::string& payload,
-                     std::array<int32_t, 3> signatureAndVersions = {SaveComponent::SaveFileSignature, 1, 6})
+                     std::array<int32_t, 3> signatureAndVersions = {SaveComponent::SaveFileSignature, 1,
+                                                                    SaveComponent::SaveFileSubVersion})
 {
     std::string file;
     const auto [signature, mainVersion, subVersion] = signatureAndVersions;
@@ -103,6 +104,7 @@ TEST_F(Saves, LoadAsTheyWereSavedAndOpenWithGzip)
 TEST_F(Saves, HeaderDecidesWhatLoads)
 {
     constexpr int32_t signature = SaveComponent::SaveFileSignature;
+    constexpr int32_t current = SaveComponent::SaveFileSubVersion;
     const std::string packed = GZipUtil::Compress(Graph);
     const struct {
         const char* Case;
@@ -116,8 +118,8 @@ TEST_F(Saves, HeaderDecidesWhatLoads)
         {"newer, unsigned", SaveFile(packed, {1, 2, 9}), 7, 1},
         {"newer, cut short", SaveFile(packed, {signature, 2, 9}).substr(0, 30), -1, 1},
         {"migrated", SaveFile(packed, {signature, 1, 4}), 704, 0},
-        {"wrong signature", SaveFile(packed, {1, 1, 6}), 7, 1},
-        {"too old", SaveFile(packed, {signature, 0, 6}), -1, 1},
+        {"wrong signature", SaveFile(packed, {1, 1, current}), 7, 1},
+        {"too old", SaveFile(packed, {signature, 0, current}), -1, 1},
         {"no record", SaveFile("\xF6"), -1, 1},
         {"empty", "", -1, 1},
     };

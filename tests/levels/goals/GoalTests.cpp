@@ -9,8 +9,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/entities/Transforms.h"
 #include "engine/gfx/Sprite.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "game/CenterControlComponent.h"
 #include "game/support/GameTest.h"
+#include "game/support/PlayerTest.h"
 #include "levels/dialogs/LevelResultDialogs.h"
 #include "levels/goals/GoalComponent.h"
 #include "levels/goals/GoalComponents.h"
@@ -243,6 +245,21 @@ TEST(LevelVictory, ItsSummaryJoinsCurrenciesAndLeavesOutEnergy)
     victory.CurrentGoalRewards = {amount(Blood, 100), zombie, amount(Brain, 50), amount(Energy, 20),
                                   amount(Blood, 30),  zombie};
     EXPECT_THAT(victory.Summary(), ElementsAre(amount(Blood, 130), zombie, amount(Brain, 50), zombie));
+}
+
+using RewardTexts = PlayerTest;
+
+// The English texts are in the table of Rewards.AreScaledTowardZeroAndDescribed.
+TEST_F(RewardTexts, AnAmountStandsApartFromItsNameInEnglishOnly)
+{
+    const GoalReward materials = GoalReward::GetGoalReward(CurrencyType::BuildingMaterial, 6);
+    const GoalReward experience = GoalReward::GetGoalReward(10000, 30);
+    EXPECT_EQ(materials.GetRewardDesc(), "6 Building Material");
+
+    Game::Localization->SetLanguage(QuorvexFramework::Language::ChineseSimplified);
+    Game::Localization->LoadLanguageDictionary();
+    EXPECT_EQ(materials.GetRewardDesc(), "6建筑材料");
+    EXPECT_THAT(experience.GetRewardDesc(), testing::EndsWith(" +30Exp"));
 }
 
 } // namespace
