@@ -11,13 +11,17 @@
 #include "framework/screens/ToastComponent.h"
 #include "game/Game.h"
 #include "online/local/VideoCard.h"
+#include "render/scripts/FlowerChange.h"
 #include "story/guides/NoviceGuides.h"
 #include "story/guides/Spotlight.h"
 #include "ui/core/ApplicationPanel.h"
 #include "ui/core/Dialog.h"
 #include "ui/core/Windows.h"
+#include "ui/dialogs/TipDialog.h"
+#include "ui/hud/GoalList.h"
 #include "ui/hud/Loading.h"
 #include "ui/hud/Main.h"
+#include "ui/hud/PopUpRewardTip.h"
 #include "ui/hud/TopTip.h"
 
 namespace Playtest {
@@ -43,6 +47,8 @@ struct Layer {
     bool (*Is)(const SceneObject&);
     // It talks over the HUD and the world, but must leave the dialog or window that it talks about readable.
     bool SparesDialogs = false;
+    // It passes over everything but a message box.
+    bool SparesMessages = false;
 };
 
 const Layer Layers[] = {
@@ -70,12 +76,23 @@ const Layer Layers[] = {
     {Has<Gloamrun::Loading>},
     {Has<QuorvexFramework::ToastComponent>},
     {Has<Gloamrun::VideoCard>},
+    // Petals that the story scatters over the whole screen, for a moment.
+    {Has<Gloamrun::FlowerChange>},
+    // The goal list, cut at its height, fades out the row that it cuts.
+    {[](const SceneObject& object) {
+        const Gloamrun::GoalList* list = object.GetInParents<Gloamrun::GoalList>();
+        return list && list->CutFade.Get() == &object;
+    }},
+    // A reward's icons cross the screen for a moment on their way to the counters. A message box is read first: they
+    // wait out of its way, so over one they are a fault.
+    {Has<Gloamrun::PopUpRewardTip>, false, true},
 };
 
 bool IsLayerOver(const SceneObject& part, const SceneObject& text)
 {
     return std::ranges::any_of(Layers, [&](const Layer& layer) {
-        return layer.Is(part) && !(layer.SparesDialogs && IsInDialogOrWindow(text));
+        return layer.Is(part) && !(layer.SparesDialogs && IsInDialogOrWindow(text)) &&
+               !(layer.SparesMessages && text.GetInParents<Gloamrun::TipDialog>());
     });
 }
 
@@ -101,22 +118,13 @@ struct KnownFinding {
 };
 
 const KnownFinding KnownFindings[] = {
-    // The limit badge of the HUD's counters lies over the number.
-    {"*", "*", "Top/Blood/Label", "Top/Blood/Max"},
-    {"*", "*", "Top/Brain/Label", "Top/Brain/Max"},
-    // The currency counters at the side lie over the phone's pages.
-    {"phone_wallet", "attendance", "AttendancePanel/Content/Intro", "RightTip/RightTipSlot/CurrencyTip/Plate"},
-    {"phone_wallet", "day9", "AttendancePanel/Content/Intro", "RightTip/RightTipSlot/CurrencyTip/Plate"},
-    {"phone_wallet", "store_day2", "SurpriseHeader/Clock", "RightTip/RightTipSlot/CurrencyTip/Plate"},
-    // Flying rewards lie over a message box, the dialog under it, and the phone's claim label.
-    {"base_offers", "offline_video_failed", "TipDialog/Panel/Lines/BtnGroup/Button0/Text",
-     "PopUpRewardTip/PopUpRewardIcon"},
-    {"phone_wallet", "loop", "OfflineRewardAdDialog/Panel/Content/RewardSlotRoot/RewardItemSlot/Label",
-     "PopUpRewardTip/PopUpRewardIcon"},
-    {"phone_progress", "memorial_days", "MemorialDayCell/ClaimButton/CompleteText", "PopUpRewardTip/PopUpRewardIcon"},
-    // The speaker's snapshot lies over the profile sheet's description.
-    {"new_player", "team_guide_end", "UnitProfileDialog/Sheet/InfoPanel/DescScroll/Desc",
-     "SayDialogRight/Safe/Box/Snapshot"},
+    // The speaker's snapshot rises over the window behind the story.
+    {"base_market_guide", "market_video_hint", "BlackMarketBuildingWindow", "SayDialogRight/Safe/Box/Snapshot"},
+    {"base_market_guide", "market_video_hint", "BlackMarketBuildingWindow", "SayDialogRight/Safe/Box/Shadow"},
+    {"story_chinese", "market_video_hint", "BlackMarketBuildingWindow", "SayDialogRight/Safe/Box/Snapshot"},
+    {"story_chinese", "market_video_hint", "BlackMarketBuildingWindow", "SayDialogRight/Safe/Box/Shadow"},
+    {"story_chapter1", "market_lot", "BulidingDataDialog/Panel/Content", "SayDialogRight/Safe/Box/Snapshot"},
+    {"story_chapter1", "market_lot_girl", "NewItemDialog/Dialog/Content/Desc", "SayDialogRight/Safe/Box/Snapshot"},
 };
 
 bool EndsWithPath(const std::string& path, std::string_view end)
@@ -124,11 +132,17 @@ bool EndsWithPath(const std::string& path, std::string_view end)
     return path.ends_with(end) && (path.size() == end.size() || path[path.size() - end.size() - 1] == '/');
 }
 
+// The path ends with the given one, or passes through it.
+bool LiesBelow(const std::string& path, std::string_view part)
+{
+    return EndsWithPath(path, part) || path.find(fmt::format("/{}/", part)) != std::string::npos;
+}
+
 bool IsKnown(const std::string& script, const std::string& shot, const ScreenFault& fault)
 {
     const auto matches = [&](const KnownFinding& known) {
         return (known.Script == "*" || known.Script == script) && (known.Shot == "*" || known.Shot == shot) &&
-               fault.Cover && EndsWithPath(fault.Label->Path(), known.Text) &&
+               fault.Cover && LiesBelow(fault.Label->Path(), known.Text) &&
                EndsWithPath(fault.Cover->Path(), known.Cover);
     };
     return std::ranges::any_of(KnownFindings, matches);
