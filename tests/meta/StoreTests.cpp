@@ -7,6 +7,7 @@
 #include "framework/localization/Localize.h"
 #include "framework/utility/Json.h"
 #include "game/support/HudTest.h"
+#include "meta/ads/OfflineRewardAdDialog.h"
 #include "meta/ads/RewardAdDialogs.h"
 #include "meta/phone/LeaderBoardPanel.h"
 #include "meta/progress/AchievementPanel.h"
@@ -328,6 +329,24 @@ TEST_F(VideoOffer, AFreeDiamondsRewardReportedAfterTheCloseStillPays)
     network.Playing.Reward("");
     EXPECT_EQ(Player().GetCurrencyValue(CurrencyType::Diamond), diamonds + 10);
     EXPECT_EQ(today.RemainFreeDiamondClaimCount, 0);
+}
+
+TEST_F(VideoOffer, OfflineEarningsAreDoubledAlsoWhenTheRewardIsReportedAfterTheClose)
+{
+    auto owned = std::make_unique<ScriptedNetwork>();
+    ScriptedNetwork& network = *owned;
+    Game::Ads->SetAdsPlatform(std::move(owned), {});
+    Game::Ads->InitAds();
+    const double money = Player().GetCurrencyValue(CurrencyType::Money);
+
+    Open<OfflineRewardAdDialog>(TimeSpan::FromMinutes(30)).DoubleClaim->Press();
+    network.Playing.PlayStart("");
+    network.Playing.Close("");
+    StepSeconds(3);
+    EXPECT_EQ(Player().GetCurrencyValue(CurrencyType::Money), money);
+    network.Playing.Reward("");
+    StepSeconds(3);
+    EXPECT_EQ(Player().GetCurrencyValue(CurrencyType::Money), money + 2 * 30);
 }
 
 class Attendance : public PlayerTest {
