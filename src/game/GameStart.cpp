@@ -30,6 +30,8 @@ void InitLanguageSettings()
 {
     LocalizationComponent& localization = *Game::Localization;
     Language language = ParseEnum<Language>(Game::Setting->GetString(SettingKey::Language)).value_or(Language{});
+    // A stored language that this build has no dictionaries for, such as one from another build, would show every
+    // text as a missing key; it is chosen afresh like a missing one.
     if (!localization.Supports(language))
         language = FirstLanguage(localization);
     localization.SetLanguage(language);
@@ -78,6 +80,8 @@ void InitChannelAndSdk()
 void InitSettingConfig()
 {
     const SettingComponent& settings = *Game::Setting;
+    // The mutes act as silent volumes, as the settings dialog applies them. Pausing all sound for a muted sound
+    // would silence the music too, and leaving the music's mute unread would play muted music at every start.
     const auto volume = [&](const char* volumeKey, const char* mutedKey) {
         return settings.GetBool(mutedKey) ? 0 : settings.GetFloat(volumeKey);
     };

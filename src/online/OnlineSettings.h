@@ -45,6 +45,8 @@ struct RecommendSettings {
 };
 
 struct NetworkSettings {
+    // Every request ends by then: a server that never answers would otherwise hold a request, and whatever waits on
+    // its answer, for good.
     double TimeoutSeconds = 20;
     // A PEM file that replaces the system's list of certificate authorities.
     std::string AuthoritiesFile;

@@ -19,6 +19,8 @@ void HoldButton::OnPointerDown(PointerEvent&)
 
 void HoldButton::OnPointerUp(PointerEvent& event)
 {
+    // A finger that drags across the button, as one that scrolls the list it sits in, and lets go on it meant no tap:
+    // the click would spend what the button spends unasked.
     if (Interactable && m_IsDown && !event.IsDragging)
         OnClick();
     // A click that has switched it off leaves its look to the listener.
