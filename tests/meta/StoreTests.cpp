@@ -4,6 +4,7 @@
 #include "config/store/WalletDatabase.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "framework/localization/Localize.h"
 #include "framework/utility/Json.h"
 #include "game/support/HudTest.h"
@@ -312,7 +313,7 @@ struct ScriptedNetwork : IAdsPlatform {
 
 class VideoOffer : public HudTest {};
 
-TEST_F(VideoOffer, AFreeDiamondsRewardReportedAfterTheCloseStillPays)
+TEST_F(VideoOffer, AFreeDiamondsRewardReportedAfterTheCloseStillPaysTheOffersOwnAmount)
 {
     auto owned = std::make_unique<ScriptedNetwork>();
     ScriptedNetwork& network = *owned;
@@ -322,7 +323,10 @@ TEST_F(VideoOffer, AFreeDiamondsRewardReportedAfterTheCloseStillPays)
     today.RemainFreeDiamondClaimCount = 1;
     const double diamonds = Player().GetCurrencyValue(CurrencyType::Diamond);
 
-    Open<DiamondRewardAdDialog>().Play->Press();
+    // The amount shown is the opener's; what is paid is the offer's own.
+    DiamondRewardAdDialog& dialog = Open<DiamondRewardAdDialog>(CurrencyReward{CurrencyType::Diamond, 25});
+    EXPECT_THAT(dialog.RewardText->Text(), testing::HasSubstr("25"));
+    dialog.Play->Press();
     network.Playing.PlayStart("");
     network.Playing.Close("");
     EXPECT_EQ(Player().GetCurrencyValue(CurrencyType::Diamond), diamonds);
