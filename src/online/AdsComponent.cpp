@@ -59,6 +59,8 @@ void AdsComponent::ShowRewardVideo(RewardVideoCallbacks callbacks)
 {
     if (m_IsRemoveAds)
         return callbacks.OnReward(false);
+    // Without a network, or while another video is under way, staying silent would close the offer that asked with
+    // no word, and keep from the player what was owed to them without the video.
     if (!m_AdInitSuccess || m_Showing)
         return callbacks.OnError();
 

@@ -1,5 +1,7 @@
 #include "config/UpgradeDatabase.h"
 #include "config/units/UnitSkinDatabase.h"
+#include "engine/flowchart/Flowchart.h"
+#include "engine/widgets/WidgetGroup.h"
 #include "engine/widgets/WorldText.h"
 #include "framework/utility/Math.h"
 #include "game/support/GameTest.h"
@@ -19,6 +21,7 @@
 #include "story/Event.h"
 #include "ui/core/Screens.h"
 #include "ui/hud/HUDComponent.h"
+#include "ui/hud/Main.h"
 
 namespace Testing {
 namespace {
@@ -228,15 +231,53 @@ TEST_F(BaseScene, AResidentSpendsAChatAndOffersNoOtherThatDay)
         StepFrames(1);
         return *SceneObject::FindOfType<MotherBaseFreePerson>();
     };
-    // Neither a ringing call nor a building's countdown keeps a resident from chatting.
-    MotherBaseBuilding::CanClick = false;
     TapWorld(placeResident().CanChatTip->Position());
     StepSeconds(2);
-    MotherBaseBuilding::CanClick = true;
     EXPECT_EQ(Player().MotherBaseFreePersonChatDic[60].Guids.size(), 1u);
     EXPECT_FALSE(placeResident().CanChatTip->IsActive());
     Player().UserWorld.ModifyDateTime(TimeSpan::FromDays(1));
     EXPECT_TRUE(placeResident().CanChatTip->IsActive());
+}
+
+TEST_F(BaseScene, AResidentWaitsOutABuildingsCountdownSoThatItsChatPlaysWithTheHudLocked)
+{
+    SkipToBase();
+    Player().MotherBaseFreePersonChatDic[60] = {60, {2, 5, 0}, 1, ChatPersonStyle::Girl, false, {"GirlLight"}};
+    MotherBaseController::Current()->RefreshMotherBaseFreePerson();
+    constexpr auto Type = MotherBaseBuildingType::Brain;
+    Player().EnableArea(MotherBaseAreaSwitchType::BrainBuilding);
+    for (const CurrencyReward& cost : BuildingRules::FindConfig(Type)->ConstructionCurrencyCost)
+        Player().AddCurrency(cost.Type, cost.Count);
+    MotherBaseController::Current()->RefreshMotherBase();
+    StepFrames(2);
+    const auto lots = SceneObject::FindAllOfType<MotherBaseEmptyBuilding>();
+    const auto lot = std::ranges::find_if(lots, [&](auto* each) { return each->Building->BuildingType == Type; });
+    ASSERT_NE(lot, lots.end());
+    ASSERT_TRUE((*lot)->TryConstruct());
+    StepFrames(2);
+
+    const auto isStoryRunning = [] { return !SceneObject::FindAllOfType<Flowchart>().empty(); };
+    const auto isHudOpen = [] { return Game::MainHUD()->Object().Require<WidgetGroup>().Interactable; };
+    const MotherBaseFreePerson& resident = *SceneObject::FindOfType<MotherBaseFreePerson>();
+    const auto stepWatchingTheLock = [&](float seconds) {
+        for (float left = seconds; left > 0; left -= 0.25f) {
+            StepSeconds(0.25);
+            ASSERT_FALSE(isStoryRunning() && isHudOpen()) << seconds - left << " s on";
+        }
+    };
+    TapWorld(resident.CanChatTip->Position());
+    stepWatchingTheLock(10);
+    EXPECT_FALSE(isStoryRunning());
+    EXPECT_TRUE(resident.CanChatTip->IsActive());
+
+    Dialog* announcement = SceneObject::FindOfType<Dialog>();
+    ASSERT_TRUE(announcement);
+    announcement->Dispose();
+    StepSeconds(1);
+    TapWorld(resident.CanChatTip->Position());
+    stepWatchingTheLock(2);
+    EXPECT_TRUE(isStoryRunning());
+    EXPECT_TRUE(Player().MotherBaseFreePersonChatDic[60].Guids.empty());
 }
 
 TEST_F(BaseScene, ALotNamesItsBuildingAndTheAmountOfEachCost)

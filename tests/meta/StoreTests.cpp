@@ -11,6 +11,7 @@
 #include "framework/screens/ToastComponent.h"
 #include "framework/utility/Json.h"
 #include "game/support/HudTest.h"
+#include "meta/ads/OfflineRewardAdDialog.h"
 #include "meta/ads/RewardAdDialogs.h"
 #include "meta/phone/LeaderBoardPanel.h"
 #include "meta/progress/AchievementPanel.h"
@@ -344,7 +345,7 @@ struct ScriptedNetwork : IAdsPlatform {
 
 class VideoOffer : public HudTest {};
 
-TEST_F(VideoOffer, AFreeDiamondsRewardReportedAfterTheCloseStillPays)
+TEST_F(VideoOffer, AFreeDiamondsRewardReportedAfterTheCloseStillPaysTheOffersOwnAmount)
 {
     auto owned = std::make_unique<ScriptedNetwork>();
     ScriptedNetwork& network = *owned;
@@ -354,13 +355,34 @@ TEST_F(VideoOffer, AFreeDiamondsRewardReportedAfterTheCloseStillPays)
     today.RemainFreeDiamondClaimCount = 1;
     const double diamonds = Player().GetCurrencyValue(CurrencyType::Diamond);
 
-    Open<DiamondRewardAdDialog>().Play->Press();
+    // The amount shown is the opener's; what is paid is the offer's own.
+    DiamondRewardAdDialog& dialog = Open<DiamondRewardAdDialog>(CurrencyReward{CurrencyType::Diamond, 25});
+    EXPECT_THAT(dialog.RewardText->Text(), testing::HasSubstr("25"));
+    dialog.Play->Press();
     network.Playing.PlayStart("");
     network.Playing.Close("");
     EXPECT_EQ(Player().GetCurrencyValue(CurrencyType::Diamond), diamonds);
     network.Playing.Reward("");
     EXPECT_EQ(Player().GetCurrencyValue(CurrencyType::Diamond), diamonds + 10);
     EXPECT_EQ(today.RemainFreeDiamondClaimCount, 0);
+}
+
+TEST_F(VideoOffer, OfflineEarningsAreDoubledAlsoWhenTheRewardIsReportedAfterTheClose)
+{
+    auto owned = std::make_unique<ScriptedNetwork>();
+    ScriptedNetwork& network = *owned;
+    Game::Ads->SetAdsPlatform(std::move(owned), {});
+    Game::Ads->InitAds();
+    const double money = Player().GetCurrencyValue(CurrencyType::Money);
+
+    Open<OfflineRewardAdDialog>(TimeSpan::FromMinutes(30)).DoubleClaim->Press();
+    network.Playing.PlayStart("");
+    network.Playing.Close("");
+    StepSeconds(3);
+    EXPECT_EQ(Player().GetCurrencyValue(CurrencyType::Money), money);
+    network.Playing.Reward("");
+    StepSeconds(3);
+    EXPECT_EQ(Player().GetCurrencyValue(CurrencyType::Money), money + 2 * 30);
 }
 
 class Attendance : public PlayerTest {

@@ -6,7 +6,7 @@
 
 namespace Gloamrun {
 
-void ShowOfferVideo(const Analytics::AdOffer& offer, Callback<> onReward, Callback<> onNoReward)
+void ShowOfferVideo(const Analytics::AdOffer& offer, Callback<> onReward, Callback<> onFailure)
 {
     const auto isSettled = std::make_shared<bool>(false);
     const auto settle = [isSettled](const Callback<>& outcome) {
@@ -21,15 +21,10 @@ void ShowOfferVideo(const Analytics::AdOffer& offer, Callback<> onReward, Callba
     const auto fail = [=] {
         CenterControlComponent::ShowAdErrorDialog();
         offer.VideoEnded(false);
-        settle(onNoReward);
+        settle(onFailure);
     };
-    // Without a fallback the close is not heard, since some networks report the reward after it.
-    Callback<> onClosed;
-    if (onNoReward)
-        onClosed = {Forever, [=] { settle(onNoReward); }};
     Game::Ads->ShowRewardVideo({.OnPlay = {Forever, [offer] { offer.VideoShown(); }},
                                 .OnReward = {Forever, reward},
-                                .OnClosed = onClosed,
                                 .OnError = {Forever, fail}});
     offer.ButtonClicked();
 }

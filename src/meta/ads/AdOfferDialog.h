@@ -6,9 +6,9 @@
 namespace Gloamrun {
 
 // Plays the video of an offer and reports each step, long after the offer's dialog has closed; a failure also shows
-// the ad-error box. The reward is paid whenever the network reports it. With `onNoReward` given, exactly one of the
-// two follows, and a video closed before its reward was reported counts as none.
-void ShowOfferVideo(const Analytics::AdOffer& offer, Callback<> onReward, Callback<> onNoReward = {});
+// the ad-error box, and then runs `onFailure`. The close is not heard, since some networks report the reward after
+// it: the reward is paid whenever the network reports it. At most one of the two follows.
+void ShowOfferVideo(const Analytics::AdOffer& offer, Callback<> onReward, Callback<> onFailure = {});
 
 // Offers something for watching a video. Its template includes "Shared/AdOffer".
 class AdOfferDialog : public Dialog {

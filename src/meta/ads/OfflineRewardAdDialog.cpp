@@ -42,7 +42,8 @@ void OfflineRewardAdDialog::Init(TimeSpan timeAway)
         Payment(1)();
         Hide();
     });
-    // A video that fails or is closed early costs only the doubling.
+    // A video that cannot be shown costs only the doubling: the absence has been stamped as paid, so losing the
+    // earnings to a network's failure would lose them for good. One that the player closes early pays nothing.
     DoubleClaim->OnClick.Add(this, [this] {
         ShowOfferVideo({"养成_离线收益", "养成"}, Payment(VideoFactor), Payment(1));
         OnClickButton();
@@ -62,6 +63,7 @@ Callback<> OfflineRewardAdDialog::Payment(int factor) const
 void OfflineRewardAdDialog::Hide()
 {
     Dialog::Hide();
+    // Either claim ends the offer: the other one, still tappable while the dialog fades, would pay the absence twice.
     Claim->SetInteractable(false);
     DoubleClaim->SetInteractable(false);
     Tweens::Fade(Object().GetOrAdd<WidgetGroup>(), 0, FadeSeconds)

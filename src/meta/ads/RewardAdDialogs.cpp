@@ -88,11 +88,10 @@ Callback<> MaterialRewardAdDialog::Reward() const
             }};
 }
 
-void DiamondRewardAdDialog::Init()
+void DiamondRewardAdDialog::Init(CurrencyReward reward)
 {
-    ShowReward({CurrencyType::Diamond, Diamonds},
-               Localize("[DiamondRewardAdDialog.e971ac1ecca4a035e8749c4e98543f65]",
-                        EnumLabel::GetCurrencyTypeLabel(CurrencyType::Diamond), Diamonds));
+    ShowReward(reward, Localize("[DiamondRewardAdDialog.e971ac1ecca4a035e8749c4e98543f65]",
+                                EnumLabel::GetCurrencyTypeLabel(reward.Type), reward.Count));
 }
 
 bool DiamondRewardAdDialog::CanPlay() const

@@ -27,14 +27,14 @@ private:
     CurrencyReward m_Reward;
 };
 
-// Offers diamonds, a few times a day.
+// Offers diamonds, a few times a day. It shows the reward that it is opened with, and pays its own amount.
 class DiamondRewardAdDialog : public MaterialRewardAdDialog {
 public:
     static constexpr int Diamonds = 10;
 
     Callback<> OnReward;
 
-    void Init();
+    void Init(CurrencyReward reward);
 
 private:
     bool CanPlay() const override;

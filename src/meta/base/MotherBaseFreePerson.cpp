@@ -9,6 +9,7 @@
 #include "engine/gfx/SceneSprite.h"
 #include "framework/core/Log.h"
 #include "framework/utility/Random.h"
+#include "meta/base/MotherBaseBuilding.h"
 #include "meta/base/MotherBaseController.h"
 #include "player/UserData.h"
 #include "ui/core/Screens.h"
@@ -48,7 +49,9 @@ void MotherBaseFreePerson::SetCanClick(bool canClick)
 void MotherBaseFreePerson::OnPointerClick(PointerEvent&)
 {
     Log::Debug("正在被点击{}", m_IsCanClick ? "True" : "False");
-    if (!m_IsCanClick)
+    // While a call rings or a building counts down, the base answers no tap: the end of either unlocks the HUD, which
+    // would leave a chat begun meanwhile playing with the HUD open. The resident keeps the offer for later.
+    if (!m_IsCanClick || !MotherBaseBuilding::CanClick)
         return;
     SetCanClick(false);
     MotherBaseController::Focus(Object(), ChatCameraSize).OnEnd(this, &MotherBaseFreePerson::StartChat);

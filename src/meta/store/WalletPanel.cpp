@@ -328,9 +328,10 @@ void WalletPanel::OnFreeDiamond()
 {
     if (Player().UserWorld.DailyReset.RemainFreeDiamondClaimCount <= 0)
         return TipDialog::Show(TipType::Tip, Localize("[WalletPanel.2de1abaac2aab4406daa870cc17b4e34]"));
-    Dialog::OpenDialog<DiamondRewardAdDialog>({this, [this](DiamondRewardAdDialog& dialog) {
-                                                   dialog.OnReward = {this, [this] { Refresh(); }};
-                                               }});
+    const CurrencyReward offer{CurrencyType::Diamond, DiamondRewardAdDialog::Diamonds};
+    Dialog::OpenDialog<DiamondRewardAdDialog>(offer, {this, [this](DiamondRewardAdDialog& dialog) {
+                                                          dialog.OnReward = {this, [this] { Refresh(); }};
+                                                      }});
 }
 
 void WalletPanel::OnDispose()

@@ -151,7 +151,8 @@ void Main::RefreshMission()
     Mission->Refresh();
 }
 
-// The alert belongs to the level as much as its goals do.
+// The alert belongs to the level as much as its goals do: once the level is over nothing redraws it, and a raised
+// alarm would go on showing over the base.
 void Main::DestroyAllMission()
 {
     Mission->Clear();
