@@ -144,7 +144,9 @@ Routine LevelCompleteDialog::DealRewards()
 {
     SetShown(Continue, false);
     co_await Seconds(SecondsBeforeRewards);
-    for (const GoalReward& reward : m_Data.Summary()) {
+    const auto summary = m_Data.Summary();
+    SetShown(NoLoot, summary.empty());
+    for (const GoalReward& reward : summary) {
         RewardItemSlot& slot = Make<RewardItemSlot>(RewardSlot, RewardDetailScrollView->Content->Object());
         slot.Object().SetActive(true);
         slot.Init(reward);

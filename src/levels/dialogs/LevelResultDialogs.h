@@ -36,9 +36,11 @@ public:
     Handle<Gloamrun::RatingData> RatingData;
     Handle<ScrollView> GoalDetail;
     Handle<ScrollView> RewardDetailScrollView;
+    // Fills the reward row when the win paid nothing that it shows.
+    Handle<Label> NoLoot;
     Asset<Template> GoalItem;
     Asset<Template> RewardSlot;
-    FIELDS_AFTER(LevelResultDialog, RatingData, GoalDetail, RewardDetailScrollView, GoalItem, RewardSlot)
+    FIELDS_AFTER(LevelResultDialog, RatingData, GoalDetail, RewardDetailScrollView, NoLoot, GoalItem, RewardSlot)
 
     void Init(const LevelVictory& victory) { m_Data = victory; }
 

@@ -38,6 +38,7 @@ void CharacterSkillButton::Refresh()
     SetOn(false);
     Icon->SetSprite(m_Config ? m_Config->Icon : nullptr);
     SetShown(Icon, m_Config != nullptr);
+    SetShown(Unset, m_Config == nullptr);
     ReleaseSkillObject();
 }
 

@@ -19,8 +19,10 @@ public:
     // Shows while it is armed.
     Handle<Image> Active;
     Handle<Image> ColdDown;
+    // Names the button by its letter while no skill is put on it.
+    Handle<Label> Unset;
     Asset<Template> EffectPrefab;
-    FIELDS(Icon, Button, Cancel, Active, ColdDown, EffectPrefab)
+    FIELDS(Icon, Button, Cancel, Active, ColdDown, Unset, EffectPrefab)
 
     bool IsOn() const { return m_IsOn; }
 

@@ -50,6 +50,8 @@ constexpr std::array BarCurrencies{CurrencyType::Energy, CurrencyType::Blood, Cu
 
 // Once this level is unlocked, the player must build the blood building.
 constexpr int BloodBuildingLevelId = 4;
+// The store button's arrow while the store cannot open, so that only the usable button looks lit.
+constexpr Color UnusableStoreIcon = Color::White().WithAlpha(0.4f);
 
 void ClickBloodBuildingLot()
 {
@@ -199,6 +201,7 @@ void Main::SetStoreBtnUseState(bool canUse)
     SceneObject& button = StoreButton->Object();
     button.Require<Image>().LoadSprite(canUse ? "Ui/button_shop_Normal" : "Ui/button_shop_Disable");
     button.At("Text").SetActive(canUse);
+    button.At("Icon").Require<Image>().SetColor(canUse ? Color::White() : UnusableStoreIcon);
     StoreButton->SetInteractable(canUse);
 }
 
