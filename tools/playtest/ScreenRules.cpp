@@ -37,15 +37,16 @@ bool Has(const SceneObject& object)
     return object.Get<T>() != nullptr;
 }
 
-bool IsInDialogOrWindow(const SceneObject& object)
+bool IsInDialog(const SceneObject& object)
 {
-    return object.GetInParents<Gloamrun::Dialog>() || object.GetInParents<Gloamrun::Windows>();
+    return object.GetInParents<Gloamrun::Dialog>() != nullptr;
 }
 
 // Each of these is drawn over what was there before it, as a whole, and hides it on purpose.
 struct Layer {
     bool (*Is)(const SceneObject&);
-    // It talks over the HUD and the world, but must leave the dialog or window that it talks about readable.
+    // It talks over the HUD, the world and the foot of a window, which fills the screen, but must leave readable the
+    // dialog that it talks about.
     bool SparesDialogs = false;
     // It passes over everything but a message box.
     bool SparesMessages = false;
@@ -91,7 +92,7 @@ const Layer Layers[] = {
 bool IsLayerOver(const SceneObject& part, const SceneObject& text)
 {
     return std::ranges::any_of(Layers, [&](const Layer& layer) {
-        return layer.Is(part) && !(layer.SparesDialogs && IsInDialogOrWindow(text)) &&
+        return layer.Is(part) && !(layer.SparesDialogs && IsInDialog(text)) &&
                !(layer.SparesMessages && text.GetInParents<Gloamrun::TipDialog>());
     });
 }
@@ -110,44 +111,6 @@ bool MaySpeakAnyLanguage(const Label& label, const std::string& text)
     });
 }
 
-// TEMPORARY: faults that the checks found and that are being mended apart from them. Each line is a script, a
-// screenshot ("*" for any), and the ends of the paths of the hidden text and of what covers it. Take a line out once
-// its mend is in.
-struct KnownFinding {
-    std::string_view Script, Shot, Text, Cover;
-};
-
-const KnownFinding KnownFindings[] = {
-    // The speaker's snapshot rises over the window behind the story.
-    {"base_market_guide", "market_video_hint", "BlackMarketBuildingWindow", "SayDialogRight/Safe/Box/Snapshot"},
-    {"base_market_guide", "market_video_hint", "BlackMarketBuildingWindow", "SayDialogRight/Safe/Box/Shadow"},
-    {"story_chinese", "market_video_hint", "BlackMarketBuildingWindow", "SayDialogRight/Safe/Box/Snapshot"},
-    {"story_chinese", "market_video_hint", "BlackMarketBuildingWindow", "SayDialogRight/Safe/Box/Shadow"},
-    {"story_chapter1", "market_lot", "BulidingDataDialog/Panel/Content", "SayDialogRight/Safe/Box/Snapshot"},
-    {"story_chapter1", "market_lot_girl", "NewItemDialog/Dialog/Content/Desc", "SayDialogRight/Safe/Box/Snapshot"},
-};
-
-bool EndsWithPath(const std::string& path, std::string_view end)
-{
-    return path.ends_with(end) && (path.size() == end.size() || path[path.size() - end.size() - 1] == '/');
-}
-
-// The path ends with the given one, or passes through it.
-bool LiesBelow(const std::string& path, std::string_view part)
-{
-    return EndsWithPath(path, part) || path.find(fmt::format("/{}/", part)) != std::string::npos;
-}
-
-bool IsKnown(const std::string& script, const std::string& shot, const ScreenFault& fault)
-{
-    const auto matches = [&](const KnownFinding& known) {
-        return (known.Script == "*" || known.Script == script) && (known.Shot == "*" || known.Shot == shot) &&
-               fault.Cover && LiesBelow(fault.Label->Path(), known.Text) &&
-               EndsWithPath(fault.Cover->Path(), known.Cover);
-    };
-    return std::ranges::any_of(KnownFindings, matches);
-}
-
 } // namespace
 
 void CheckScreenshot(const std::string& script, const std::string& shot)
@@ -157,8 +120,6 @@ void CheckScreenshot(const std::string& script, const std::string& shot)
         !Game::Localization || Game::Localization->GetLanguage() == QuorvexFramework::Language::English;
     std::string report;
     for (const ScreenFault& fault : FindScreenFaults({isEnglish, IsLayerOver, MaySpeakAnyLanguage})) {
-        if (IsKnown(script, shot, fault))
-            continue;
         report += fmt::format("\n  {}/{}: {} \"{}\" {}{}", script, shot, fault.Label->Path(), fault.Text, fault.Reason,
                               fault.Cover ? " " + fault.Cover->Path() : "");
     }
