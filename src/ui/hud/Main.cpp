@@ -141,7 +141,12 @@ Routine Main::StepManualTweens()
 
 void Main::OnUserDataLoad()
 {
-    Game::Message->RegisterUIMessageReceiver(MessageKey::ChangeLanguage, {this, [this] { RefreshSelectUnit(); }});
+    const auto retranslate = [this] {
+        RefreshSelectUnit();
+        if (const auto shown = m_ShownStatistics)
+            RefreshStatisticsData(shown->at(0), shown->at(1), shown->at(2));
+    };
+    Game::Message->RegisterUIMessageReceiver(MessageKey::ChangeLanguage, {this, retranslate});
     RefreshSkill();
     SetSkillActive(false);
     for (size_t index = 0; index < CurrencyUis.size(); ++index)
