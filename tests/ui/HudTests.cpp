@@ -242,7 +242,7 @@ TEST_F(HudPieces, AMarkerPointsToAMainTargetOutOfViewUntilItsGoalEnds)
 TEST_F(HudPieces, ABossBarDropsAtOnceTrailsAndGoesWithItsBoss)
 {
     const Entity boss = AddTarget({});
-    const Handle<HpBar> bar = EntityHpBar::Create(boss, "Warden").HpBar;
+    const Handle<HpBar> bar = EntityHpBar::Create(boss, "[Unit.Singer]").HpBar;
     const float full = bar->Fill->Size().x;
     BattleWorld().Get<HPData>(boss).Hp.CurrentValue = 25;
     StepSeconds(0.3);
@@ -453,7 +453,7 @@ TEST_P(FullHud, FitsItsTextsInTheBaseOnTheMapAndInBattle)
     EquipSkills();
     ShowLevel();
     const Entity boss = AddTarget({-40, -10});
-    EntityHpBar::Create(boss, Localize(Game::Goal->LevelDataConfig->Name));
+    EntityHpBar::Create(boss, Game::Goal->LevelDataConfig->Name);
     AddGoal(LevelGoalType::Main, {GoalType::KillTarget, GoalType::Time}, boss);
     AddGoal(LevelGoalType::Branch, {GoalType::KillAll})->SubGoalBindDataList[0]->GoalStatus = GoalStatus::Complete;
     Hud().RefreshMission();

@@ -67,7 +67,7 @@ void DeployUnit::Convert(Entity entity, World& world)
         Build(entity, world);
     if (kind->IsBoss) {
         if (Game::MainHUD())
-            EntityHpBar::Create(entity, Localize(kind->Name));
+            EntityHpBar::Create(entity, kind->Name);
         if (CenterControlComponent::IsLevelStart && CurrentLevel::Config())
             RollBackRatingClock(*CurrentLevel::Config());
     }

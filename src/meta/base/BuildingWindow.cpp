@@ -44,6 +44,17 @@ void ShowCosts(SceneObject& content, std::span<const CurrencyReward> costs)
 void BuildingWindow::OnInit()
 {
     ExitButton->OnClick.Set(this, [this] { Hide(); });
+    // Names and descriptions are written from the configuration, so an open window writes them again.
+    RegisterUIMessageReceiver(MessageKey::ChangeLanguage, {this, [this] {
+                                                               if (Object().IsActive())
+                                                                   RewriteTexts();
+                                                           }});
+}
+
+void BuildingWindow::RewriteTexts()
+{
+    if (m_MotherBaseBuildingType != MotherBaseBuildingType::BlackMarket)
+        ShowBuilding();
 }
 
 void BuildingWindow::OnShow(const std::any& userData)

@@ -28,6 +28,8 @@ protected:
     void OnHide(const std::any& userData) override;
 
     void ShowBuilding();
+    // After a change of language, while the window is shown.
+    virtual void RewriteTexts();
 
 private:
     void ShowNextLevel(SceneObject& panel, const MotherBaseBuildingUpgradeConfig& next);

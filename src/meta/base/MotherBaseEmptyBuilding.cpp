@@ -156,9 +156,7 @@ Routine MotherBaseEmptyBuilding::CountDown()
 {
     SceneObject& progress = *Instantiate("Item/MotherBase/ConstructionProgress", BuildingCanvas.Get());
     SceneObject& scaffolding = *Instantiate("Scene/MotherBase/base_bulidingWaiting1", &Object());
-    progress.At("BuildingName")
-        .Require<Label>()
-        .SetText(Localize(BuildingRules::FindConfig(Building->BuildingType)->Name));
+    progress.At("BuildingName").Require<Label>().SetKey(BuildingRules::FindConfig(Building->BuildingType)->Name);
     SetCountingDown(true);
 
     for (float remaining = ConstructionSeconds; remaining > 0;) {

@@ -125,7 +125,7 @@ void UnitProfileItem::UpdateData(const Gloamrun::UnitDataConfig* record)
         .FindDescendant("CostPill/Cost")
         ->Require<Label>()
         .SetText(std::to_string(static_cast<int>(std::floor(record->EnergyCost))));
-    Object().FindDescendant("Info/Name")->Require<Label>().SetText(Localize(record->Name));
+    Object().FindDescendant("Info/Name")->Require<Label>().SetKey(record->Name);
     const ZombieDetailData* zombie = UserData::Instance().GetZombieDetailData(record->UnitId);
     Object()
         .FindDescendant("Info/Level")

@@ -91,6 +91,12 @@ void UnitProfileDialog::Init(const UnitDataConfig* unit)
     };
     CloseBackground->OnClick.Set(this, close);
     Close->OnClick.Set(this, close);
+    // Names and descriptions come from the configuration, so a change of language writes the pages again.
+    RegisterUIMessageReceiver(MessageKey::ChangeLanguage, {this, [this] {
+                                                               UpdateInfoPanel();
+                                                               UpdateUpgradePanel();
+                                                               UpdateSkinPanel();
+                                                           }});
     m_UnitDataConfig = unit;
     if (!unit)
         return;

@@ -16,10 +16,13 @@ constexpr float TrailSeconds = 0.5f;
 
 } // namespace
 
-void HpBar::Init(HPData hp, std::string name)
+void HpBar::Init(HPData hp, std::string nameKey)
 {
     m_FullWidth = Rect::Of(Object()).Size().x - FrameWidth;
-    Name->SetText(std::move(name));
+    if (nameKey.empty())
+        Name->SetText({});
+    else
+        Name->SetKey(std::move(nameKey));
     UIObject::Init(hp);
 }
 
@@ -36,18 +39,18 @@ void HpBar::Refresh()
     m_DelayFillTween = Tweens::Value(this, DelayFill->Size().x, width, TrailSeconds, trail).Delayed(TrailDelay);
 }
 
-EntityHpBar& EntityHpBar::Create(Entity entity, std::string name)
+EntityHpBar& EntityHpBar::Create(Entity entity, std::string nameKey)
 {
     auto& bar = Make<EntityHpBar>(Assets::Require<Template>("UI/HeroHpHUDItem"), Game::MainHUD()->HeroHpHUDRoot);
-    bar.Init(entity, std::move(name));
+    bar.Init(entity, std::move(nameKey));
     return bar;
 }
 
-void EntityHpBar::Init(Entity entity, std::string name)
+void EntityHpBar::Init(Entity entity, std::string nameKey)
 {
     UIObject::Init(entity);
     const HPData* hp = BattleWorld().Find<HPData>(entity);
-    HpBar->Init(hp ? *hp : HPData{}, std::move(name));
+    HpBar->Init(hp ? *hp : HPData{}, std::move(nameKey));
 }
 
 void EntityHpBar::OnUpdate()

@@ -15,7 +15,8 @@ public:
     Handle<Rect> DelayFill;
     FIELDS(Name, Fill, DelayFill)
 
-    void Init(HPData hp, std::string name = {});
+    // The name is a localization key, so that it follows a change of language.
+    void Init(HPData hp, std::string nameKey = {});
     void Refresh() override;
 
 private:
@@ -30,10 +31,10 @@ public:
     Handle<Gloamrun::HpBar> HpBar;
     FIELDS(HpBar)
 
-    // Adds one to the HUD. The name is shown as it is given.
-    static EntityHpBar& Create(Entity entity, std::string name);
+    // Adds one to the HUD, named by the unit's name key.
+    static EntityHpBar& Create(Entity entity, std::string nameKey);
 
-    void Init(Entity entity, std::string name);
+    void Init(Entity entity, std::string nameKey);
 
 private:
     void OnUpdate() override;

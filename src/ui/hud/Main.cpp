@@ -146,6 +146,8 @@ void Main::OnUserDataLoad()
     const auto retranslate = [this] {
         RefreshSelectUnit();
         ShowTeamName(UserData::Instance().GetSelectTeam());
+        if (const auto shown = m_ShownStatistics)
+            RefreshStatisticsData(shown->at(0), shown->at(1), shown->at(2));
     };
     Game::Message->RegisterUIMessageReceiver(MessageKey::ChangeLanguage, {this, retranslate});
     RefreshSkill();

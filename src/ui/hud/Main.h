@@ -142,6 +142,8 @@ private:
     void ShowTeamName(const Gloamrun::Team& team);
     Routine StepManualTweens();
 
+    // The counts last shown, so that a change of language can write them again.
+    std::optional<std::array<int, 3>> m_ShownStatistics;
     bool m_IsCallHoldingLock = false;
     bool m_IsRightTipInBattle = false;
     bool m_IsRightTipInPhone = false;

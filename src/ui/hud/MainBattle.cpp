@@ -127,6 +127,7 @@ void Main::ReSetSkillBtnWhenIsOn(const std::string& name)
 
 void Main::RefreshStatisticsData(int zombieCount, int humanCount, int deadCount)
 {
+    m_ShownStatistics = {zombieCount, humanCount, deadCount};
     StatisticsInfo->SetText(Localize("[Main.1c092306719a04a1f22fadacaf528094]", zombieCount, humanCount, deadCount));
 }
 

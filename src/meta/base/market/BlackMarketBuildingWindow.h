@@ -19,6 +19,7 @@ public:
 private:
     void OnShow(const std::any& userData) override;
     void OnHide(const std::any& userData) override;
+    void RewriteTexts() override { RefreshTextInfo(); }
 };
 
 } // namespace Gloamrun

@@ -21,6 +21,14 @@ void UpgradeZombieBuildingWindow::OnShow(const std::any& userData)
     BuildingWindow::OnShow(userData);
 }
 
+// The building's page is written again under the research panel, which stays where it was.
+void UpgradeZombieBuildingWindow::RewriteTexts()
+{
+    const bool isResearchShown = ResearchCenter->Object().IsActiveSelf();
+    BuildingWindow::RewriteTexts();
+    ShowResearch(isResearchShown);
+}
+
 void UpgradeZombieBuildingWindow::ShowResearch(bool isShown)
 {
     const bool hasWorkshop = UserData::Instance().IsBuildingConstructionComplete(MotherBaseBuildingType::DrawIdea);

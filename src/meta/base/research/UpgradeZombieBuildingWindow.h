@@ -18,6 +18,7 @@ public:
 private:
     void OnInit() override;
     void OnShow(const std::any& userData) override;
+    void RewriteTexts() override;
     void ShowResearch(bool isShown);
 };
 

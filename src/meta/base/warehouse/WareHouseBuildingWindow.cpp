@@ -54,13 +54,24 @@ void WareHouseBuildingWindow::OnShow(const std::any& userData)
 {
     BuildingWindow::OnShow(userData);
     RefreshWarehouseScrollView();
-    WarehouseBtn->OnClick.Set(this, [this, count = GetUnusedItems().size()] {
+    WarehouseBtn->OnClick.Set(this, [this] {
         ShelfPanel->SetActive(true);
-        Count->SetText(Localize("[WareHouseBuildingWindow.84c14b02c59854ec5cccc48588b06930]", count));
+        ShowCount();
     });
     BackBtn->OnClick.Set(this, [this] { ShelfPanel->SetActive(false); });
     for (size_t index = 0; index < Materials.size(); ++index)
         MatItems.at(index)->UpdateData(Materials[index]);
+}
+
+void WareHouseBuildingWindow::ShowCount()
+{
+    Count->SetText(Localize("[WareHouseBuildingWindow.84c14b02c59854ec5cccc48588b06930]", GetUnusedItems().size()));
+}
+
+void WareHouseBuildingWindow::RewriteTexts()
+{
+    BuildingWindow::RewriteTexts();
+    ShowCount();
 }
 
 void WareHouseBuildingWindow::OnHide(const std::any& userData)

@@ -21,6 +21,8 @@ public:
 private:
     void OnShow(const std::any& userData) override;
     void OnHide(const std::any& userData) override;
+    void RewriteTexts() override;
+    void ShowCount();
     void RefreshWarehouseScrollView();
     void OnItemUsed();
 };
