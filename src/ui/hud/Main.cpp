@@ -146,7 +146,8 @@ void Main::OnUserDataLoad()
     const auto retranslate = [this] {
         RefreshSelectUnit();
         ShowTeamName(UserData::Instance().GetSelectTeam());
-        if (const auto shown = m_ShownStatistics)
+        // Outside a battle the counts are cleared, and stay so.
+        if (const auto shown = m_ShownStatistics; shown && !StatisticsInfo->Text().empty())
             RefreshStatisticsData(shown->at(0), shown->at(1), shown->at(2));
     };
     Game::Message->RegisterUIMessageReceiver(MessageKey::ChangeLanguage, {this, retranslate});
