@@ -294,15 +294,21 @@ TEST_F(HudPieces, ARewardWaitsOutOfSightWhileAMessageBoxIsUp)
 {
     PopUpRewardTip::CreateTip(Vec3{}, CurrencyType::Money, 50);
     TipDialog::Show(TipType::Warning, "The video could not be played.");
-    StepSeconds(6);
+    StepFrames(2);
     EXPECT_EQ(Money(), 0);
     EXPECT_EQ(The<WidgetGroup>("PopUpRewardTip").Alpha, 0);
 
     The<TipDialog>("TipDialog").Dispose();
     StepFrames(2);
     EXPECT_EQ(The<WidgetGroup>("PopUpRewardTip").Alpha, 1);
+
+    // Out of sight, the reward still pays once its time is up, whether the message box is answered or not.
+    TipDialog::Show(TipType::Warning, "The video could not be played.");
+    StepFrames(2);
+    EXPECT_EQ(The<WidgetGroup>("PopUpRewardTip").Alpha, 0);
     StepSeconds(5);
     EXPECT_EQ(Money(), 50);
+    EXPECT_TRUE(Shows("TipDialog"));
 }
 
 TEST_F(HudPieces, ACurrencyTipStaysFiveSecondsAfterItIsFirstShown)
