@@ -351,7 +351,7 @@ TEST_F(HudPieces, WhileThePhoneShowsTheCurrencyTipsKeepToItsBezel)
     SceneObject* offer = nullptr;
     for (SceneObject* container : column.Children()) {
         // The ad's offer is too tall for the bezel, and waits for the phone to close.
-        if (!container->IsActiveSelf()) {
+        if (container->Get<WidgetGroup>() && container->Get<WidgetGroup>()->Alpha == 0) {
             offer = container;
             continue;
         }
@@ -370,7 +370,15 @@ TEST_F(HudPieces, WhileThePhoneShowsTheCurrencyTipsKeepToItsBezel)
     Tap("SmartPhoneWindow/CloseButton");
     StepSeconds(1);
     EXPECT_GT(box("RightTip").first.y, displayLow.y) << "back beside the chapter panel";
-    EXPECT_TRUE(offer->IsActiveSelf());
+    EXPECT_EQ(offer->Get<WidgetGroup>()->Alpha, 1);
+
+    // Hidden behind the phone, the offer still runs out on time.
+    const Handle<SceneObject> button = The("MaterialAdButton").Object();
+    Tap("SmartPhoneButton");
+    StepSeconds(1);
+    ASSERT_TRUE(Shows("SmartPhoneWindow/Display"));
+    StepSeconds(29);
+    EXPECT_FALSE(button);
 }
 
 TEST_F(HudPieces, ARewardSurvivesASaveInMidFlightAndATipThatNeverLoads)
