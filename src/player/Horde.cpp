@@ -44,7 +44,7 @@ void ZombieDetailData::AddExp(int exp)
 
 std::string Team::ShownName(int index) const
 {
-    return Name.empty() ? Localize(DefaultTeamName, index + 1) : Name;
+    return Name.empty() || HasDefaultName(index) ? Localize(DefaultTeamName, index + 1) : Name;
 }
 
 void Team::Rename(const std::string& typed, int index)

@@ -47,7 +47,7 @@ struct Team {
     // Keeps a name that the player typed. One that is empty or the name that was shown leaves the team unnamed.
     void Rename(const std::string& typed, int index);
     // Whether its stored name is the one that an unnamed team at this index has in some language. Saves used to store
-    // that name, translated.
+    // that name, translated; it is read as unnamed, which leaves the save's format as it was.
     bool HasDefaultName(int index) const;
 };
 

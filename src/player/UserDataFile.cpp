@@ -17,7 +17,7 @@ REGISTER_TYPES(CountQuest, KeyQuest, CountAchievement, KeyAchievement, ItemAchie
 
 namespace {
 
-// The step from each sub version to the next starts afresh what that next one brought, or converts it.
+// The step from each sub version to the next starts afresh what that next one brought.
 constexpr void (*MigrationSteps[])(UserData&) = {
     [](UserData& player) { player.LevelEventTriggerRecordsDic.clear(); },
     [](UserData& player) { player.UserWorld.DailyReset = {}; },
@@ -25,13 +25,6 @@ constexpr void (*MigrationSteps[])(UserData&) = {
     [](UserData& player) { player.UserWorld.DailyReset.Count.clear(); },
     [](UserData& player) { player.UserWorld.DailyReset.DailySurprise75Off.clear(); },
     [](UserData& player) { player.AlreadyPurchaseItems.clear(); },
-    // Unnamed teams used to keep their name in the language of the day.
-    [](UserData& player) {
-        for (int index = 0; index < std::ssize(player.Teams); ++index) {
-            if (player.Teams[index].HasDefaultName(index))
-                player.Teams[index].Name.clear();
-        }
-    },
 };
 static_assert(std::size(MigrationSteps) == SaveComponent::SaveFileSubVersion);
 

@@ -105,7 +105,7 @@ TEST_F(PlayerRules, TheFirstBuildsSaveStillLoads)
     const std::shared_ptr<UserData> loaded = UserDataFile::Load("veteran");
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->PlayerName, "僵尸王");
-    EXPECT_EQ(loaded->Teams.at(1).Name, "") << "its unnamed teams follow the language";
+    EXPECT_EQ(loaded->Teams.at(1).ShownName(1), "Team 2") << "its unnamed teams follow the language";
     EXPECT_EQ(loaded->GetCurrencyValue(CurrencyType::Diamond), 1234);
     EXPECT_EQ(loaded->GetCompleteLevelDetail(26)->Time, 61.5f);
     EXPECT_EQ(loaded->UpgradeLevelDic.begin()->first, std::ssize(loaded->UpgradeLevelDic) - 1);
@@ -122,11 +122,10 @@ TEST_F(PlayerRules, AnOlderSavesTeamNamesFollowTheLanguageUnlessTyped)
     Player().Teams.resize(stored.size());
     for (size_t index = 0; index < stored.size(); ++index)
         Player().Teams[index].Name = stored[index];
-    UserDataFile::Migrate(Player(), SaveComponent::SaveFileSubVersion - 1);
     std::vector<std::string> names;
-    for (const Team& team : Player().Teams)
-        names.push_back(team.Name);
-    EXPECT_THAT(names, ElementsAre("", "", "Team 1", "Ghouls")) << "the third team's name was typed";
+    for (int index = 0; index < std::ssize(Player().Teams); ++index)
+        names.push_back(Player().Teams[index].ShownName(index));
+    EXPECT_THAT(names, ElementsAre("Team 1", "Team 2", "Team 1", "Ghouls")) << "the third team's name was typed";
 }
 
 TEST_F(PlayerRules, ASaveWhosePlayerIdIsAPathIsRefused)

@@ -294,15 +294,21 @@ TEST_F(HudPieces, ARewardWaitsOutOfSightWhileAMessageBoxIsUp)
 {
     PopUpRewardTip::CreateTip(Vec3{}, CurrencyType::Money, 50);
     TipDialog::Show(TipType::Warning, "The video could not be played.");
-    StepSeconds(6);
+    StepFrames(2);
     EXPECT_EQ(Money(), 0);
     EXPECT_EQ(The<WidgetGroup>("PopUpRewardTip").Alpha, 0);
 
     The<TipDialog>("TipDialog").Dispose();
     StepFrames(2);
     EXPECT_EQ(The<WidgetGroup>("PopUpRewardTip").Alpha, 1);
+
+    // Out of sight, the reward still pays once its time is up, whether the message box is answered or not.
+    TipDialog::Show(TipType::Warning, "The video could not be played.");
+    StepFrames(2);
+    EXPECT_EQ(The<WidgetGroup>("PopUpRewardTip").Alpha, 0);
     StepSeconds(5);
     EXPECT_EQ(Money(), 50);
+    EXPECT_TRUE(Shows("TipDialog"));
 }
 
 TEST_F(HudPieces, ACurrencyTipStaysFiveSecondsAfterItIsFirstShown)
@@ -345,7 +351,7 @@ TEST_F(HudPieces, WhileThePhoneShowsTheCurrencyTipsKeepToItsBezel)
     SceneObject* offer = nullptr;
     for (SceneObject* container : column.Children()) {
         // The ad's offer is too tall for the bezel, and waits for the phone to close.
-        if (!container->IsActiveSelf()) {
+        if (container->Get<WidgetGroup>() && container->Get<WidgetGroup>()->Alpha == 0) {
             offer = container;
             continue;
         }
@@ -364,7 +370,15 @@ TEST_F(HudPieces, WhileThePhoneShowsTheCurrencyTipsKeepToItsBezel)
     Tap("SmartPhoneWindow/CloseButton");
     StepSeconds(1);
     EXPECT_GT(box("RightTip").first.y, displayLow.y) << "back beside the chapter panel";
-    EXPECT_TRUE(offer->IsActiveSelf());
+    EXPECT_EQ(offer->Get<WidgetGroup>()->Alpha, 1);
+
+    // Hidden behind the phone, the offer still runs out on time.
+    const Handle<SceneObject> button = The("MaterialAdButton").Object();
+    Tap("SmartPhoneButton");
+    StepSeconds(1);
+    ASSERT_TRUE(Shows("SmartPhoneWindow/Display"));
+    StepSeconds(29);
+    EXPECT_FALSE(button);
 }
 
 TEST_F(HudPieces, ARewardSurvivesASaveInMidFlightAndATipThatNeverLoads)

@@ -313,7 +313,8 @@ enum class Covering { None, Meant, Fault };
 Covering HowCovered(const Drawn& text, const Drawn& cover, const std::vector<Drawn>& drawn, const ScreenRules& rules)
 {
     const SceneObject& shown = *text.Object;
-    if (cover.Object == &shown || cover.Object->IsInside(shown) || shown.IsInside(*cover.Object))
+    // What holds the text is its ground; a badge or a picture that the text itself holds hides it like any other.
+    if (cover.Object == &shown || shown.IsInside(*cover.Object))
         return Covering::None;
     const Box overlap = Intersection(text.Area, cover.Area);
     const float least = LeastOverlapUnits * Canvas::PixelsPerUnit();

@@ -63,7 +63,7 @@ const Layer Layers[] = {
     }},
     // An app of the phone covers its home screen.
     {Has<Gloamrun::ApplicationBasePanel>},
-    // A tip slides in over the map, the base and the HUD for a while.
+    // A tip slides in at the top over whatever shows, for a few seconds, as a notice does.
     {[](const SceneObject& object) { return object.Parent() && Has<Gloamrun::TopTip>(*object.Parent()); }},
     // A guide darkens all but the control that it points at.
     {Has<Gloamrun::Guide>},
@@ -85,7 +85,7 @@ const Layer Layers[] = {
         return list && list->CutFade.Get() == &object;
     }},
     // A reward's icons cross the screen for a moment on their way to the counters. A message box is read first: they
-    // wait out of its way, so over one they are a fault.
+    // keep out of sight while one is up, so over one they are a fault.
     {Has<Gloamrun::PopUpRewardTip>, false, true},
 };
 

@@ -13,7 +13,7 @@ public:
     static constexpr int32_t SaveFileSignature = 0x4D414C47; // "GLAM"
     // A file of another main version is refused; one with a smaller sub version is migrated.
     static constexpr int32_t SaveFileMainVersion = 1;
-    static constexpr int32_t SaveFileSubVersion = 7;
+    static constexpr int32_t SaveFileSubVersion = 6;
 
     // Ends in a slash.
     const std::string& DirPath() const { return m_DirPath; }

@@ -95,16 +95,12 @@ Routine PopUpRewardTip::Fly()
     };
     Game::MainHUD()->ShowCurrency(m_Type, {this, aimAt});
 
-    // A message box is read first: the icons wait out of its way, and their time with them, until it is answered.
+    // A message box is read first: the icons keep out of sight while one is up, lest they lie over its text and
+    // buttons, but fly on and pay on time all the same.
     WidgetGroup& look = Object().GetOrAdd<WidgetGroup>();
     float speed = StartSpeed;
-    for (float left = LongestFlightSeconds; left > 0 && !m_PopUpObjects.empty();) {
+    for (float left = LongestFlightSeconds; left > 0 && !m_PopUpObjects.empty(); left -= Time::Delta()) {
         look.Alpha = IsMessageShown() ? 0.0f : 1.0f;
-        if (look.Alpha == 0) {
-            co_await NextFrame();
-            continue;
-        }
-        left -= Time::Delta();
         if (m_Slot) {
             MoveIcons(m_Slot->Value->Icon->Object().Position(), speed * Time::Delta());
             speed = std::min(speed * SpeedGrowthPerFrame, TopSpeed);

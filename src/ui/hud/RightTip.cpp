@@ -3,6 +3,7 @@
 #include "engine/scene/Binding.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/Rect.h"
+#include "engine/widgets/WidgetGroup.h"
 
 namespace Gloamrun {
 
@@ -45,7 +46,14 @@ void RightTip::SetHeightLimit(float height)
 void RightTip::ApplyHeightLimit(SceneObject& container) const
 {
     constexpr float Tolerance = 0.5f;
-    container.SetActive(m_HeightLimit <= 0 || Rect::Of(container).SizeDelta().y <= m_HeightLimit + Tolerance);
+    const bool fits = m_HeightLimit <= 0 || Rect::Of(container).SizeDelta().y <= m_HeightLimit + Tolerance;
+    // A slot that does not fit leaves the layout and hides, but stays active, so that its clock runs on as it does
+    // under any window.
+    Rect::Of(container).SetFree(!fits);
+    WidgetGroup& look = container.GetOrAdd<WidgetGroup>();
+    look.Alpha = fits ? 1.0f : 0.0f;
+    look.Interactable = fits;
+    look.BlocksRaycasts = fits;
 }
 
 void RightTip::Recycle(UISlotBase& slot)
