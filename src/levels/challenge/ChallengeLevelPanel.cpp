@@ -58,6 +58,7 @@ void ChallengeLevelPanel::UpdateAllUi()
     StartLevelBtn->SetInteractable(m_LevelDataConfig != nullptr);
     LavelDays1->SetText(std::to_string(m_ContinueDays));
     LavelDays2->SetText(std::to_string(m_ContinueDays));
+    RewardName->SetText(Localize(Game::Config->Get<ChallengeLevelDatabase>()->TessikComicDailyReward.Name));
     if (!challenge)
         return;
 

@@ -26,8 +26,10 @@ public:
     Handle<Label> LevelProgress;
     Handle<Label> ProgressDesc;
     Handle<Button> RewardBtn;
+    // What the day's reward gives, beside its gift, so that the gift says what it is before it can be claimed.
+    Handle<Label> RewardName;
     FIELDS(ReturnBtn, StartLevelBtn, LevelImage, LavelDays1, LavelDays2, LevelName, Author, LevelStyleDesc, Title,
-           ComicDesc, LevelDesc, LevelProgress, ProgressDesc, RewardBtn)
+           ComicDesc, LevelDesc, LevelProgress, ProgressDesc, RewardBtn, RewardName)
 
     void RefreshUI(int levelId, int continueDay, ChallengeLevelStyle style, Handle<Image> itemImage);
     void UpdateAllUi();
