@@ -93,6 +93,12 @@ const Value Items("items", [](Words& words) {
     const int itemId = TakeInt(words);
     return Number(Player().GetItemCount(itemId));
 });
+const Value TrendingHeat("trending", [](Words& words) {
+    const int topicId = TakeInt(words);
+    const std::vector<Trending>& topics = Player().UserWorld.SocialNetwork.TrendingList;
+    const auto listed = std::ranges::find(topics, topicId, &Trending::Id);
+    return Number(listed == topics.end() ? -1 : listed->Heat);
+});
 const Value Flag("flag", [](Words& words) {
     const std::string key = words.Take();
     return Truth(Player().AnalyzeData.GetBool(key));
@@ -158,6 +164,16 @@ const Step MarkWon("mark-won", [](Session&, Words& words) {
             Fail("there is no level {}", levelId);
         Player().CompleteLevel(*level, CompleteLevelDetail::GoldStage, 1);
     }
+});
+
+// A listed topic goes cold, so that only a story that adds it again warms it.
+const Step CoolTrending("cool-trending", [](Session&, Words& words) {
+    const int topicId = TakeInt(words);
+    std::vector<Trending>& topics = Player().UserWorld.SocialNetwork.TrendingList;
+    const auto listed = std::ranges::find(topics, topicId, &Trending::Id);
+    if (listed == topics.end())
+        Fail("topic {} is not trending", topicId);
+    listed->Heat = 0;
 });
 
 const Value BuildingLevel("building-level", [](Words& words) {
