@@ -185,10 +185,14 @@ const Value Fragments("fragments", [](Words& words) {
     return Number(Player().DrawIdeaFragments.GetOr(person));
 });
 
-// Opens every area of the base, with these buildings standing and the drawing game's guide seen.
+// Opens every area of the base, with these buildings standing and the guides of the trader and the drawing game seen.
 const Step OpenBase("open-base", [](Session&, Words& words) {
-    while (!words.IsEmpty())
-        Player().ConstructionComplete(TakeName<MotherBaseBuildingType>(words));
+    while (!words.IsEmpty()) {
+        const auto building = TakeName<MotherBaseBuildingType>(words);
+        Player().ConstructionComplete(building);
+        if (building == MotherBaseBuildingType::BlackMarket)
+            Player().UserWorld.BlackMarket.IsFirstOpen = false;
+    }
     for (const auto area : EnumValues<MotherBaseAreaSwitchType>())
         Player().EnableArea(area);
     Player().HasPlayConceptGame = true;
