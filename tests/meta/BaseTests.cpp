@@ -15,6 +15,7 @@
 #include "meta/base/ZombieUpGradeShowDialog.h"
 #include "meta/base/drawing/ConceptGame.h"
 #include "meta/base/market/BlackMarketBuilding.h"
+#include "meta/base/market/BlackMarketBuildingWindow.h"
 #include "meta/base/market/MarketRules.h"
 #include "meta/base/research/SoulResearch.h"
 #include "online/AdsComponent.h"
@@ -331,15 +332,23 @@ class TradersStall : public GameTest {
 protected:
     // Runs what the game runs when the stall is finished, reading each line and taking each spotlit step.
     static void TakeTheFirstVisit();
+    // Reads each line and takes each spotlit step until the guide is done.
+    static void FollowTheGuide(const std::function<bool()>& isDone);
 };
 
 void TradersStall::TakeTheFirstVisit()
 {
-    constexpr int MostSteps = 30;
     bool isDone = false;
     const MotherBaseBuildingConfig& stall = *BuildingRules::FindConfig(MotherBaseBuildingType::BlackMarket);
     StartRoutine(Forever, Event::RunEvent(stall.OnConstructCompleteEvents, {Forever, [&isDone] { isDone = true; }}));
-    for (int step = 0; step < MostSteps && !isDone; ++step) {
+    FollowTheGuide([&isDone] { return isDone; });
+    EXPECT_TRUE(isDone) << "the first visit has not ended";
+}
+
+void TradersStall::FollowTheGuide(const std::function<bool()>& isDone)
+{
+    constexpr int MostSteps = 30;
+    for (int step = 0; step < MostSteps && !isDone(); ++step) {
         StepSeconds(1.5);
         for (const char* side : {"NarratorSayDialog", "SayDialogLeft", "SayDialogRight"}) {
             if (SceneObject* dialog = SceneObject::FindAnywhere(side); dialog && dialog->IsActive())
@@ -350,7 +359,6 @@ void TradersStall::TakeTheFirstVisit()
             TapWorld((corners[0] + corners[2]) / 2.0f);
         }
     }
-    EXPECT_TRUE(isDone) << "the first visit has not ended";
 }
 
 TEST_F(TradersStall, AfterTheFirstVisitHisAbsenceOffersTheVideo)
@@ -377,6 +385,42 @@ TEST_F(TradersStall, AfterTheFirstVisitHisAbsenceOffersTheVideo)
     SceneObject::FindOfType<BlackMarketRefreshAdDialog>()->Play->Press();
     EXPECT_TRUE(stall.HaveShip->IsActive());
     EXPECT_FALSE(IsShown(stall.BlackMarketRewardVideo));
+}
+
+TEST_F(TradersStall, AStallWhoseGuideNeverEndedPlaysItAtTheNextVisit)
+{
+    // A stall built before the guide ran, or whose guide the app's closing broke off, still holds the flag.
+    SkipToBase();
+    BlackMarket& market = Player().UserWorld.BlackMarket;
+    Player().EnableArea(MotherBaseAreaSwitchType::BlackMarket);
+    Player().ConstructionComplete(MotherBaseBuildingType::BlackMarket);
+    market.IsShow = true;
+    market.CanShowAd = true;
+    MotherBaseController::Current()->RefreshMotherBase();
+    Game::Ads->RemoveAds();
+    StepFrames(2);
+    BlackMarketBuilding& stall = *SceneObject::FindOfType<BlackMarketBuilding>();
+    stall.RefreshState();
+    ASSERT_TRUE(market.IsFirstOpen);
+
+    TapWorld(stall.Object().Position());
+    FollowTheGuide([&market] { return !market.IsFirstOpen; });
+    ASSERT_FALSE(market.IsFirstOpen) << "the visit played no guide";
+
+    market.IsShow = false;
+    stall.RefreshState();
+    EXPECT_TRUE(IsShown(stall.BlackMarketRewardVideo));
+    // Later visits open his window at once.
+    market.IsShow = true;
+    stall.RefreshState();
+    StepFrames(2);
+    TapWorld(stall.Object().Position());
+    StepSeconds(0.5);
+    EXPECT_NE(SceneObject::FindOfType<BlackMarketBuildingWindow>(), nullptr);
+    for (const char* side : {"NarratorSayDialog", "SayDialogLeft", "SayDialogRight"}) {
+        const SceneObject* line = SceneObject::FindAnywhere(side);
+        EXPECT_FALSE(line && line->IsActive()) << "the guide played again";
+    }
 }
 
 } // namespace

@@ -341,6 +341,10 @@ TEST_F(StoryCommands, FlowchartEventsLockWhatTheyShouldOnlyWhileTheStoryPlays)
     EXPECT_TRUE(isHudLocked());
     EXPECT_TRUE(SpawnQuad::Instance().CanControl);
     EXPECT_TRUE(Player().UserWorld.BlackMarket.IsFirstOpen);
+    // A second ask while the guide plays, as a visit during the stall's own guide would make, plays nothing more.
+    bool isSecondDone = false;
+    start(call(std::make_shared<FirstUseBlackMarketGuide>()), isSecondDone);
+    EXPECT_TRUE(isSecondDone);
     StepSeconds(3.5);
     EXPECT_TRUE(done);
     EXPECT_FALSE(Player().UserWorld.BlackMarket.IsFirstOpen);

@@ -93,6 +93,12 @@ const Value Items("items", [](Words& words) {
     const int itemId = TakeInt(words);
     return Number(Player().GetItemCount(itemId));
 });
+const Value TrendingHeat("trending", [](Words& words) {
+    const int topicId = TakeInt(words);
+    const std::vector<Trending>& topics = Player().UserWorld.SocialNetwork.TrendingList;
+    const auto listed = std::ranges::find(topics, topicId, &Trending::Id);
+    return Number(listed == topics.end() ? -1 : listed->Heat);
+});
 const Value Flag("flag", [](Words& words) {
     const std::string key = words.Take();
     return Truth(Player().AnalyzeData.GetBool(key));
@@ -160,6 +166,16 @@ const Step MarkWon("mark-won", [](Session&, Words& words) {
     }
 });
 
+// A listed topic goes cold, so that only a story that adds it again warms it.
+const Step CoolTrending("cool-trending", [](Session&, Words& words) {
+    const int topicId = TakeInt(words);
+    std::vector<Trending>& topics = Player().UserWorld.SocialNetwork.TrendingList;
+    const auto listed = std::ranges::find(topics, topicId, &Trending::Id);
+    if (listed == topics.end())
+        Fail("topic {} is not trending", topicId);
+    listed->Heat = 0;
+});
+
 const Value BuildingLevel("building-level", [](Words& words) {
     const auto building = TakeName<MotherBaseBuildingType>(words);
     return Number(Player().MotherBaseBuildingLevelDic.GetOr(building));
@@ -169,10 +185,14 @@ const Value Fragments("fragments", [](Words& words) {
     return Number(Player().DrawIdeaFragments.GetOr(person));
 });
 
-// Opens every area of the base, with these buildings standing and the drawing game's guide seen.
+// Opens every area of the base, with these buildings standing and the guides of the trader and the drawing game seen.
 const Step OpenBase("open-base", [](Session&, Words& words) {
-    while (!words.IsEmpty())
-        Player().ConstructionComplete(TakeName<MotherBaseBuildingType>(words));
+    while (!words.IsEmpty()) {
+        const auto building = TakeName<MotherBaseBuildingType>(words);
+        Player().ConstructionComplete(building);
+        if (building == MotherBaseBuildingType::BlackMarket)
+            Player().UserWorld.BlackMarket.IsFirstOpen = false;
+    }
     for (const auto area : EnumValues<MotherBaseAreaSwitchType>())
         Player().EnableArea(area);
     Player().HasPlayConceptGame = true;

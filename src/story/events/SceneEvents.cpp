@@ -62,8 +62,12 @@ Routine CheckTeamNeedGuide::Invoke() const
 
 Routine FirstUseBlackMarketGuide::Invoke() const
 {
-    if (!UserData::Instance().UserWorld.BlackMarket.IsFirstOpen)
+    // The stall's finishing and a visit to it can both ask for the guide; it plays once at a time.
+    static bool isPlaying = false;
+    if (!UserData::Instance().UserWorld.BlackMarket.IsFirstOpen || isPlaying)
         co_return;
+    isPlaying = true;
+    const std::shared_ptr<void> playing(nullptr, [](void*) { isPlaying = false; });
     co_await LockHudUntilGone(MakeFlowchart(Flowchart));
     UserData::Instance().UserWorld.BlackMarket.IsFirstOpen = false;
 }

@@ -3,7 +3,11 @@
 #include "engine/gfx/SceneSprite.h"
 #include "engine/input/Collider.h"
 #include "engine/motion/Animator.h"
+#include "game/CenterControlComponent.h"
+#include "meta/base/BuildingRules.h"
 #include "player/UserData.h"
+#include "story/LevelEvents.h"
+#include "story/events/SceneEvents.h"
 #include "ui/core/Screens.h"
 
 namespace Gloamrun {
@@ -54,6 +58,26 @@ void BlackMarketBuilding::RefreshState()
     for (const Handle<BlackMarketMessage>& signboard : BlackMarketMessages)
         signboard->Refresh();
     SetShown(BlackMarketRewardVideo, !market.IsShow && !market.IsFirstOpen && market.CanShowAd);
+}
+
+void BlackMarketBuilding::OnPointerClick(PointerEvent& event)
+{
+    // The guide runs when the stall is finished; a stall built before it existed, or a guide that the app's closing
+    // broke off, would otherwise keep the flag, and with it the video sign, for good.
+    if (!MotherBaseBuilding::CanClick || !Market().IsFirstOpen)
+        return MotherBaseBuilding::OnPointerClick(event);
+    EventList guide;
+    for (const std::shared_ptr<Event>& step : BuildingRules::FindConfig(BuildingType)->OnConstructCompleteEvents) {
+        if (std::dynamic_pointer_cast<const FirstUseBlackMarketGuide>(step))
+            guide.push_back(step);
+    }
+    if (guide.empty())
+        return MotherBaseBuilding::OnPointerClick(event);
+    RunEvents(std::move(guide), {Forever, [building = Handle<BlackMarketBuilding>(this)] {
+                                     if (building)
+                                         building->RefreshState();
+                                     Game::CenterControl->SaveAndUpload();
+                                 }});
 }
 
 void BlackMarketBuilding::SetUnderConstruction(bool isUnderConstruction)

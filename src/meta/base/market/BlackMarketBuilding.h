@@ -42,6 +42,9 @@ public:
     void RefreshState();
     void SetUnderConstruction(bool isUnderConstruction) override;
 
+    // The first visit that the trader's guide has not seen to its end plays it; later visits open his window.
+    void OnPointerClick(PointerEvent& event) override;
+
 private:
     void OnStarted() override { RefreshState(); }
 
