@@ -120,5 +120,8 @@ const Value SetAsideSaves("set-aside-saves", [](Words&) -> Reading {
 
 const Value TimeScale("time-scale", [](Words&) -> Reading { return TimeSystem::TimeScale; });
 
+// Whether the player's finger may move the view.
+const Value CameraControl("camera-control", [](Words&) { return Truth(SpawnQuad::Instance().CanControl); });
+
 } // namespace
 } // namespace Playtest
