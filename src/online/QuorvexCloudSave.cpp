@@ -103,24 +103,27 @@ void QuorvexCloudSave::CloudSaveDelete(std::string accountId, RequestResultCallb
 }
 
 void QuorvexCloudSave::CheckCloudSaveData(const std::string& accountId, Callback<std::shared_ptr<UserData>> onComplete,
-                                          Callback<> onNetworkError, Callback<> onNewer)
+                                          Callback<> onNetworkError, Callback<Callback<>> onNewer)
 {
     using enum SaveComponent::FileState;
     if (!UserData::IsValidPlayerId(accountId)) {
         Log::Error("The account id cannot name a save file.");
         return onNetworkError();
     }
-    // A download would replace the local copy, so one from a newer build ends the search.
-    const auto found = [=](std::shared_ptr<UserData> record, SaveComponent::FileState state) {
-        if (state == Newer && onNewer)
-            return onNewer();
-        onComplete(std::move(record));
+    const std::string copy = LocalCopyName(accountId);
+    const auto searchAgain = [=, this] { CheckCloudSaveData(accountId, onComplete, onNetworkError, onNewer); };
+    // A download would replace the local copy, so one from a newer build ends the search until it is set aside.
+    const auto found = [=, this](std::shared_ptr<UserData> record, SaveComponent::FileState state,
+                                 std::function<void()> past) {
+        if (state != Newer || !onNewer)
+            return onComplete(std::move(record));
+        // Where the copy cannot be moved, the next search finds it again and asks again.
+        onNewer({this, [=] { UserDataFile::SetAsideNewer(copy).empty() ? searchAgain() : past(); }});
     };
     // The download goes to the copy's place, so a copy that cannot be used is set aside first.
     SaveComponent::FileState state = Missing;
-    if (std::shared_ptr<UserData> record = UserDataFile::LoadOwn(LocalCopyName(accountId), accountId, &state);
-        record || state == Newer)
-        return found(std::move(record), state);
+    if (std::shared_ptr<UserData> record = UserDataFile::LoadOwn(copy, accountId, &state); record || state == Newer)
+        return found(std::move(record), state, searchAgain);
 
     const auto adopt = [=](Download bytes) {
         std::shared_ptr<UserData> record;
@@ -131,7 +134,8 @@ void QuorvexCloudSave::CheckCloudSaveData(const std::string& accountId, Callback
             Log::Error(error);
             return onNetworkError();
         }
-        found(std::move(record), state);
+        // Set aside, it counts as none, as a download that does not load does; another download would bring it back.
+        found(std::move(record), state, [onComplete] { onComplete(nullptr); });
     };
     const auto fail = [=] {
         Log::Error("连接云存档服务器失败");

@@ -38,10 +38,11 @@ public:
     void ShowResponseCode(const std::string& code) const;
 
     // Gives the account's cloud save, or null when it has none: at once from the local copy, or else by a download.
-    // A download that is no save of this account is kept under a backup name and counts as none. One saved by a newer
-    // build is left as it is and calls `onNewer`, or counts as none without it.
+    // A download that is no save of this account is kept under a backup name and counts as none. A copy or a download
+    // saved by a newer build is left as it is and calls `onNewer`, or counts as none without it. `onNewer` gets what
+    // sets it aside and searches on: past a copy to the download, and past a download to none.
     void CheckCloudSaveData(const std::string& accountId, Callback<std::shared_ptr<UserData>> onComplete,
-                            Callback<> onNetworkError, Callback<> onNewer = {});
+                            Callback<> onNetworkError, Callback<Callback<>> onNewer = {});
 
     // The file in the save folder that holds what was last uploaded or downloaded.
     static std::string LocalCopyName(const std::string& accountId) { return "CloudSave" + accountId; }
