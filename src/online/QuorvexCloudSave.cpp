@@ -66,6 +66,20 @@ std::shared_ptr<UserData> AdoptDownload(const std::string& accountId, const std:
     return nullptr;
 }
 
+// A copy that cannot be read may say so too.
+bool CopySaysNewer(const std::string& accountId)
+{
+    if (!UserData::IsValidPlayerId(accountId))
+        return false;
+    const std::string copy = Game::Save->DirPath() + QuorvexCloudSave::LocalCopyName(accountId);
+    try {
+        return Files::Exists(copy) && SaveComponent::IsOfNewerBuild(Files::Read(copy));
+    } catch (const std::filesystem::filesystem_error& error) {
+        Log::Error(error);
+        return true;
+    }
+}
+
 } // namespace
 
 QuorvexCloudSave::QuorvexCloudSave(std::string_view url, std::string projectName)
@@ -164,8 +178,26 @@ Routine QuorvexCloudSave::Ask(std::string operation, std::string accountId, std:
     ShowResponseCode(answer->Code);
 }
 
+// The cloud's save is fetched whole, since its header alone does not tell whether it is whole. A save that cannot be
+// fetched, or a service that does not answer plainly, may hold anything.
+Routine QuorvexCloudSave::MayHoldNewerSave(std::string accountId, bool* mayHold) const
+{
+    const auto look = [mayHold](Download bytes) { *mayHold = bytes && SaveComponent::IsOfNewerBuild(*bytes); };
+    co_await RunDownload(std::move(accountId), {{this, look}, {}});
+}
+
+// What a newer build put in the cloud would be lost under this build's save, and with it the one copy that a newer
+// build could still read. Nothing then is sent; a later upload tries again.
 Routine QuorvexCloudSave::RunUpload(std::string accountId, std::string filePath, RequestResultCallback<> callback) const
 {
+    bool mayHoldNewer = true;
+    if (!CopySaysNewer(accountId))
+        co_await MayHoldNewerSave(accountId, &mayHoldNewer);
+    if (mayHoldNewer) {
+        Log::Warning("The cloud may hold a save of a newer build, so it is not uploaded over.");
+        co_return callback.OnFailed();
+    }
+
     Answer answer;
     co_await Ask("cloudsave", accountId, OnlineSettings::Read().CloudSave.UploadKey, &answer);
     if (answer.StorageUrl.empty())

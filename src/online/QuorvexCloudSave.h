@@ -32,6 +32,8 @@ public:
     // Hears each answer's code and its message.
     Callback<const std::string&, const std::string&> OnResponse;
 
+    // Fails, and sends nothing, while the cloud may hold a save of a newer build: one that it holds, one that the local
+    // copy says was uploaded last, and one that cannot be looked at.
     void CloudSaveUpload(std::string accountId, std::string filePath, RequestResultCallback<> callback);
     void CloudSaveDownload(std::string accountId, RequestResultCallback<Download> callback);
     void CloudSaveDelete(std::string accountId, RequestResultCallback<> callback);
@@ -57,6 +59,7 @@ private:
     };
 
     Routine Ask(std::string operation, std::string accountId, std::string keyWord, Answer* answer) const;
+    Routine MayHoldNewerSave(std::string accountId, bool* mayHold) const;
     Routine RunUpload(std::string accountId, std::string filePath, RequestResultCallback<> callback) const;
     Routine RunDownload(std::string accountId, RequestResultCallback<Download> callback) const;
     Routine RunDelete(std::string accountId, RequestResultCallback<> callback) const;

@@ -242,7 +242,12 @@ TEST_F(Shell, ASaveOfANewerBuildOrOfAGarbledVersionIsSetAsideUntouchedAndPlayGoe
             EXPECT_EQ(Amount(CurrencyType::Money), uploadedMoney);
         for (const auto& [name, source] : keptAs)
             EXPECT_EQ(Files::Read(folder / name), newer[source].second) << name;
+        // Saving and uploading, as a quit does, goes over no save of a newer build in the cloud.
         ASSERT_TRUE(CenterControlComponent::SaveGame());
+        isUploaded = false;
+        Game::CenterControl->UploadSave({Forever, [&isUploaded] { isUploaded = true; }});
+        ASSERT_TRUE(StepUntil([&isUploaded] { return isUploaded; }));
+        EXPECT_EQ(Files::Read(cloud) == newer[2].second, newerCount == std::size(newer));
     }
 }
 
