@@ -103,6 +103,16 @@ const Step AgeSave("age-save", [](Session&, Words&) {
     Files::WriteAtomically(save, AsFirstVersion(Files::Read(save)));
 });
 
+// A bit of the main version flipped, which reads as a far newer build's save.
+const Step NewerSave("newer-save", [](Session&, Words&) {
+    constexpr size_t MainVersionSecondByte = 5;
+    CenterControlComponent::SaveGame();
+    const std::filesystem::path save = SaveOfPlayer();
+    std::string file = Files::Read(save);
+    file.at(MainVersionSecondByte) ^= 0x40;
+    Files::WriteAtomically(save, file);
+});
+
 // The next start reads it; `restart` follows.
 const Step UseServices("use-services", [](Session&, Words& words) {
     Files::WriteAtomically((DataFolder::Path() / "Services.json").string(), words.Take());
