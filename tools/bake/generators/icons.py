@@ -1,13 +1,16 @@
 """The "Icons" atlas. Each top-level <g id> of a sheet in content/art/iconography is one icon in a box of 64 units.
 
 An icon may <use> any other icon and the shapes of shapes.svg; `data-look="disabled"` greys it, and
-`data-atlas="Phone"` puts it into that atlas as well.
+`data-atlas="Phone"` puts it into that atlas as well. Each grid of a .px file there is an icon drawn in pixels, which
+is enlarged by whole pixels as far as it fits the box, so that it stays crisp, and keeps its own outline.
 """
 
 from xml.etree import ElementTree
 
 from PIL import Image, ImageFilter
 
+from art import ArtError
+from art.grid import read_drawings
 from art.svg import draw_svg
 
 SVG = "http://www.w3.org/2000/svg"
@@ -37,6 +40,10 @@ def generate(bakery):
         bakery.add("Icons", icon.get("id"), _outlined(image))
         if icon.get("data-atlas"):
             bakery.add(icon.get("data-atlas"), icon.get("id"), _outlined(image))
+    for path in sorted(folder.glob("*.px")):
+        for name, drawing in read_drawings(path).items():
+            address = f"Icons/{name}"
+            bakery.add("Icons", name, _enlarged(Image.fromarray(bakery.palette.paint(drawing.grid, address)), address))
 
 
 def _document(definitions, icons):
@@ -49,6 +56,17 @@ def _document(definitions, icons):
         f'<svg xmlns="{SVG}" width="{COLUMNS * PIXELS}" height="{rows * PIXELS}" '
         f'viewBox="0 0 {COLUMNS * BOX} {rows * BOX}">{definitions}{cells}</svg>'
     )
+
+
+def _enlarged(pixels, address):
+    """The drawing on a box of its own, each pixel a square of whole pixels, in the middle."""
+    factor = PIXELS // max(pixels.size)
+    if not factor:
+        raise ArtError(f"{address}: {pixels.width} x {pixels.height} pixels do not fit into {PIXELS}")
+    box = Image.new("RGBA", (PIXELS, PIXELS))
+    enlarged = pixels.resize((pixels.width * factor, pixels.height * factor), Image.NEAREST)
+    box.paste(enlarged, ((PIXELS - enlarged.width) // 2, (PIXELS - enlarged.height) // 2))
+    return box
 
 
 def _greyed(image):
