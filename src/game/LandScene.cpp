@@ -4,6 +4,7 @@
 #include "framework/audio/AudioComponent.h"
 #include "framework/core/Log.h"
 #include "framework/debug/DebugComponent.h"
+#include "framework/save/SaveComponent.h"
 #include "framework/settings/SettingComponent.h"
 #include "game/CenterControlComponent.h"
 #include "game/RetryOrQuit.h"
@@ -38,6 +39,16 @@ void RefuseNewerSave()
     Game::HUD->Loading->Hide(LoadingStageType::Game);
 }
 
+// Nothing is known of what the file holds, so nothing may take its place: neither the copy of the last upload nor a new
+// player, whose saves would go over it. The player may try again, or quit and leave it as it is.
+void AskToReadAgain(Callback<> readAgain)
+{
+    const auto retry = [readAgain] { Game::HUD->Loading->Show(LoadingStageType::Game, readAgain); };
+    AskRetryOrQuit(TipType::Warning, Localize("[CenterControlComponent.SaveCannotBeRead]"),
+                   {Game::CenterControl, retry});
+    Game::HUD->Loading->Hide(LoadingStageType::Game);
+}
+
 // The screen is gone by now, so what follows belongs to the central controller.
 void SeekForCloudSave(const std::string& accountId)
 {
@@ -47,15 +58,15 @@ void SeekForCloudSave(const std::string& accountId)
             UserData::Instance().PlayerId = accountId;
         Game::CenterControl->Login(std::move(found));
     };
-    const auto onNetworkError = [accountId] {
-        const Callback<> seekAgain{Game::CenterControl, [accountId] { SeekForCloudSave(accountId); }};
+    const Callback<> seekAgain{Game::CenterControl, [accountId] { SeekForCloudSave(accountId); }};
+    const auto onNetworkError = [seekAgain] {
         const auto retry = [seekAgain] { Game::HUD->Loading->Show(LoadingStageType::Game, seekAgain); };
         AskRetryOrQuit(TipType::Warning, Localize("[CloudSave.NetworkErrorContent]"), {Game::CenterControl, retry});
         Game::HUD->Loading->Hide(LoadingStageType::Game);
     };
-    Game::CenterControl->QuorvexCloudSave->CheckCloudSaveData(accountId, {Game::CenterControl, onComplete},
-                                                              {Game::CenterControl, onNetworkError},
-                                                              {Game::CenterControl, RefuseNewerSave});
+    Game::CenterControl->QuorvexCloudSave->CheckCloudSaveData(
+        accountId, {Game::CenterControl, onComplete}, {Game::CenterControl, onNetworkError},
+        {Game::CenterControl, RefuseNewerSave}, {Game::CenterControl, [seekAgain] { AskToReadAgain(seekAgain); }});
 }
 
 void FindPlayer(const std::string& accountId)
@@ -65,6 +76,8 @@ void FindPlayer(const std::string& accountId)
         Game::CenterControl->Login(std::move(local));
     else if (state == SaveComponent::FileState::Newer)
         RefuseNewerSave();
+    else if (state == SaveComponent::FileState::Unreadable)
+        AskToReadAgain({Game::CenterControl, [accountId] { FindPlayer(accountId); }});
     else
         SeekForCloudSave(accountId);
 }

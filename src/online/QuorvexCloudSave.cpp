@@ -57,7 +57,7 @@ std::shared_ptr<UserData> AdoptDownload(const std::string& accountId, const std:
     Files::WriteAtomically(copy, bytes);
     if (std::shared_ptr<UserData> record = LoadDownload(accountId, state))
         return record;
-    if (*state == SaveComponent::FileState::Newer)
+    if (*state == SaveComponent::FileState::Newer || *state == SaveComponent::FileState::Unreadable)
         return nullptr;
     // The new player's first upload will overwrite it in the cloud. Named by content, it replaces no other backup.
     const std::string backup = fmt::format("{}.{}.backup", copy, Utility::MD5::Encrypt(bytes));
@@ -103,7 +103,7 @@ void QuorvexCloudSave::CloudSaveDelete(std::string accountId, RequestResultCallb
 }
 
 void QuorvexCloudSave::CheckCloudSaveData(const std::string& accountId, Callback<std::shared_ptr<UserData>> onComplete,
-                                          Callback<> onNetworkError, Callback<> onNewer)
+                                          Callback<> onNetworkError, Callback<> onNewer, Callback<> onUnreadable)
 {
     using enum SaveComponent::FileState;
     if (!UserData::IsValidPlayerId(accountId)) {
@@ -114,12 +114,14 @@ void QuorvexCloudSave::CheckCloudSaveData(const std::string& accountId, Callback
     const auto found = [=](std::shared_ptr<UserData> record, SaveComponent::FileState state) {
         if (state == Newer && onNewer)
             return onNewer();
+        if (state == Unreadable && onUnreadable)
+            return onUnreadable();
         onComplete(std::move(record));
     };
     // The download goes to the copy's place, so a copy that cannot be used is set aside first.
     SaveComponent::FileState state = Missing;
     if (std::shared_ptr<UserData> record = UserDataFile::LoadOwn(LocalCopyName(accountId), accountId, &state);
-        record || state == Newer)
+        record || state == Newer || state == Unreadable)
         return found(std::move(record), state);
 
     const auto adopt = [=](Download bytes) {
