@@ -12,6 +12,7 @@
 #include "online/QuorvexCloudSave.h"
 #include "online/TandrelSdk.h"
 #include "player/UserData.h"
+#include "player/UserDataFile.h"
 #include "ui/core/Screens.h"
 #include "ui/hud/HUDComponent.h"
 #include "ui/hud/Loading.h"
@@ -23,6 +24,8 @@ REGISTER_TYPES(LandScene);
 namespace {
 
 constexpr float MusicFadeSeconds = 2;
+// As the cloud-save app shows it.
+constexpr const char* UploadTimePattern = "yyyy/MM/dd H:mm";
 
 Tandrel::AccountManager& Accounts()
 {
@@ -49,16 +52,34 @@ void AskToReadAgain(Callback<> readAgain)
     Game::HUD->Loading->Hide(LoadingStageType::Game);
 }
 
-// The screen is gone by now, so what follows belongs to the central controller.
-void SeekForCloudSave(const std::string& accountId)
+// The player hears once that the save was set aside, where it is and what play goes on from, before it does.
+void TellOfSetAsideSave(const std::string& keptAs, const UserData* found, Callback<> goOn)
 {
-    const auto onComplete = [accountId](std::shared_ptr<UserData> found) {
+    const std::string path = Game::Save->DirPath() + keptAs;
+    const std::string text = found ? Localize("[CenterControlComponent.SaveSetAsideForUpload]", path,
+                                              found->CloudSaveTimes.ToString(UploadTimePattern))
+                                   : Localize("[CenterControlComponent.SaveSetAsideForNewPlayer]", path);
+    const auto onClosed = [goOn] { Game::HUD->Loading->Show(LoadingStageType::Game, goOn); };
+    TipDialog::Show(TipType::Warning, text, Callback<>{Game::CenterControl, onClosed});
+    Game::HUD->Loading->Hide(LoadingStageType::Game);
+}
+
+// The screen is gone by now, so what follows belongs to the central controller. `keptAs` names the player's own save
+// if it has just been set aside.
+void SeekForCloudSave(const std::string& accountId, const std::string& keptAs)
+{
+    const auto onComplete = [accountId, keptAs](std::shared_ptr<UserData> found) {
         Log::Info("{}", found ? "有云存档" : "没有云存档");
-        if (!found)
-            UserData::Instance().PlayerId = accountId;
-        Game::CenterControl->Login(std::move(found));
+        const auto logIn = [accountId, found] {
+            if (!found)
+                UserData::Instance().PlayerId = accountId;
+            Game::CenterControl->Login(found);
+        };
+        if (keptAs.empty())
+            return logIn();
+        TellOfSetAsideSave(keptAs, found.get(), {Game::CenterControl, logIn});
     };
-    const Callback<> seekAgain{Game::CenterControl, [accountId] { SeekForCloudSave(accountId); }};
+    const Callback<> seekAgain{Game::CenterControl, [accountId, keptAs] { SeekForCloudSave(accountId, keptAs); }};
     const auto onNetworkError = [seekAgain] {
         const auto retry = [seekAgain] { Game::HUD->Loading->Show(LoadingStageType::Game, seekAgain); };
         AskRetryOrQuit(TipType::Warning, Localize("[CloudSave.NetworkErrorContent]"), {Game::CenterControl, retry});
@@ -72,20 +93,24 @@ void SeekForCloudSave(const std::string& accountId)
 void FindPlayer(const std::string& accountId)
 {
     SaveComponent::FileState state{};
-    if (std::shared_ptr<UserData> local = CenterControlComponent::LoadUserData(accountId, &state))
+    std::string keptAs;
+    if (std::shared_ptr<UserData> local = CenterControlComponent::LoadUserData(accountId, &state, &keptAs))
         Game::CenterControl->Login(std::move(local));
     else if (state == SaveComponent::FileState::Newer)
         RefuseNewerSave();
     else if (state == SaveComponent::FileState::Unreadable)
         AskToReadAgain({Game::CenterControl, [accountId] { FindPlayer(accountId); }});
     else
-        SeekForCloudSave(accountId);
+        SeekForCloudSave(accountId, keptAs);
 }
 
+// Only reads: a save that cannot be used is set aside when the player enters, who is told of it then.
 std::string SavedNameOf(const std::string& accountId)
 {
-    const auto saved = UserData::IsValidPlayerId(accountId) ? CenterControlComponent::LoadUserData(accountId) : nullptr;
-    return saved && !saved->PlayerName.empty() ? saved->UserTitle.GetValue() + " " + saved->PlayerName : "";
+    const auto saved = UserData::IsValidPlayerId(accountId) ? UserDataFile::Load(accountId) : nullptr;
+    return saved && saved->PlayerId == accountId && !saved->PlayerName.empty()
+               ? saved->UserTitle.GetValue() + " " + saved->PlayerName
+               : "";
 }
 
 } // namespace

@@ -23,9 +23,10 @@ std::shared_ptr<UserData> Load(const std::string& fileName, SaveComponent::FileS
 
 // The record of the player `playerId` from the file. One that cannot be used, also one whose record names another
 // player, is set aside under a name of its own, so that no later save goes over it; one of a newer build, or one that
-// cannot be read now, is left as it is. `state` tells why it gave null.
+// cannot be read now, is left as it is. `state` tells why it gave null, and `keptAs` gets the name of the file in the
+// save folder that it was set aside as, or else nothing.
 std::shared_ptr<UserData> LoadOwn(const std::string& fileName, const std::string& playerId,
-                                  SaveComponent::FileState* state = nullptr);
+                                  SaveComponent::FileState* state = nullptr, std::string* keptAs = nullptr);
 
 // Brings a record that was saved at an older sub version up to date.
 void Migrate(UserData& player, int subVersion);
