@@ -32,13 +32,16 @@ Tandrel::AccountManager& Accounts()
     return Tandrel::Sdk::Instance().Account();
 }
 
-// Reading and writing back what a newer build saved would lose what only that build knows, and a new player's
-// first upload would replace the cloud's copy. So the game goes no further.
-void RefuseNewerSave()
+// Reading and writing back what a newer build saved would lose what only that build knows. But a flipped bit of the
+// version looks the same, and the save may be whole: so beside quitting, the player may have it set aside, untouched,
+// and go on without it as without a damaged save.
+void AskAboutNewerSave(Callback<> setAsideAndGoOn)
 {
-    TipDialog::Show(
-        TipType::Warning, Localize("[CenterControlComponent.SaveFromNewerVersion]"),
-        {{Localize("[CenterControlComponent.c3992269b4bced00356095dc9c5be6d2]"), {Forever, FrameLoop::RequestQuit}}});
+    const auto goOn = [setAsideAndGoOn] { Game::HUD->Loading->Show(LoadingStageType::Game, setAsideAndGoOn); };
+    const BtnItem quit{Localize("[CenterControlComponent.c3992269b4bced00356095dc9c5be6d2]"),
+                       {Forever, FrameLoop::RequestQuit}};
+    const BtnItem setAside{Localize("[CenterControlComponent.SetNewerSaveAside]"), {Game::CenterControl, goOn}};
+    TipDialog::Show(TipType::Warning, Localize("[CenterControlComponent.SaveFromNewerVersion]"), {quit, setAside});
     Game::HUD->Loading->Hide(LoadingStageType::Game);
 }
 
@@ -87,17 +90,22 @@ void SeekForCloudSave(const std::string& accountId, const std::string& keptAs)
     };
     Game::CenterControl->QuorvexCloudSave->CheckCloudSaveData(
         accountId, {Game::CenterControl, onComplete}, {Game::CenterControl, onNetworkError},
-        {Game::CenterControl, RefuseNewerSave}, {Game::CenterControl, [seekAgain] { AskToReadAgain(seekAgain); }});
+        {Game::CenterControl, AskAboutNewerSave}, {Game::CenterControl, [seekAgain] { AskToReadAgain(seekAgain); }});
 }
 
 void FindPlayer(const std::string& accountId)
 {
     SaveComponent::FileState state{};
     std::string keptAs;
+    // Once it is set aside the save is missing, and the search goes on; where it could not be moved, it asks again.
+    const auto setAside = [accountId] {
+        UserDataFile::SetAsideNewer(accountId);
+        FindPlayer(accountId);
+    };
     if (std::shared_ptr<UserData> local = CenterControlComponent::LoadUserData(accountId, &state, &keptAs))
         Game::CenterControl->Login(std::move(local));
     else if (state == SaveComponent::FileState::Newer)
-        RefuseNewerSave();
+        AskAboutNewerSave({Game::CenterControl, setAside});
     else if (state == SaveComponent::FileState::Unreadable)
         AskToReadAgain({Game::CenterControl, [accountId] { FindPlayer(accountId); }});
     else

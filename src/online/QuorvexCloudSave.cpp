@@ -66,6 +66,20 @@ std::shared_ptr<UserData> AdoptDownload(const std::string& accountId, const std:
     return nullptr;
 }
 
+// A copy that cannot be read may say so too.
+bool CopySaysNewer(const std::string& accountId)
+{
+    if (!UserData::IsValidPlayerId(accountId))
+        return false;
+    const std::string copy = Game::Save->DirPath() + QuorvexCloudSave::LocalCopyName(accountId);
+    try {
+        return Files::Exists(copy) && SaveComponent::IsOfNewerBuild(Files::Read(copy));
+    } catch (const std::filesystem::filesystem_error& error) {
+        Log::Error(error);
+        return true;
+    }
+}
+
 } // namespace
 
 QuorvexCloudSave::QuorvexCloudSave(std::string_view url, std::string projectName)
@@ -103,26 +117,33 @@ void QuorvexCloudSave::CloudSaveDelete(std::string accountId, RequestResultCallb
 }
 
 void QuorvexCloudSave::CheckCloudSaveData(const std::string& accountId, Callback<std::shared_ptr<UserData>> onComplete,
-                                          Callback<> onNetworkError, Callback<> onNewer, Callback<> onUnreadable)
+                                          Callback<> onNetworkError, Callback<Callback<>> onNewer,
+                                          Callback<> onUnreadable)
 {
     using enum SaveComponent::FileState;
     if (!UserData::IsValidPlayerId(accountId)) {
         Log::Error("The account id cannot name a save file.");
         return onNetworkError();
     }
-    // A download would replace the local copy, so one from a newer build ends the search.
-    const auto found = [=](std::shared_ptr<UserData> record, SaveComponent::FileState state) {
-        if (state == Newer && onNewer)
-            return onNewer();
+    const std::string copy = LocalCopyName(accountId);
+    const auto searchAgain = [=, this] {
+        CheckCloudSaveData(accountId, onComplete, onNetworkError, onNewer, onUnreadable);
+    };
+    // A download would replace the local copy, so one from a newer build ends the search until it is set aside.
+    const auto found = [=, this](std::shared_ptr<UserData> record, SaveComponent::FileState state,
+                                 std::function<void()> past) {
         if (state == Unreadable && onUnreadable)
             return onUnreadable();
-        onComplete(std::move(record));
+        if (state != Newer || !onNewer)
+            return onComplete(std::move(record));
+        // Where the copy cannot be moved, the next search finds it again and asks again.
+        onNewer({this, [=] { UserDataFile::SetAsideNewer(copy).empty() ? searchAgain() : past(); }});
     };
     // The download goes to the copy's place, so a copy that cannot be used is set aside first.
     SaveComponent::FileState state = Missing;
-    if (std::shared_ptr<UserData> record = UserDataFile::LoadOwn(LocalCopyName(accountId), accountId, &state);
+    if (std::shared_ptr<UserData> record = UserDataFile::LoadOwn(copy, accountId, &state);
         record || state == Newer || state == Unreadable)
-        return found(std::move(record), state);
+        return found(std::move(record), state, searchAgain);
 
     const auto adopt = [=](Download bytes) {
         std::shared_ptr<UserData> record;
@@ -133,7 +154,8 @@ void QuorvexCloudSave::CheckCloudSaveData(const std::string& accountId, Callback
             Log::Error(error);
             return onNetworkError();
         }
-        found(std::move(record), state);
+        // Set aside, it counts as none, as a download that does not load does; another download would bring it back.
+        found(std::move(record), state, [onComplete] { onComplete(nullptr); });
     };
     const auto fail = [=] {
         Log::Error("连接云存档服务器失败");
@@ -162,8 +184,26 @@ Routine QuorvexCloudSave::Ask(std::string operation, std::string accountId, std:
     ShowResponseCode(answer->Code);
 }
 
+// The cloud's save is fetched whole, since its header alone does not tell whether it is whole. A save that cannot be
+// fetched, or a service that does not answer plainly, may hold anything.
+Routine QuorvexCloudSave::MayHoldNewerSave(std::string accountId, bool* mayHold) const
+{
+    const auto look = [mayHold](Download bytes) { *mayHold = bytes && SaveComponent::IsOfNewerBuild(*bytes); };
+    co_await RunDownload(std::move(accountId), {{this, look}, {}});
+}
+
+// What a newer build put in the cloud would be lost under this build's save, and with it the one copy that a newer
+// build could still read. Nothing then is sent; a later upload tries again.
 Routine QuorvexCloudSave::RunUpload(std::string accountId, std::string filePath, RequestResultCallback<> callback) const
 {
+    bool mayHoldNewer = true;
+    if (!CopySaysNewer(accountId))
+        co_await MayHoldNewerSave(accountId, &mayHoldNewer);
+    if (mayHoldNewer) {
+        Log::Warning("The cloud may hold a save of a newer build, so it is not uploaded over.");
+        co_return callback.OnFailed();
+    }
+
     Answer answer;
     co_await Ask("cloudsave", accountId, OnlineSettings::Read().CloudSave.UploadKey, &answer);
     if (answer.StorageUrl.empty())

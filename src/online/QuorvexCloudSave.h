@@ -32,17 +32,21 @@ public:
     // Hears each answer's code and its message.
     Callback<const std::string&, const std::string&> OnResponse;
 
+    // Fails, and sends nothing, while the cloud may hold a save of a newer build: one that it holds, one that the local
+    // copy says was uploaded last, and one that cannot be looked at.
     void CloudSaveUpload(std::string accountId, std::string filePath, RequestResultCallback<> callback);
     void CloudSaveDownload(std::string accountId, RequestResultCallback<Download> callback);
     void CloudSaveDelete(std::string accountId, RequestResultCallback<> callback);
     void ShowResponseCode(const std::string& code) const;
 
     // Gives the account's cloud save, or null when it has none: at once from the local copy, or else by a download.
-    // A download that is no save of this account is kept under a backup name and counts as none. One saved by a newer
-    // build is left as it is and calls `onNewer`, or counts as none without it. A local copy that cannot be read now
-    // is left as it is, and no download goes over it: it calls `onUnreadable`, or counts as none without it.
+    // A download that is no save of this account is kept under a backup name and counts as none. A copy or a download
+    // saved by a newer build is left as it is and calls `onNewer`, or counts as none without it. `onNewer` gets what
+    // sets it aside and searches on: past a copy to the download, and past a download to none. A copy or a download
+    // that cannot be read now is left as it is, and no download goes over it: it calls `onUnreadable`, or counts as
+    // none without it.
     void CheckCloudSaveData(const std::string& accountId, Callback<std::shared_ptr<UserData>> onComplete,
-                            Callback<> onNetworkError, Callback<> onNewer = {}, Callback<> onUnreadable = {});
+                            Callback<> onNetworkError, Callback<Callback<>> onNewer = {}, Callback<> onUnreadable = {});
 
     // The file in the save folder that holds what was last uploaded or downloaded.
     static std::string LocalCopyName(const std::string& accountId) { return "CloudSave" + accountId; }
@@ -57,6 +61,7 @@ private:
     };
 
     Routine Ask(std::string operation, std::string accountId, std::string keyWord, Answer* answer) const;
+    Routine MayHoldNewerSave(std::string accountId, bool* mayHold) const;
     Routine RunUpload(std::string accountId, std::string filePath, RequestResultCallback<> callback) const;
     Routine RunDownload(std::string accountId, RequestResultCallback<Download> callback) const;
     Routine RunDelete(std::string accountId, RequestResultCallback<> callback) const;

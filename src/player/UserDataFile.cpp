@@ -28,13 +28,16 @@ constexpr void (*MigrationSteps[])(UserData&) = {
 };
 static_assert(std::size(MigrationSteps) == SaveComponent::SaveFileSubVersion);
 
+// Told apart from a damaged save: it may be whole, and a newer build can read it again under its old name.
+constexpr std::string_view NewerKind = "newer";
+
 // Keeps the next save from going over what might still be rescued. Gives the name it is kept under, or nothing.
-std::string SetAside(const std::string& path)
+std::string SetAside(const std::string& path, std::string_view kind = "damaged")
 {
     try {
-        return Files::SetAside(path).filename().string();
+        return Files::SetAside(path, kind).filename().string();
     } catch (const std::filesystem::filesystem_error& error) {
-        Log::Error("Cannot set the unusable save aside: {}", error.what());
+        Log::Error("Cannot set the save aside: {}", error.what());
         return {};
     }
 }
@@ -77,6 +80,16 @@ std::shared_ptr<UserData> UserDataFile::LoadOwn(const std::string& fileName, con
     if (keptAs)
         *keptAs = setAsideAs;
     return loaded;
+}
+
+std::string UserDataFile::SetAsideNewer(const std::string& fileName)
+{
+    if (!Files::IsPlainName(fileName))
+        return {};
+    const std::string keptAs = SetAside(Game::Save->DirPath() + fileName, NewerKind);
+    if (!keptAs.empty())
+        Log::Info("The save {} of a newer build is kept as {}.", fileName, keptAs);
+    return keptAs;
 }
 
 void UserDataFile::Migrate(UserData& player, int subVersion)

@@ -28,6 +28,10 @@ std::shared_ptr<UserData> Load(const std::string& fileName, SaveComponent::FileS
 std::shared_ptr<UserData> LoadOwn(const std::string& fileName, const std::string& playerId,
                                   SaveComponent::FileState* state = nullptr, std::string* keptAs = nullptr);
 
+// Moves a save that a newer build wrote, or whose version is garbled, out of the way, as "NAME.newer", "NAME.newer2"
+// and so on, untouched. Gives the name it is kept under, or nothing when it could not be moved; the error is logged.
+std::string SetAsideNewer(const std::string& fileName);
+
 // Brings a record that was saved at an older sub version up to date.
 void Migrate(UserData& player, int subVersion);
 

@@ -161,7 +161,7 @@ TEST_F(Shell, ASaveThatNamesAnotherPlayerIsKeptAsideAndNoOtherFileIsSavedOver)
     EXPECT_EQ(Files::Read(Game::Save->DirPath() + other), othersSave);
 }
 
-TEST_F(Shell, ASaveOfANewerBuildStaysAsItIsAndOnlyLetsThePlayerQuit)
+TEST_F(Shell, ASaveOfANewerBuildStaysAsItIsWhenThePlayerQuits)
 {
     SkipToBase();
     Host::RequestClose();
@@ -189,6 +189,78 @@ TEST_F(Shell, ASaveOfANewerBuildStaysAsItIsAndOnlyLetsThePlayerQuit)
         EXPECT_TRUE(FrameLoop::IsQuitRequested());
         Restart();
         EXPECT_EQ(files(), before) << path;
+    }
+}
+
+TEST_F(Shell, ASaveOfANewerBuildOrOfAGarbledVersionIsSetAsideUntouchedAndPlayGoesOnWithoutIt)
+{
+    SkipToBase();
+    Player().AddCurrency(CurrencyType::Money, 55);
+    const double uploadedMoney = Amount(CurrencyType::Money);
+    ASSERT_TRUE(CenterControlComponent::SaveGame());
+    bool isUploaded = false;
+    Game::CenterControl->UploadSave({Forever, [&isUploaded] { isUploaded = true; }});
+    ASSERT_TRUE(StepUntil([&isUploaded] { return isUploaded; }));
+    Player().AddCurrency(CurrencyType::Money, 10);
+    ASSERT_TRUE(CenterControlComponent::SaveGame());
+
+    const std::filesystem::path folder = Game::Save->DirPath();
+    const std::string save = Player().PlayerId;
+    const std::string copy = "CloudSave" + save;
+    const std::filesystem::path cloud = std::filesystem::directory_iterator(StandIns::Folder() / "Cloud")->path();
+    // A flipped bit of the main version looks like a newer build, and so does a sub version above this build's.
+    const auto garbled = [](const std::filesystem::path& path, size_t at, char bit) {
+        std::string file = Files::Read(path);
+        file[at] = static_cast<char>(file[at] ^ bit);
+        return file;
+    };
+    const std::pair<std::string, std::string> newer[] = {
+        {folder / save, garbled(folder / save, 5, 0x40)},
+        {folder / copy, garbled(folder / copy, 8, 0x08)},
+        {cloud, garbled(cloud, 7, 0x01)},
+    };
+    const std::map<std::string, std::string> intact = {{folder / save, Files::Read(folder / save)},
+                                                       {folder / copy, Files::Read(folder / copy)},
+                                                       {cloud, Files::Read(cloud)}};
+
+    // Set aside one after another, the save, its copy of the last upload and the cloud's give way as damaged ones do.
+    const struct {
+        size_t NewerCount;
+        std::vector<std::pair<std::string, size_t>> KeptAs;
+        const char* Place;
+    } cases[] = {
+        {1, {{save + ".newer", 0}}, "base"},
+        {2, {{save + ".newer", 0}, {copy + ".newer", 1}}, "base"},
+        {3, {{save + ".newer", 0}, {copy + ".newer", 1}, {copy + ".newer2", 2}}, "opening"},
+    };
+    for (const auto& [newerCount, keptAs, place] : cases) {
+        SCOPED_TRACE(newerCount);
+        RestartKilled();
+        std::filesystem::remove_all(folder);
+        for (size_t i = 0; i < std::size(newer); ++i)
+            Files::WriteAtomically(newer[i].first, i < newerCount ? newer[i].second : intact.at(newer[i].first));
+
+        WaitToBeAt("login");
+        SceneObject::FindOfType<LandScene>()->Enter->Press();
+        for (size_t asked = 0; asked < newerCount; ++asked) {
+            ASSERT_TRUE(StepUntil([] { return Says("newer version") && Says("Set aside"); }));
+            StepSeconds(0.5);
+            SceneObject::FindAnywhere("BtnGroup/Button1")->Require<Button>().Press();
+            StepSeconds(1);
+        }
+        WaitToBeAt(place);
+        EXPECT_FALSE(Says("newer version"));
+        EXPECT_EQ(Player().PlayerId, save);
+        if (newerCount < 3)
+            EXPECT_EQ(Amount(CurrencyType::Money), uploadedMoney);
+        for (const auto& [name, source] : keptAs)
+            EXPECT_EQ(Files::Read(folder / name), newer[source].second) << name;
+        // Saving and uploading, as a quit does, goes over no save of a newer build in the cloud.
+        ASSERT_TRUE(CenterControlComponent::SaveGame());
+        isUploaded = false;
+        Game::CenterControl->UploadSave({Forever, [&isUploaded] { isUploaded = true; }});
+        ASSERT_TRUE(StepUntil([&isUploaded] { return isUploaded; }));
+        EXPECT_EQ(Files::Read(cloud) == newer[2].second, newerCount == std::size(newer));
     }
 }
 

@@ -156,6 +156,75 @@ TEST_F(Wire, EveryFaultEndsInOneFailureAndLeavesTheSaveAlone)
     EXPECT_FALSE(Files::Exists(SavePath("CloudSaveann")));
 }
 
+TEST_F(Wire, AnUploadGoesOverNoSaveOfANewerBuildNorOverOneThatItCannotLookAt)
+{
+    httplib::Server server;
+    const Serving serving(server);
+    const std::string agreed = R"({"code":"1","signurl":")" + serving.Url("/storage") + "\"}";
+    std::mutex guard;
+    std::optional<std::string> held;
+    std::string loadAnswer;
+    int getStatus = 200;
+    int puts = 0;
+    server.Post("/cloudload", [&](const Request&, Response& response) {
+        const std::scoped_lock lock(guard);
+        response.body = !loadAnswer.empty() ? loadAnswer : held ? agreed : R"({"code":"10"})";
+    });
+    server.Post("/cloudsave", Answering(agreed));
+    server.Get("/storage", [&](const Request&, Response& response) {
+        const std::scoped_lock lock(guard);
+        response.status = getStatus;
+        response.body = held.value_or("");
+    });
+    server.Put("/storage", [&](const Request& request, Response&) {
+        const std::scoped_lock lock(guard);
+        ++puts;
+        held = request.body;
+    });
+
+    const std::string own = Files::Read(SavePath());
+    const auto withByte = [&own](size_t at, int value) {
+        std::string file = own;
+        file[at] = static_cast<char>(value);
+        return file;
+    };
+    const std::string newerMain = withByte(4, SaveComponent::SaveFileMainVersion + 1);
+    const std::string newerSub = withByte(8, SaveComponent::SaveFileSubVersion + 1);
+    const struct {
+        const char* Case;
+        std::optional<std::string> Held;
+        std::string LoadAnswer;
+        int GetStatus;
+        std::optional<std::string> Copy;
+        bool IsUploaded;
+    } cases[] = {
+        {"nothing", std::nullopt, "", 200, std::nullopt, true},
+        {"this build's save", own, "", 200, own, true},
+        {"a save that does not load", "rubbish", "", 200, std::nullopt, true},
+        {"a save of a newer main version", newerMain, "", 200, std::nullopt, false},
+        {"a save of a newer sub version", newerSub, "", 200, own, false},
+        {"a save that the copy of the last upload says is newer", own, "", 200, newerSub, false},
+        {"what a refused request cannot tell", own, R"({"code":"2"})", 200, own, false},
+        {"what a failed download cannot tell", own, "", 500, own, false},
+    };
+    QuorvexCloudSave cloud(serving.Url(""), "Gloamrun");
+    for (const auto& [name, before, answer, status, copy, isUploaded] : cases) {
+        SCOPED_TRACE(name);
+        {
+            const std::scoped_lock lock(guard);
+            std::tie(held, loadAnswer, getStatus, puts) = std::tuple(before, answer, status, 0);
+        }
+        std::filesystem::remove(SavePath("CloudSaveann"));
+        if (copy)
+            Files::WriteAtomically(SavePath("CloudSaveann"), *copy);
+        EXPECT_EQ(Upload(cloud), isUploaded ? "uploaded" : "failed");
+        Errors.Take();
+        const std::scoped_lock lock(guard);
+        EXPECT_EQ(puts, isUploaded ? 1 : 0);
+        EXPECT_TRUE(held == (isUploaded ? own : before)) << "the cloud's save changed";
+    }
+}
+
 TEST_F(Wire, QuittingWaitsForNoSilentServer)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

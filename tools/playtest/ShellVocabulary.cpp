@@ -140,6 +140,16 @@ const Step FailOpens("fail-opens", [](Session&, Words& words) {
     setenv("FAIL_OPENS_TIMES", std::to_string(times).c_str(), 1);
 });
 
+// A bit of the main version flipped, which reads as a far newer build's save.
+const Step NewerSave("newer-save", [](Session&, Words&) {
+    constexpr size_t MainVersionSecondByte = 5;
+    CenterControlComponent::SaveGame();
+    const std::filesystem::path save = SaveOfPlayer();
+    std::string file = Files::Read(save);
+    file.at(MainVersionSecondByte) ^= 0x40;
+    Files::WriteAtomically(save, file);
+});
+
 // The next start reads it; `restart` follows.
 const Step UseServices("use-services", [](Session&, Words& words) {
     Files::WriteAtomically((DataFolder::Path() / "Services.json").string(), words.Take());

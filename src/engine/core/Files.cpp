@@ -117,15 +117,16 @@ void Append(const fs::path& file, std::string_view content)
     }
 }
 
-fs::path SetAside(const fs::path& file)
+fs::path SetAside(const fs::path& file, std::string_view kind)
 {
     const auto isTaken = [](const fs::path& path) {
         std::error_code ignored;
         return fs::exists(fs::symlink_status(path, ignored));
     };
-    fs::path backup = fs::path(file) += ".damaged";
+    const std::string suffix = "." + std::string(kind);
+    fs::path backup = fs::path(file) += suffix;
     for (int number = 2; isTaken(backup); ++number)
-        backup = fs::path(file) += ".damaged" + std::to_string(number);
+        backup = fs::path(file) += suffix + std::to_string(number);
     fs::rename(file, backup);
     return backup;
 }

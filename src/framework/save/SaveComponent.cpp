@@ -36,11 +36,15 @@ SaveHeader HeaderOf(std::string_view file, const std::string& fileName)
 }
 
 // Only a signed header with a length that the file holds tells a version; otherwise the numbers are chance bytes.
-bool IsOfNewerBuild(const SaveHeader& header, size_t payloadRoom)
+// A newer sub version counts as much as a newer main version: this build would drop what that one added, and the
+// newer build, seeing its own number no more, would run its migration again over what is left.
+bool IsNewerHeader(const SaveHeader& header, size_t payloadRoom)
 {
     const bool isWhole = header.PayloadLength >= 0 && static_cast<size_t>(header.PayloadLength) <= payloadRoom;
-    return header.Signature == SaveComponent::SaveFileSignature && isWhole &&
-           header.MainVersion > SaveComponent::SaveFileMainVersion;
+    const bool isNewer = header.MainVersion > SaveComponent::SaveFileMainVersion ||
+                         (header.MainVersion == SaveComponent::SaveFileMainVersion &&
+                          header.SubVersion > SaveComponent::SaveFileSubVersion);
+    return header.Signature == SaveComponent::SaveFileSignature && isWhole && isNewer;
 }
 
 bool HoldsSaveOfNewerBuild(const std::string& path)
@@ -53,7 +57,7 @@ bool HoldsSaveOfNewerBuild(const std::string& path)
         return false;
     std::error_code unknown;
     const uintmax_t size = std::filesystem::file_size(path, unknown);
-    return !unknown && IsOfNewerBuild(header, size - sizeof header);
+    return !unknown && IsNewerHeader(header, size - sizeof header);
 }
 
 Json GraphOf(std::string_view file, const SaveHeader& header, const std::string& fileName)
@@ -92,6 +96,11 @@ bool Succeeds(const std::function<bool()>& attempt, std::error_code* failure = n
 } // namespace
 
 REGISTER_TYPES(SaveComponent);
+
+bool SaveComponent::IsOfNewerBuild(std::string_view file)
+{
+    return file.size() >= sizeof(SaveHeader) && IsNewerHeader(HeaderOf(file, {}), file.size() - sizeof(SaveHeader));
+}
 
 void SaveComponent::OnCreated()
 {
@@ -141,8 +150,9 @@ SaveComponent::FileState SaveComponent::ReadBinary(const std::string& fileName, 
         if (header.MainVersion < SaveFileMainVersion)
             throw DataError("本地存档太老，需要重新构建");
         // What a newer build stored may not survive being read here and written back, so the file is left alone.
-        if (IsOfNewerBuild(header, file.size() - sizeof header)) {
-            Log::Warning("{}: saved by a newer build, of main version {}", fileName, header.MainVersion);
+        if (IsNewerHeader(header, file.size() - sizeof header)) {
+            Log::Warning("{}: saved by a newer build, of version {}.{}", fileName, header.MainVersion,
+                         header.SubVersion);
             return FileState::Newer;
         }
 

@@ -11,7 +11,8 @@ namespace QuorvexFramework {
 class SaveComponent : public QuorvexFrameworkComponent {
 public:
     static constexpr int32_t SaveFileSignature = 0x4D414C47; // "GLAM"
-    // A file of another main version is refused; one with a smaller sub version is migrated.
+    // A file of another main version, or of a larger sub version, is refused; one with a smaller sub version is
+    // migrated.
     static constexpr int32_t SaveFileMainVersion = 1;
     static constexpr int32_t SaveFileSubVersion = 6;
 
@@ -27,9 +28,12 @@ public:
         // There, but the system could not read it now (Files::IsReadFailure). Nothing is known of it, so it is to be
         // left as it is; the error is logged.
         Unreadable,
-        // Written by a build of a newer main version. It is neither read nor changed.
+        // Written by a build of a newer main or sub version. It is neither read nor changed.
         Newer,
     };
+
+    // Whether the bytes of a whole file are a save of a newer build, which no save of this one may replace.
+    static bool IsOfNewerBuild(std::string_view file);
 
     // `failure`, if given, gets the reason of a failed save.
     template <class T>

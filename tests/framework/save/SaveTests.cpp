@@ -118,6 +118,7 @@ TEST_F(Saves, HeaderDecidesWhatLoads)
         {"newer", SaveFile(packed, {signature, 2, 9}), -1, 0},
         {"newer, unsigned", SaveFile(packed, {1, 2, 9}), 7, 1},
         {"newer, cut short", SaveFile(packed, {signature, 2, 9}).substr(0, 30), -1, 1},
+        {"newer sub version", SaveFile(packed, {signature, 1, current + 1}), -1, 0},
         {"migrated", SaveFile(packed, {signature, 1, 4}), 704, 0},
         {"wrong signature", SaveFile(packed, {1, 1, current}), 7, 1},
         {"too old", SaveFile(packed, {signature, 0, current}), -1, 1},
@@ -144,6 +145,7 @@ TEST_F(Saves, ASaveOfANewerBuildIsNeverWrittenOver)
         {"newer, with more behind", SaveFile(packed, {signature, 2, 0}) + "more", true},
         {"newer, unsigned", SaveFile(packed, {1, 2, 0}), false},
         {"newer, cut short", SaveFile(packed, {signature, 2, 0}).substr(0, 30), false},
+        {"newer sub version", SaveFile(packed, {signature, 1, SaveComponent::SaveFileSubVersion + 1}), true},
         {"this build's", SaveFile(packed), false},
         {"too short for a header", "GLAM", false},
     };
