@@ -40,9 +40,10 @@ Routine QuitAfter(double seconds)
 
 } // namespace
 
-std::shared_ptr<UserData> CenterControlComponent::LoadUserData(const std::string& guid, SaveComponent::FileState* state)
+std::shared_ptr<UserData> CenterControlComponent::LoadUserData(const std::string& guid, SaveComponent::FileState* state,
+                                                               std::string* keptAs)
 {
-    return UserDataFile::LoadOwn(guid, guid, state);
+    return UserDataFile::LoadOwn(guid, guid, state, keptAs);
 }
 
 bool CenterControlComponent::SaveGame()

@@ -4,6 +4,7 @@
 #include "framework/audio/AudioComponent.h"
 #include "framework/core/Log.h"
 #include "framework/debug/DebugComponent.h"
+#include "framework/save/SaveComponent.h"
 #include "framework/settings/SettingComponent.h"
 #include "game/CenterControlComponent.h"
 #include "game/RetryOrQuit.h"
@@ -23,6 +24,8 @@ REGISTER_TYPES(LandScene);
 namespace {
 
 constexpr float MusicFadeSeconds = 2;
+// As the cloud-save app shows it.
+constexpr const char* UploadTimePattern = "yyyy/MM/dd H:mm";
 
 Tandrel::AccountManager& Accounts()
 {
@@ -42,46 +45,80 @@ void AskAboutNewerSave(Callback<> setAsideAndGoOn)
     Game::HUD->Loading->Hide(LoadingStageType::Game);
 }
 
-// The screen is gone by now, so what follows belongs to the central controller.
-void SeekForCloudSave(const std::string& accountId)
+// Nothing is known of what the file holds, so nothing may take its place: neither the copy of the last upload nor a new
+// player, whose saves would go over it. The player may try again, or quit and leave it as it is.
+void AskToReadAgain(Callback<> readAgain)
 {
-    const auto onComplete = [accountId](std::shared_ptr<UserData> found) {
+    const auto retry = [readAgain] { Game::HUD->Loading->Show(LoadingStageType::Game, readAgain); };
+    AskRetryOrQuit(TipType::Warning, Localize("[CenterControlComponent.SaveCannotBeRead]"),
+                   {Game::CenterControl, retry});
+    Game::HUD->Loading->Hide(LoadingStageType::Game);
+}
+
+// The player hears once that the save was set aside, where it is and what play goes on from, before it does.
+void TellOfSetAsideSave(const std::string& keptAs, const UserData* found, Callback<> goOn)
+{
+    const std::string path = Game::Save->DirPath() + keptAs;
+    const std::string text = found ? Localize("[CenterControlComponent.SaveSetAsideForUpload]", path,
+                                              found->CloudSaveTimes.ToString(UploadTimePattern))
+                                   : Localize("[CenterControlComponent.SaveSetAsideForNewPlayer]", path);
+    const auto onClosed = [goOn] { Game::HUD->Loading->Show(LoadingStageType::Game, goOn); };
+    TipDialog::Show(TipType::Warning, text, Callback<>{Game::CenterControl, onClosed});
+    Game::HUD->Loading->Hide(LoadingStageType::Game);
+}
+
+// The screen is gone by now, so what follows belongs to the central controller. `keptAs` names the player's own save
+// if it has just been set aside.
+void SeekForCloudSave(const std::string& accountId, const std::string& keptAs)
+{
+    const auto onComplete = [accountId, keptAs](std::shared_ptr<UserData> found) {
         Log::Info("{}", found ? "有云存档" : "没有云存档");
-        if (!found)
-            UserData::Instance().PlayerId = accountId;
-        Game::CenterControl->Login(std::move(found));
+        const auto logIn = [accountId, found] {
+            if (!found)
+                UserData::Instance().PlayerId = accountId;
+            Game::CenterControl->Login(found);
+        };
+        if (keptAs.empty())
+            return logIn();
+        TellOfSetAsideSave(keptAs, found.get(), {Game::CenterControl, logIn});
     };
-    const auto onNetworkError = [accountId] {
-        const Callback<> seekAgain{Game::CenterControl, [accountId] { SeekForCloudSave(accountId); }};
+    const Callback<> seekAgain{Game::CenterControl, [accountId, keptAs] { SeekForCloudSave(accountId, keptAs); }};
+    const auto onNetworkError = [seekAgain] {
         const auto retry = [seekAgain] { Game::HUD->Loading->Show(LoadingStageType::Game, seekAgain); };
         AskRetryOrQuit(TipType::Warning, Localize("[CloudSave.NetworkErrorContent]"), {Game::CenterControl, retry});
         Game::HUD->Loading->Hide(LoadingStageType::Game);
     };
-    Game::CenterControl->QuorvexCloudSave->CheckCloudSaveData(accountId, {Game::CenterControl, onComplete},
-                                                              {Game::CenterControl, onNetworkError},
-                                                              {Game::CenterControl, AskAboutNewerSave});
+    Game::CenterControl->QuorvexCloudSave->CheckCloudSaveData(
+        accountId, {Game::CenterControl, onComplete}, {Game::CenterControl, onNetworkError},
+        {Game::CenterControl, AskAboutNewerSave}, {Game::CenterControl, [seekAgain] { AskToReadAgain(seekAgain); }});
 }
 
 void FindPlayer(const std::string& accountId)
 {
     SaveComponent::FileState state{};
+    std::string keptAs;
     // Once it is set aside the save is missing, and the search goes on; where it could not be moved, it asks again.
     const auto setAside = [accountId] {
         UserDataFile::SetAsideNewer(accountId);
         FindPlayer(accountId);
     };
-    if (std::shared_ptr<UserData> local = CenterControlComponent::LoadUserData(accountId, &state))
+    if (std::shared_ptr<UserData> local = CenterControlComponent::LoadUserData(accountId, &state, &keptAs))
         Game::CenterControl->Login(std::move(local));
     else if (state == SaveComponent::FileState::Newer)
         AskAboutNewerSave({Game::CenterControl, setAside});
+    else if (state == SaveComponent::FileState::Unreadable)
+        AskToReadAgain({Game::CenterControl, [accountId] { FindPlayer(accountId); }});
     else
-        SeekForCloudSave(accountId);
+        SeekForCloudSave(accountId, keptAs);
 }
 
+// Only reads: a save that cannot be used is set aside when the player enters, who is told of it then.
 std::string SavedNameOf(const std::string& accountId)
 {
-    const auto saved = UserData::IsValidPlayerId(accountId) ? CenterControlComponent::LoadUserData(accountId) : nullptr;
-    return saved && !saved->PlayerName.empty() ? saved->UserTitle.GetValue() + " " + saved->PlayerName : "";
+    const auto saved = UserData::IsValidPlayerId(accountId) ? UserDataFile::Load(accountId) : nullptr;
+    return saved && saved->PlayerId == accountId && !saved->PlayerName.empty()
+               ? saved->UserTitle.GetValue() + " " + saved->PlayerName
+               : "";
 }
 
 } // namespace

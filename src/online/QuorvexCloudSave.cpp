@@ -57,7 +57,7 @@ std::shared_ptr<UserData> AdoptDownload(const std::string& accountId, const std:
     Files::WriteAtomically(copy, bytes);
     if (std::shared_ptr<UserData> record = LoadDownload(accountId, state))
         return record;
-    if (*state == SaveComponent::FileState::Newer)
+    if (*state == SaveComponent::FileState::Newer || *state == SaveComponent::FileState::Unreadable)
         return nullptr;
     // The new player's first upload will overwrite it in the cloud. Named by content, it replaces no other backup.
     const std::string backup = fmt::format("{}.{}.backup", copy, Utility::MD5::Encrypt(bytes));
@@ -117,7 +117,8 @@ void QuorvexCloudSave::CloudSaveDelete(std::string accountId, RequestResultCallb
 }
 
 void QuorvexCloudSave::CheckCloudSaveData(const std::string& accountId, Callback<std::shared_ptr<UserData>> onComplete,
-                                          Callback<> onNetworkError, Callback<Callback<>> onNewer)
+                                          Callback<> onNetworkError, Callback<Callback<>> onNewer,
+                                          Callback<> onUnreadable)
 {
     using enum SaveComponent::FileState;
     if (!UserData::IsValidPlayerId(accountId)) {
@@ -125,10 +126,14 @@ void QuorvexCloudSave::CheckCloudSaveData(const std::string& accountId, Callback
         return onNetworkError();
     }
     const std::string copy = LocalCopyName(accountId);
-    const auto searchAgain = [=, this] { CheckCloudSaveData(accountId, onComplete, onNetworkError, onNewer); };
+    const auto searchAgain = [=, this] {
+        CheckCloudSaveData(accountId, onComplete, onNetworkError, onNewer, onUnreadable);
+    };
     // A download would replace the local copy, so one from a newer build ends the search until it is set aside.
     const auto found = [=, this](std::shared_ptr<UserData> record, SaveComponent::FileState state,
                                  std::function<void()> past) {
+        if (state == Unreadable && onUnreadable)
+            return onUnreadable();
         if (state != Newer || !onNewer)
             return onComplete(std::move(record));
         // Where the copy cannot be moved, the next search finds it again and asks again.
@@ -136,7 +141,8 @@ void QuorvexCloudSave::CheckCloudSaveData(const std::string& accountId, Callback
     };
     // The download goes to the copy's place, so a copy that cannot be used is set aside first.
     SaveComponent::FileState state = Missing;
-    if (std::shared_ptr<UserData> record = UserDataFile::LoadOwn(copy, accountId, &state); record || state == Newer)
+    if (std::shared_ptr<UserData> record = UserDataFile::LoadOwn(copy, accountId, &state);
+        record || state == Newer || state == Unreadable)
         return found(std::move(record), state, searchAgain);
 
     const auto adopt = [=](Download bytes) {

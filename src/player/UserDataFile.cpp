@@ -55,27 +55,30 @@ std::shared_ptr<UserData> UserDataFile::Load(const std::string& fileName, SaveCo
 }
 
 std::shared_ptr<UserData> UserDataFile::LoadOwn(const std::string& fileName, const std::string& playerId,
-                                                SaveComponent::FileState* state)
+                                                SaveComponent::FileState* state, std::string* keptAs)
 {
     using enum SaveComponent::FileState;
     SaveComponent::FileState found = Missing;
     std::shared_ptr<UserData> loaded = Load(fileName, &found);
     const std::string path = Game::Save->DirPath() + fileName;
     const bool isFile = Files::IsPlainName(fileName) && Files::Exists(path);
+    std::string setAsideAs;
     // Every later save would go to the file that the record names, over another player's progress.
     if (loaded && loaded->PlayerId != playerId) {
-        const std::string keptAs = isFile ? SetAside(path) : "";
+        setAsideAs = isFile ? SetAside(path) : "";
         Log::Error("The save {} holds the player {}, so it is not used.{}", fileName, loaded->PlayerId,
-                   keptAs.empty() ? "" : " It is kept as " + keptAs + ".");
+                   setAsideAs.empty() ? "" : " It is kept as " + setAsideAs + ".");
         loaded = nullptr;
         found = Unusable;
     } else if (found == Unusable && isFile) {
         // The load has logged why.
-        if (const std::string keptAs = SetAside(path); !keptAs.empty())
-            Log::Info("The unusable save {} is kept as {}.", fileName, keptAs);
+        if (setAsideAs = SetAside(path); !setAsideAs.empty())
+            Log::Info("The unusable save {} is kept as {}.", fileName, setAsideAs);
     }
     if (state)
         *state = found;
+    if (keptAs)
+        *keptAs = setAsideAs;
     return loaded;
 }
 

@@ -22,10 +22,11 @@ bool Save(const std::string& fileName, const UserData& player, std::error_code* 
 std::shared_ptr<UserData> Load(const std::string& fileName, SaveComponent::FileState* state = nullptr);
 
 // The record of the player `playerId` from the file. One that cannot be used, also one whose record names another
-// player, is set aside under a name of its own, so that no later save goes over it; one of a newer build is left as
-// it is. `state` tells why it gave null.
+// player, is set aside under a name of its own, so that no later save goes over it; one of a newer build, or one that
+// cannot be read now, is left as it is. `state` tells why it gave null, and `keptAs` gets the name of the file in the
+// save folder that it was set aside as, or else nothing.
 std::shared_ptr<UserData> LoadOwn(const std::string& fileName, const std::string& playerId,
-                                  SaveComponent::FileState* state = nullptr);
+                                  SaveComponent::FileState* state = nullptr, std::string* keptAs = nullptr);
 
 // Moves a save that a newer build wrote, or whose version is garbled, out of the way, as "NAME.newer", "NAME.newer2"
 // and so on, untouched. Gives the name it is kept under, or nothing when it could not be moved; the error is logged.

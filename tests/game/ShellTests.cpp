@@ -57,6 +57,16 @@ protected:
         SceneObject::FindAnywhere("BtnGroup/Button0")->Require<Button>().Press();
     }
     static double Amount(CurrencyType currency) { return Player().GetCurrencyValue(currency); }
+    // Enters as the logged-in player, who is told first, in a message box that holds these words, and answers it.
+    static void EnterAfterBeingTold(const std::string& words)
+    {
+        WaitToBeAt("login");
+        SceneObject::FindOfType<LandScene>()->Enter->Press();
+        ASSERT_TRUE(StepUntil([&words] { return Says(words); })) << words;
+        EXPECT_FALSE(UserData::HasInstance());
+        PressFirstAnswer();
+        ASSERT_TRUE(StepUntil([] { return Place() != "loading" && Place() != "login"; }));
+    }
 };
 
 TEST_F(Shell, StartsWithTheStoredLanguageAndMutes)
@@ -109,19 +119,22 @@ TEST_F(Shell, AnAccountIdThatNamesNoSaveLeavesTheLoginOpen)
     EXPECT_EQ(Place(), "opening");
 }
 
-TEST_F(Shell, ADamagedSaveIsKeptAside)
+TEST_F(Shell, ADamagedSaveIsKeptAsideAndThePlayerToldWhereOnce)
 {
     SkipToBase();
     const std::string path = SavePath();
     for (const std::string backup : {".damaged", ".damaged2"}) {
         Restart();
         Files::WriteAtomically(path, "rubbish" + backup);
-        LogIn();
+        EnterAfterBeingTold(path + backup + ". No upload of it was found, so the game starts anew.");
         EXPECT_EQ(Place(), "opening");
         EXPECT_FALSE(Errors.Take().empty());
     }
     EXPECT_EQ(Files::Read(path + ".damaged"), "rubbish.damaged");
     EXPECT_EQ(Files::Read(path + ".damaged2"), "rubbish.damaged2");
+    Restart();
+    LogIn();
+    EXPECT_EQ(Place(), "opening");
 }
 
 TEST_F(Shell, ASaveThatNamesAnotherPlayerIsKeptAsideAndNoOtherFileIsSavedOver)
@@ -139,7 +152,7 @@ TEST_F(Shell, ASaveThatNamesAnotherPlayerIsKeptAsideAndNoOtherFileIsSavedOver)
     const std::string misnamed = Files::Read(path);
 
     RestartKilled();
-    LogIn();
+    EnterAfterBeingTold(path + ".damaged");
     EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr("holds the player " + other)));
     EXPECT_EQ(Player().PlayerId, own);
     EXPECT_EQ(Files::Read(path + ".damaged"), misnamed);

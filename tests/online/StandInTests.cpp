@@ -22,6 +22,7 @@
 #include "online/local/StandIn.h"
 #include "online/local/VideoCard.h"
 #include "player/PlayerEvents.h"
+#include "support/FailingOpens.h"
 #include "support/TestScreen.h"
 
 #include <fcntl.h>
@@ -152,6 +153,28 @@ TEST_F(Offline, ADamagedOrForeignCloudSaveIsBackedUpAndNotUsed)
             backups.push_back(Files::Read(entry));
     }
     EXPECT_THAT(backups, testing::UnorderedElementsAre("no save at all", Files::Read(SavePath())));
+}
+
+TEST_F(Offline, ACopyOfTheLastUploadThatCannotBeReadNowStaysAndNoDownloadGoesOverIt)
+{
+    EXPECT_EQ(Upload(Cloud), "uploaded");
+    Player().PlayerName = "Annie";
+    ASSERT_TRUE(UserDataFile::Save(QuorvexCloudSave::LocalCopyName("ann"), Player()));
+    const std::string path = SavePath(QuorvexCloudSave::LocalCopyName("ann"));
+    const std::string copy = Files::Read(path);
+    const auto found = [this](std::shared_ptr<UserData> save) { Heard += save ? save->PlayerName : "none"; };
+    for (const FailingOpen& way : FailingOpens()) {
+        // As the phone's page asks, and as the login does.
+        way.During(path, [&] {
+            Cloud.CheckCloudSaveData("ann", {Forever, found}, Note("failed"));
+            Cloud.CheckCloudSaveData("ann", {Forever, found}, Note("failed"), {}, Note(" unreadable"));
+        });
+        EXPECT_EQ(Outcome(), "none unreadable") << way.Error;
+        EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr(way.Error), HasSubstr(way.Error)));
+        EXPECT_EQ(Files::Read(path), copy) << way.Error;
+    }
+    EXPECT_EQ(Search(Cloud), "Annie");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(SavePath("")), {}), 2);
 }
 
 TEST_F(Offline, BoardsRankTheBestOfWhatWasUploadedHere)

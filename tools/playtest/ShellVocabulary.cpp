@@ -16,14 +16,21 @@
 #include "game/CenterControlComponent.h"
 #include "game/Game.h"
 #include "game/SpawnQuad.h"
+#include "online/QuorvexCloudSave.h"
 #include "player/UserData.h"
 
+#include <dlfcn.h>
+
+#include <cerrno>
 #include <cstring>
 
 namespace Playtest {
 namespace {
 
 using namespace Gloamrun;
+
+constexpr std::pair<std::string_view, int> OpenErrors[] = {
+    {"EIO", EIO}, {"EACCES", EACCES}, {"ENOMEM", ENOMEM}, {"EMFILE", EMFILE}};
 
 std::filesystem::path SaveOfPlayer()
 {
@@ -101,6 +108,36 @@ const Step AgeSave("age-save", [](Session&, Words&) {
     CenterControlComponent::SaveGame();
     const std::filesystem::path save = SaveOfPlayer();
     Files::WriteAtomically(save, AsFirstVersion(Files::Read(save)));
+});
+
+// From here on, also after a restart, opens of the save, of the copy of its last upload or of a file in the data folder
+// fail with an error (EIO, EACCES, ENOMEM or EMFILE), every time or the number of times given; `fail-opens none` ends
+// it. The failures come from tests/shim/FailOpens.cpp, which must be preloaded, and which a restarted process sets up
+// from the environment.
+const Step FailOpens("fail-opens", [](Session&, Words& words) {
+    using Arm = void (*)(const char* pathEnd, int error, int times);
+    const auto arm = reinterpret_cast<Arm>(dlsym(RTLD_DEFAULT, "FailOpens"));
+    if (!arm)
+        Fail("fail-opens.so, which is built beside the tests, is not preloaded (LD_PRELOAD)");
+    const std::string file = words.Take();
+    if (file == "none") {
+        unsetenv("FAIL_OPENS_PATH");
+        return arm("", 0, 0);
+    }
+    const std::string path =
+        file == "save" ? SaveOfPlayer().string()
+        : file == "copy"
+            ? (SaveOfPlayer().parent_path() / QuorvexCloudSave::LocalCopyName(UserData::Instance().PlayerId)).string()
+            : (DataFolder::Path() / file).string();
+    const std::string name = words.Take();
+    const auto error = std::ranges::find(OpenErrors, name, &std::pair<std::string_view, int>::first);
+    if (error == std::end(OpenErrors))
+        Fail("\"{}\" is not EIO, EACCES, ENOMEM or EMFILE", name);
+    const int times = words.IsEmpty() ? -1 : static_cast<int>(words.TakeNumber());
+    arm(path.c_str(), error->second, times);
+    setenv("FAIL_OPENS_PATH", path.c_str(), 1);
+    setenv("FAIL_OPENS_ERROR", name.c_str(), 1);
+    setenv("FAIL_OPENS_TIMES", std::to_string(times).c_str(), 1);
 });
 
 // A bit of the main version flipped, which reads as a far newer build's save.

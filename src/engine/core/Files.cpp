@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <new>
 
 namespace Engine::Files {
 namespace {
@@ -128,6 +129,24 @@ fs::path SetAside(const fs::path& file, std::string_view kind)
         backup = fs::path(file) += suffix + std::to_string(number);
     fs::rename(file, backup);
     return backup;
+}
+
+bool IsReadFailure(std::error_code failure)
+{
+    // What stands at the path is no file of the game's, or one that would not be read whatever the system did.
+    for (const std::errc content : {std::errc::is_a_directory, std::errc::not_supported, std::errc::file_too_large,
+                                    std::errc::too_many_symbolic_link_levels}) {
+        if (failure == content)
+            return false;
+    }
+    return static_cast<bool>(failure);
+}
+
+bool IsReadFailure(const std::exception& error)
+{
+    if (const auto* failure = dynamic_cast<const fs::filesystem_error*>(&error))
+        return IsReadFailure(failure->code());
+    return dynamic_cast<const std::bad_alloc*>(&error) != nullptr;
 }
 
 bool IsPlainName(std::string_view name)

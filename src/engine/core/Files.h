@@ -27,6 +27,13 @@ void Append(const std::filesystem::path& file, std::string_view content);
 // Another `kind` names why it was set aside in place of "damaged". Gives the new path.
 std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view kind = "damaged");
 
+// Whether a file that could not be read may be whole all the same: the system refused or failed (no access, no memory,
+// no descriptor left, a device error), rather than finding no regular file or one too large. Such a file is no damage;
+// it is left where it is for a later try.
+bool IsReadFailure(std::error_code failure);
+// The same for what reading and unpacking a file threw; running out of memory is such a failure, too.
+bool IsReadFailure(const std::exception& error);
+
 // Whether a name from outside can be joined to a folder without naming anything but a file directly in it.
 bool IsPlainName(std::string_view name);
 

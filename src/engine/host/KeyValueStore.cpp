@@ -31,7 +31,18 @@ KeyValueStore& KeyValueStore::Shared()
 
 KeyValueStore::KeyValueStore(std::filesystem::path file) : m_File(std::move(file))
 {
-    if (!Files::Exists(m_File))
+    const auto leaveUnread = [this](const std::exception& error) {
+        m_IsUnread = true;
+        Journal::Error("The store cannot be read, so the defaults are used. It is left as it is. {}", error.what());
+    };
+    std::error_code unknown;
+    const std::filesystem::file_type type = std::filesystem::status(m_File, unknown).type();
+    // A folder that cannot be examined is not mistaken for one without the file.
+    if (type != std::filesystem::file_type::not_found && Files::IsReadFailure(unknown)) {
+        leaveUnread(std::filesystem::filesystem_error("cannot examine", m_File, unknown));
+        return;
+    }
+    if (type != std::filesystem::file_type::regular)
         return;
     try {
         Json values = Json::Parse(Files::Read(m_File), m_File.string());
@@ -39,6 +50,11 @@ KeyValueStore::KeyValueStore(std::filesystem::path file) : m_File(std::move(file
             throw DataError(m_File.string() + ": expected an object");
         m_Values = std::move(values);
     } catch (const std::exception& error) {
+        // Only what was read and found wanting is damage.
+        if (Files::IsReadFailure(error)) {
+            leaveUnread(error);
+            return;
+        }
         // It may hold the only copy of a guest's account id, so no later damage may replace it.
         std::string keptAs;
         try {
@@ -70,6 +86,10 @@ void KeyValueStore::Clear()
 
 bool KeyValueStore::Flush()
 {
+    if (m_IsUnread && m_HasChanges) {
+        Journal::Error("{} could not be read, so it is not written over.", m_File.string());
+        return false;
+    }
     Guarded([this] {
         if (m_HasChanges)
             Files::WriteAtomically(m_File, m_Values.ToText(Indent));

@@ -12,7 +12,8 @@ public:
     // The store in the data folder, which is flushed when the frame loop shuts down.
     static KeyValueStore& Shared();
 
-    // A damaged file is set aside under a name of its own, which is logged, and the store starts empty.
+    // A damaged file is set aside under a name of its own, which is logged, and the store starts empty. So does one
+    // that cannot be read now (Files::IsReadFailure), but that one stays where it is and is never written over.
     explicit KeyValueStore(std::filesystem::path file);
 
     bool Has(std::string_view key) const { return m_Values.Find(key) != nullptr; }
@@ -29,6 +30,8 @@ private:
     std::filesystem::path m_File;
     Json m_Values = Json::Object{};
     bool m_HasChanges = false;
+    // What the file holds is unknown, so the changes would replace it.
+    bool m_IsUnread = false;
 };
 
 } // namespace Engine

@@ -139,13 +139,10 @@ bool SaveComponent::WriteBinary(const std::string& fileName, const GraphMaker& m
 SaveComponent::FileState SaveComponent::ReadBinary(const std::string& fileName, const GraphReader& build,
                                                    const std::function<void(int)>& update) const
 {
-    FileState state = FileState::Unusable;
-    Succeeds([&] {
+    try {
         // A folder that cannot be examined throws here, and is not mistaken for one without a save.
-        if (!std::filesystem::exists(PathOf(fileName))) {
-            state = FileState::Missing;
-            return false;
-        }
+        if (!std::filesystem::exists(PathOf(fileName)))
+            return FileState::Missing;
         const std::string file = Files::Read(PathOf(fileName));
         const SaveHeader header = HeaderOf(file, fileName);
         if (header.Signature != SaveFileSignature)
@@ -156,8 +153,7 @@ SaveComponent::FileState SaveComponent::ReadBinary(const std::string& fileName, 
         if (IsNewerHeader(header, file.size() - sizeof header)) {
             Log::Warning("{}: saved by a newer build, of version {}.{}", fileName, header.MainVersion,
                          header.SubVersion);
-            state = FileState::Newer;
-            return false;
+            return FileState::Newer;
         }
 
         build(GraphOf(file, header, fileName));
@@ -166,10 +162,13 @@ SaveComponent::FileState SaveComponent::ReadBinary(const std::string& fileName, 
             // Migrations count up from this number, so a damaged one must not be far below the first.
             update(std::max(header.SubVersion, 0));
         }
-        state = FileState::Loaded;
-        return true;
-    });
-    return state;
+        return FileState::Loaded;
+    } catch (const std::exception& error) {
+        // Only what was read and found wanting is damage. Every size in a save is bounded, so running out of memory
+        // says nothing of the save either.
+        Log::Error(error);
+        return Files::IsReadFailure(error) ? FileState::Unreadable : FileState::Unusable;
+    }
 }
 
 bool SaveComponent::WriteEnciphered(const std::string& fileName, const GraphMaker& makeGraph) const

@@ -25,6 +25,9 @@ public:
         Loaded,
         // Damaged, too old, or holding no such record; the error is logged.
         Unusable,
+        // There, but the system could not read it now (Files::IsReadFailure). Nothing is known of it, so it is to be
+        // left as it is; the error is logged.
+        Unreadable,
         // Written by a build of a newer main or sub version. It is neither read nor changed.
         Newer,
     };

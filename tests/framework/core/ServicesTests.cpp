@@ -8,6 +8,7 @@
 #include "framework/settings/SettingObjects.h"
 #include "framework/support/FrameworkTest.h"
 #include "framework/utility/RuntimeUtilities.h"
+#include "support/FailingOpens.h"
 
 using namespace QuorvexFramework;
 using namespace Testing;
@@ -161,6 +162,26 @@ TEST_F(Framework, EveryDamagedStoreIsKeptUnderANameOfItsOwn)
     }
     for (const std::string& copy : copies)
         EXPECT_EQ(Files::Read(file.string() + copy), "{\"Guest\": \"" + copy);
+}
+
+TEST_F(Framework, AStoreThatCannotBeReadNowIsLeftAsItIs)
+{
+    const std::filesystem::path file = Folder / "Local/Accounts.json";
+    const std::string content = R"({"Guest": "ann"})";
+    Files::WriteAtomically(file, content);
+    for (const FailingOpen& way : FailingOpens()) {
+        std::optional<KeyValueStore> store;
+        way.During(file, [&] { store.emplace(file); });
+        EXPECT_FALSE(store->Has("Guest")) << way.Error;
+        EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr(way.Error)));
+        // What it holds is unknown, so nothing may replace it.
+        store->Set("Guest", "bob");
+        EXPECT_FALSE(store->Flush());
+        EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr("not written over")));
+        EXPECT_EQ(Files::Read(file), content) << way.Error;
+        EXPECT_EQ(KeyValueStore(file).Get("Guest").AsString(), "ann");
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
 }
 
 TEST_F(Framework, PausingTwiceResumesAtTheFirstSpeed)

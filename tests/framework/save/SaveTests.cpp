@@ -6,6 +6,7 @@
 #include "framework/save/SaveComponent.h"
 #include "framework/support/FrameworkTest.h"
 #include "support/ChildProcess.h"
+#include "support/FailingOpens.h"
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -154,6 +155,26 @@ TEST_F(Saves, ASaveOfANewerBuildIsNeverWrittenOver)
         EXPECT_EQ(Files::Read(Path) == file, isKept) << name;
         EXPECT_THAT(Errors.Take(), SizeIs(isKept ? 1 : 0)) << name;
     }
+}
+
+TEST_F(Saves, AFileThatCannotBeReadNowIsNoDamage)
+{
+    ASSERT_TRUE(Save.BinarySave("Player", SomePlayer()));
+    const std::string file = Files::Read(Path);
+    for (const FailingOpen& way : FailingOpens()) {
+        SaveComponent::FileState state{};
+        std::shared_ptr<Player> loaded;
+        way.During(Path, [&] { loaded = Save.BinaryLoad<Player>("Player", nullptr, &state); });
+        EXPECT_EQ(loaded, nullptr) << way.Error;
+        EXPECT_EQ(state, SaveComponent::FileState::Unreadable) << way.Error;
+        EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr(way.Error)));
+        EXPECT_EQ(Files::Read(Path), file);
+    }
+    // Only what was read and found wanting is.
+    SaveComponent::FileState state{};
+    EXPECT_EQ(LoadFrom(file.substr(0, file.size() / 2), nullptr, &state), nullptr);
+    EXPECT_EQ(state, SaveComponent::FileState::Unusable);
+    EXPECT_THAT(Errors.Take(), SizeIs(1));
 }
 
 TEST_F(Saves, NameCannotLeaveTheFolder)
