@@ -25,6 +25,7 @@
 #include "online/local/StandIn.h"
 #include "player/UserDataFile.h"
 #include "player/progress/Quest.h"
+#include "support/FullDisk.h"
 #include "ui/dialogs/TipDialog.h"
 #include "ui/hud/CurrencyUI.h"
 #include "ui/hud/Main.h"
@@ -184,14 +185,14 @@ TEST_F(Shell, AFailedSaveIsToldOnceUntilASaveSucceeds)
     SkipToBase();
     const std::string path = SavePath();
     const auto tipCount = [] { return SceneObject::FindAllOfType<TipDialog>().size(); };
+    std::optional<FullDisk> full;
     const struct {
         const char* Reason;
         std::function<void()> Break;
         std::function<void()> Mend;
         const char* Said;
     } cases[] = {
-        {"a full disk", [&] { std::filesystem::create_symlink("/dev/full", path + ".tmp"); },
-         [&] { std::filesystem::remove(path + ".tmp"); }, "no space left"},
+        {"a full disk", [&] { full.emplace(path + ".tmp"); }, [&] { full.reset(); }, "no space left"},
         {"a folder in the save's place",
          [&] {
              std::filesystem::remove(path);
@@ -225,7 +226,7 @@ TEST_F(Shell, TheFailedSaveIsToldInABoxOfItsOwnThatNeverShowsTwice)
     SkipToBase();
     const std::string path = SavePath();
     const auto failToSave = [&] {
-        std::filesystem::create_symlink("/dev/full", path + ".tmp");
+        const FullDisk full(path + ".tmp");
         return CenterControlComponent::SaveGame();
     };
     // Another message box that is asked for in the same frame.
