@@ -345,6 +345,57 @@ TEST_F(Shell, EachAccountHasItsOwnSave)
     EXPECT_EQ(Player().PlayerName, "");
 }
 
+TEST_F(Shell, ADamagedAccountStoreLogsInAgainAsThePlayerSavedLast)
+{
+    namespace fs = std::filesystem;
+    SkipToBase();
+    Player().PlayerName = "Mort";
+    const std::string mort = Player().PlayerId;
+    const std::string ann(mort.size(), 'a');
+    // The debug console's guest logs in by the settings, not by the store.
+    const std::string consoleGuest = "QuorvexAccount" + std::string(mort.size(), 'c');
+    Game::Setting->SetString(SettingKey::TempAccount, consoleGuest);
+    for (const std::string& other : {ann, consoleGuest}) {
+        Player().PlayerId = other;
+        ASSERT_TRUE(UserDataFile::Save(other, Player()));
+    }
+    Player().PlayerId = mort;
+
+    const fs::path store = StandIns::Folder() / "Accounts.json";
+    const auto savedAt = [](const std::string& file, int minutes) {
+        fs::last_write_time(Game::Save->DirPath() + file,
+                            fs::file_time_type::clock::now() + std::chrono::minutes(minutes));
+    };
+    std::vector<std::string> damaged;
+    for (const std::string& latest : {mort, ann}) {
+        Restart();
+        for (const auto& entry : fs::directory_iterator(Game::Save->DirPath()))
+            savedAt(entry.path().filename(), -60);
+        savedAt(latest, -1);
+        savedAt(consoleGuest, 0);
+        const std::string whole = Files::Read(store);
+        damaged.push_back(whole.substr(0, whole.size() / 2));
+        Files::WriteAtomically(store, damaged.back());
+
+        WaitToBeAt("login");
+        const LandScene& screen = *SceneObject::FindOfType<LandScene>();
+        EXPECT_FALSE(screen.LoginGroup->IsActive()) << latest;
+        EXPECT_THAT(screen.PlayerName->Text(), testing::EndsWith(" Mort"));
+        LogIn();
+        EXPECT_EQ(Player().PlayerId, latest);
+        EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr(store.string())));
+    }
+    EXPECT_EQ(Files::Read(store.string() + ".damaged"), damaged[0]);
+    EXPECT_EQ(Files::Read(store.string() + ".damaged2"), damaged[1]);
+
+    // The store that was made again serves the next logins, also the guest's after a switch of account.
+    Restart();
+    WaitToBeAt("login");
+    SceneObject::FindOfType<LandScene>()->Logout->Press();
+    LogIn();
+    EXPECT_EQ(Player().PlayerId, ann);
+}
+
 TEST_F(Shell, SpendingIsNoSetbackForAQuestToEarn)
 {
     SkipToBase();

@@ -40,6 +40,7 @@ KeyValueStore::KeyValueStore(std::filesystem::path file) : m_File(std::move(file
         m_Values = std::move(values);
     } catch (const std::exception& error) {
         // It may hold the only copy of a guest's account id, so no later damage may replace it.
+        m_WasDamaged = true;
         std::string keptAs;
         try {
             keptAs = "It is kept as " + Files::SetAside(m_File).string() + ".";

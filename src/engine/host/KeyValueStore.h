@@ -15,6 +15,9 @@ public:
     // A damaged file is set aside under a name of its own, which is logged, and the store starts empty.
     explicit KeyValueStore(std::filesystem::path file);
 
+    // Whether a file was found that could not be used.
+    bool WasDamaged() const { return m_WasDamaged; }
+
     bool Has(std::string_view key) const { return m_Values.Find(key) != nullptr; }
     // Null for a missing key.
     const Json& Get(std::string_view key) const { return m_Values[key]; }
@@ -29,6 +32,7 @@ private:
     std::filesystem::path m_File;
     Json m_Values = Json::Object{};
     bool m_HasChanges = false;
+    bool m_WasDamaged = false;
 };
 
 } // namespace Engine
