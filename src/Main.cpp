@@ -1,6 +1,7 @@
 #include "engine/host/DataFolder.h"
 #include "engine/host/Window.h"
 #include "engine/scene/FrameLoop.h"
+#include "game/FolderInUse.h"
 #include "game/Start.h"
 
 #include <fmt/format.h>
@@ -18,14 +19,20 @@ int main(int argc, char** argv)
         return UsageError;
     }
 
+    bool ownsFolder = true;
     try {
         Engine::Window window("Gloamrun");
-        Gloamrun::StartGame();
+        // Claimed only once there is a window, since a start that fails before it writes nothing at all.
+        ownsFolder = Engine::DataFolder::Claim();
+        if (ownsFolder)
+            Gloamrun::StartGame();
+        else
+            Gloamrun::FolderInUse::Show();
         window.Run();
         Engine::FrameLoop::ShutDown();
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return EXIT_FAILURE;
     }
-    return EXIT_SUCCESS;
+    return ownsFolder ? EXIT_SUCCESS : EXIT_FAILURE;
 }

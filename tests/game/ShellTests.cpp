@@ -25,6 +25,7 @@
 #include "online/local/StandIn.h"
 #include "player/UserDataFile.h"
 #include "player/progress/Quest.h"
+#include "support/FullDisk.h"
 #include "ui/dialogs/TipDialog.h"
 #include "ui/hud/CurrencyUI.h"
 #include "ui/hud/Main.h"
@@ -269,14 +270,14 @@ TEST_F(Shell, AFailedSaveIsToldOnceUntilASaveSucceeds)
     SkipToBase();
     const std::string path = SavePath();
     const auto tipCount = [] { return SceneObject::FindAllOfType<TipDialog>().size(); };
+    std::optional<FullDisk> full;
     const struct {
         const char* Reason;
         std::function<void()> Break;
         std::function<void()> Mend;
         const char* Said;
     } cases[] = {
-        {"a full disk", [&] { std::filesystem::create_symlink("/dev/full", path + ".tmp"); },
-         [&] { std::filesystem::remove(path + ".tmp"); }, "no space left"},
+        {"a full disk", [&] { full.emplace(path + ".tmp"); }, [&] { full.reset(); }, "no space left"},
         {"a folder in the save's place",
          [&] {
              std::filesystem::remove(path);
@@ -310,7 +311,7 @@ TEST_F(Shell, TheFailedSaveIsToldInABoxOfItsOwnThatNeverShowsTwice)
     SkipToBase();
     const std::string path = SavePath();
     const auto failToSave = [&] {
-        std::filesystem::create_symlink("/dev/full", path + ".tmp");
+        const FullDisk full(path + ".tmp");
         return CenterControlComponent::SaveGame();
     };
     // Another message box that is asked for in the same frame.
@@ -427,6 +428,57 @@ TEST_F(Shell, EachAccountHasItsOwnSave)
     screen.SocialLoginBtn->Press();
     WaitToBeAt("opening");
     EXPECT_EQ(Player().PlayerName, "");
+}
+
+TEST_F(Shell, ADamagedAccountStoreLogsInAgainAsThePlayerSavedLast)
+{
+    namespace fs = std::filesystem;
+    SkipToBase();
+    Player().PlayerName = "Mort";
+    const std::string mort = Player().PlayerId;
+    const std::string ann(mort.size(), 'a');
+    // The debug console's guest logs in by the settings, not by the store.
+    const std::string consoleGuest = "QuorvexAccount" + std::string(mort.size(), 'c');
+    Game::Setting->SetString(SettingKey::TempAccount, consoleGuest);
+    for (const std::string& other : {ann, consoleGuest}) {
+        Player().PlayerId = other;
+        ASSERT_TRUE(UserDataFile::Save(other, Player()));
+    }
+    Player().PlayerId = mort;
+
+    const fs::path store = StandIns::Folder() / "Accounts.json";
+    const auto savedAt = [](const std::string& file, int minutes) {
+        fs::last_write_time(Game::Save->DirPath() + file,
+                            fs::file_time_type::clock::now() + std::chrono::minutes(minutes));
+    };
+    std::vector<std::string> damaged;
+    for (const std::string& latest : {mort, ann}) {
+        Restart();
+        for (const auto& entry : fs::directory_iterator(Game::Save->DirPath()))
+            savedAt(entry.path().filename(), -60);
+        savedAt(latest, -1);
+        savedAt(consoleGuest, 0);
+        const std::string whole = Files::Read(store);
+        damaged.push_back(whole.substr(0, whole.size() / 2));
+        Files::WriteAtomically(store, damaged.back());
+
+        WaitToBeAt("login");
+        const LandScene& screen = *SceneObject::FindOfType<LandScene>();
+        EXPECT_FALSE(screen.LoginGroup->IsActive()) << latest;
+        EXPECT_THAT(screen.PlayerName->Text(), testing::EndsWith(" Mort"));
+        LogIn();
+        EXPECT_EQ(Player().PlayerId, latest);
+        EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr(store.string())));
+    }
+    EXPECT_EQ(Files::Read(store.string() + ".damaged"), damaged[0]);
+    EXPECT_EQ(Files::Read(store.string() + ".damaged2"), damaged[1]);
+
+    // The store that was made again serves the next logins, also the guest's after a switch of account.
+    Restart();
+    WaitToBeAt("login");
+    SceneObject::FindOfType<LandScene>()->Logout->Press();
+    LogIn();
+    EXPECT_EQ(Player().PlayerId, ann);
 }
 
 TEST_F(Shell, SpendingIsNoSetbackForAQuestToEarn)

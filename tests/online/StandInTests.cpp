@@ -1,12 +1,16 @@
 // The clients against the stand-ins, as the game runs without a network.
 
 #include "config/levels/ChallengeLevelDatabase.h"
+#include "engine/core/Crypto.h"
 #include "engine/core/Descriptor.h"
+#include "engine/gfx/Picture.h"
 #include "engine/host/Calendar.h"
+#include "engine/host/DataFolder.h"
 #include "engine/host/Host.h"
 #include "engine/host/Screen.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/widgets/Button.h"
+#include "framework/settings/SettingComponent.h"
 #include "framework/utility/Json.h"
 #include "online/AdsComponent.h"
 #include "online/AnalyticsEvents.h"
@@ -23,6 +27,7 @@
 #include "online/local/VideoCard.h"
 #include "player/PlayerEvents.h"
 #include "support/FailingOpens.h"
+#include "support/TemporaryFolder.h"
 #include "support/TestScreen.h"
 
 #include <fcntl.h>
@@ -413,6 +418,43 @@ TEST_F(Offline, AnalyticsWaitForNoPipeAndKeepOnlyWholeLines)
     // The next start's first event does not run into it.
     Analytics::EventGameGuide({{guideid, 5}});
     EXPECT_EQ(LocalAnalytics::Events().back()["parameters"].ToText(), R"({"guideid":5})");
+}
+
+TEST_F(Offline, NoWriteFollowsALinkPlantedInTheDataFolder)
+{
+    namespace fs = std::filesystem;
+    const TemporaryFolder outside;
+    const fs::path target = outside / "target";
+    // Without an end of line, which the analytics would cut off as a line that a dying process left unfinished.
+    Files::WriteAtomically(target, "outside");
+    const std::string cloudObject = Crypto::ToHex(Crypto::Sha256("Gloamrun/ann"));
+    const std::vector<fs::path> drafts = {SavePath("ann.tmp"),
+                                          SavePath("CloudSaveann.tmp"),
+                                          DataFolder::Path() / "Settings.json.tmp",
+                                          StandIns::Folder() / "Accounts.json.tmp",
+                                          StandIns::Folder() / "Cloud" / (cloudObject + ".tmp"),
+                                          DataFolder::Path() / "Persistent/ShareImage.png.tmp"};
+    for (const fs::path& link : drafts) {
+        fs::create_directories(link.parent_path());
+        fs::create_symlink(target, link);
+    }
+    fs::create_symlink(target, LocalAnalytics::File());
+
+    ASSERT_TRUE(UserDataFile::Save("ann", Player()));
+    Game::Setting->SetInt("Flag", 1);
+    EXPECT_TRUE(Game::Setting->Save());
+    Accounts().LoginSilently();
+    Outcome();
+    EXPECT_EQ(Upload(Cloud), "uploaded");
+    EXPECT_EQ(Search(Cloud), "Ann");
+    Device::Share::ShareImage(Picture({4, 4}));
+    Analytics::EventGameGuide({{gguidePara::guideid, 1}});
+
+    EXPECT_EQ(Files::Read(target), "outside");
+    for (const fs::path& link : drafts)
+        EXPECT_FALSE(fs::exists(fs::symlink_status(link))) << link;
+    EXPECT_TRUE(fs::is_symlink(LocalAnalytics::File()));
+    EXPECT_TRUE(Files::Exists(DataFolder::Path() / "Persistent/ShareImage.png"));
 }
 
 TEST_F(Offline, TheDeviceMeasuresItsNotchAndCallsItsPlugins)

@@ -28,6 +28,9 @@ public:
           m_Session(std::filesystem::path(options.Script).stem().string(), options.ShotsFolder)
     {
         DataFolder::Override(options.DataFolder);
+        // A running game would write its own record back over whatever the script does.
+        if (!DataFolder::Claim())
+            throw std::runtime_error(fmt::format("{} is in use by a running game.", options.DataFolder));
         Calendar::Set(DateTime::FromTicks(options.CalendarTicks));
         Seeds::Fix(options.Seed + options.NextLine);
         Screen::Resize(DesktopWindow);

@@ -43,9 +43,12 @@ void WriteAll(const Descriptor& output, const fs::path& file, std::string_view c
     }
 }
 
+// The draft is made afresh: a link or a second name planted in its place would have the content written elsewhere.
 void WriteToDisk(const fs::path& file, std::string_view content)
 {
-    const Descriptor output = Open(file, O_WRONLY | O_CREAT | O_TRUNC);
+    if (unlink(file.c_str()) != 0 && errno != ENOENT)
+        Fail("cannot replace", file);
+    const Descriptor output = Open(file, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     WriteAll(output, file, content);
     if (fsync(output) != 0)
         Fail("cannot flush", file);
@@ -101,8 +104,9 @@ void WriteAtomically(const fs::path& file, std::string_view content)
 
 void Append(const fs::path& file, std::string_view content)
 {
-    // Without O_NONBLOCK a pipe in the file's place would wait for a reader for ever.
-    const Descriptor output = Open(file, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK);
+    // Without O_NONBLOCK a pipe in the file's place would wait for a reader for ever, and without O_NOFOLLOW a link
+    // there would have the addition written wherever it points.
+    const Descriptor output = Open(file, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOFOLLOW);
     struct stat status {};
     if (fstat(output, &status) != 0)
         Fail("cannot examine", file);

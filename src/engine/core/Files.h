@@ -16,11 +16,11 @@ bool Exists(const std::filesystem::path& file);
 std::string Read(const std::filesystem::path& file, size_t sizeLimit = DefaultSizeLimit);
 
 // Creates the folder if need be. Whatever fails, and whenever the process or the power dies, the file holds either all
-// of its old content or all of the new.
+// of its old content or all of the new. No link is followed: one in the file's place is replaced by the file.
 void WriteAtomically(const std::filesystem::path& file, std::string_view content);
 
-// Adds to the end of a regular file, which is made if need be. Whatever else stands in its place is refused at once,
-// and a write that fails takes back what it had added, so the file keeps only whole additions.
+// Adds to the end of a regular file, which is made if need be. Whatever else stands in its place, a link among them,
+// is refused at once, and a write that fails takes back what it had added, so the file keeps only whole additions.
 void Append(const std::filesystem::path& file, std::string_view content);
 
 // Renames a file that cannot be read to "NAME.damaged", or "NAME.damaged2" and so on, so that none is ever replaced.

@@ -1,5 +1,6 @@
 #include "engine/gfx/Picture.h"
 
+#include "engine/core/Files.h"
 #include "engine/core/Journal.h"
 
 #include <SDL_image.h>
@@ -19,6 +20,47 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 void* RowFromBottom(const Surface& surface, int y)
 {
     return static_cast<char*>(surface->pixels) + static_cast<ptrdiff_t>(surface->h - 1 - y) * surface->pitch;
+}
+
+struct StreamPlace {
+    std::string& Bytes;
+    Sint64 At = 0;
+};
+
+StreamPlace& PlaceOf(SDL_RWops* stream)
+{
+    return *static_cast<StreamPlace*>(stream->hidden.unknown.data1);
+}
+
+// A stream that writes into `bytes`, which it grows as need be, and frees itself when it is closed.
+SDL_RWops* MemoryStream(std::string& bytes)
+{
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream)
+        return nullptr;
+    stream->hidden.unknown.data1 = new StreamPlace{bytes};
+    stream->size = [](SDL_RWops* context) -> Sint64 { return std::ssize(PlaceOf(context).Bytes); };
+    stream->seek = [](SDL_RWops* context, Sint64 offset, int whence) -> Sint64 {
+        StreamPlace& at = PlaceOf(context);
+        const Sint64 origin = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? at.At : std::ssize(at.Bytes);
+        return origin + offset < 0 ? SDL_SetError("Cannot seek before the start") : (at.At = origin + offset);
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* context, const void* data, size_t size, size_t count) -> size_t {
+        StreamPlace& at = PlaceOf(context);
+        const size_t length = size * count;
+        if (at.Bytes.size() < at.At + length)
+            at.Bytes.resize(at.At + length);
+        std::memcpy(at.Bytes.data() + at.At, data, length);
+        at.At += static_cast<Sint64>(length);
+        return count;
+    };
+    stream->close = [](SDL_RWops* context) {
+        delete &PlaceOf(context);
+        SDL_FreeRW(context);
+        return 0;
+    };
+    return stream;
 }
 
 } // namespace
@@ -60,15 +102,20 @@ std::optional<Int2> Picture::SizeOfPng(const std::filesystem::path& file)
 
 bool Picture::SavePng(const std::filesystem::path& file) const
 {
-    std::error_code leftToTheWrite;
-    std::filesystem::create_directories(file.parent_path(), leftToTheWrite);
-
     const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, m_Size.x, m_Size.y, 32, SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
     for (int y = 0; surface && y < m_Size.y; ++y)
         std::memcpy(RowFromBottom(surface, y), &At(0, y), m_Size.x * sizeof(Pixel));
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    // Made in memory and then written as every file of the game is, which follows no link planted in its place.
+    std::string png;
+    if (!surface || IMG_SavePNG_RW(surface.get(), MemoryStream(png), 1) != 0) {
         Journal::Error("Cannot write the picture {}: {}", file.string(), SDL_GetError());
+        return false;
+    }
+    try {
+        Files::WriteAtomically(file, png);
+    } catch (const std::filesystem::filesystem_error& error) {
+        Journal::Error("Cannot write the picture {}: {}", file.string(), error.what());
         return false;
     }
     return true;

@@ -56,6 +56,7 @@ KeyValueStore::KeyValueStore(std::filesystem::path file) : m_File(std::move(file
             return;
         }
         // It may hold the only copy of a guest's account id, so no later damage may replace it.
+        m_WasDamaged = true;
         std::string keptAs;
         try {
             keptAs = "It is kept as " + Files::SetAside(m_File).string() + ".";

@@ -16,6 +16,9 @@ public:
     // that cannot be read now (Files::IsReadFailure), but that one stays where it is and is never written over.
     explicit KeyValueStore(std::filesystem::path file);
 
+    // Whether a file was found that could not be used.
+    bool WasDamaged() const { return m_WasDamaged; }
+
     bool Has(std::string_view key) const { return m_Values.Find(key) != nullptr; }
     // Null for a missing key.
     const Json& Get(std::string_view key) const { return m_Values[key]; }
@@ -32,6 +35,7 @@ private:
     bool m_HasChanges = false;
     // What the file holds is unknown, so the changes would replace it.
     bool m_IsUnread = false;
+    bool m_WasDamaged = false;
 };
 
 } // namespace Engine

@@ -1,8 +1,14 @@
 #include "online/local/LocalAccounts.h"
 
 #include "engine/core/Crypto.h"
+#include "framework/core/Log.h"
+#include "framework/settings/SettingComponent.h"
+#include "game/Game.h"
+#include "online/QuorvexCloudSave.h"
 #include "online/local/ConfirmSheet.h"
 #include "online/local/LocalState.h"
+#include "player/UserData.h"
+#include "player/UserDataFile.h"
 
 namespace Gloamrun {
 namespace {
@@ -20,11 +26,70 @@ struct Accounts {
     FIELDS(Device, Provider, LoggedIn)
 };
 
+// Drafts, damaged files that were set aside and downloads kept as backups; none names its player.
+bool IsSideFile(std::string_view name)
+{
+    return name.ends_with(".tmp") || name.find(".damaged") != std::string_view::npos || name.ends_with(".backup");
+}
+
+// The player whose save was written last: a save, or the copy of its last upload, that holds its own player's
+// record, or that of a newer build, which is not read and goes by its name. The debug console's guest is left out,
+// since its login does not go through the store.
+std::string LastSavedPlayer()
+{
+    namespace fs = std::filesystem;
+    if (!Game::Save)
+        return {};
+    const std::string consoleGuest = Game::Setting ? Game::Setting->GetString(SettingKey::TempAccount) : "";
+    std::string found;
+    fs::file_time_type latest = fs::file_time_type::min();
+    std::error_code failure;
+    // A folder that cannot be read to its end gives what it gave until then.
+    for (fs::directory_iterator entries(Game::Save->DirPath(), failure);
+         !failure && entries != fs::directory_iterator(); entries.increment(failure)) {
+        const fs::directory_entry& entry = *entries;
+        const std::string name = entry.path().filename();
+        const std::string copyPrefix = QuorvexCloudSave::LocalCopyName("");
+        const std::string named = name.starts_with(copyPrefix) ? name.substr(copyPrefix.size()) : name;
+        std::error_code unknown;
+        if (!entry.is_regular_file(unknown) || IsSideFile(name) || !UserData::IsValidPlayerId(named))
+            continue;
+        SaveComponent::FileState state{};
+        const std::shared_ptr<UserData> record = UserDataFile::Load(name, &state);
+        const bool isOwn =
+            record && (record->PlayerId == name || QuorvexCloudSave::LocalCopyName(record->PlayerId) == name);
+        const std::string id = isOwn ? record->PlayerId : state == SaveComponent::FileState::Newer ? named : "";
+        const fs::file_time_type written = entry.last_write_time(unknown);
+        if (id.empty() || id == consoleGuest || unknown)
+            continue;
+        if (written > latest || (written == latest && id < found)) {
+            latest = written;
+            found = id;
+        }
+    }
+    return found;
+}
+
+// The store is this device's only link to its players. Should it be damaged, the player whose save was written last is
+// logged in again, and the next login goes on with that player instead of making a new one.
+LocalState<Accounts> ReadAccounts()
+{
+    LocalState<Accounts> accounts;
+    if (!accounts.WasDamaged())
+        return accounts;
+    if (const std::string player = LastSavedPlayer(); !player.empty()) {
+        accounts.Device = accounts.LoggedIn = player;
+        if (accounts.Save())
+            Log::Info("The player {} of this device is found again in the saves.", player);
+    }
+    return accounts;
+}
+
 } // namespace
 
 std::optional<Tandrel::User> LocalAccounts::CurrentUser() const
 {
-    const LocalState<Accounts> accounts;
+    const LocalState<Accounts> accounts = ReadAccounts();
     if (accounts.LoggedIn.empty())
         return std::nullopt;
     return Tandrel::User{.sdk_account_id = accounts.LoggedIn,
@@ -54,14 +119,14 @@ void LocalAccounts::ShowBindAccount()
 
 void LocalAccounts::SwitchAccount()
 {
-    LocalState<Accounts> accounts;
+    LocalState<Accounts> accounts = ReadAccounts();
     accounts.LoggedIn.clear();
     std::ignore = accounts.Save();
 }
 
 void LocalAccounts::LogIn(bool withProvider)
 {
-    LocalState<Accounts> accounts;
+    LocalState<Accounts> accounts = ReadAccounts();
     std::string& id = withProvider ? accounts.Provider : accounts.Device;
     if (id.empty())
         id = Crypto::NewGuid();
@@ -73,7 +138,7 @@ void LocalAccounts::Bind(bool isConfirmed)
 {
     if (!isConfirmed)
         return OnLoginFailed(StandIns::CancelledCode, StandIns::CancelledText);
-    LocalState<Accounts> accounts;
+    LocalState<Accounts> accounts = ReadAccounts();
     // Taking the provider's account over would put its save out of reach.
     if (!accounts.Provider.empty())
         return OnLoginFailed(AlreadyBoundCode, "The provider's account already has a player");

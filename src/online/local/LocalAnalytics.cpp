@@ -9,10 +9,13 @@
 namespace Gloamrun {
 namespace {
 
-// A process that died while it wrote left the start of a line, which the next one would run into.
+// A process that died while it wrote left the start of a line, which the next one would run into. Only the file itself
+// is cut: a link in its place, which the addition refuses, is not followed.
 void DropUnfinishedLine(const std::filesystem::path& file)
 {
-    if (!Files::Exists(file) || std::filesystem::file_size(file) == 0)
+    std::error_code unknown;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file, unknown)) ||
+        std::filesystem::file_size(file) == 0)
         return;
     char last = '\n';
     std::ifstream(file, std::ios::binary).seekg(-1, std::ios::end).get(last);

@@ -17,6 +17,9 @@ public:
             Guarded([this] { ReadJson<T>(*this, m_Store.Get(Key), T::FileName, ReadMode::Tolerant); });
     }
 
+    // Whether its file was found damaged, and set aside.
+    bool WasDamaged() const { return m_Store.WasDamaged(); }
+
     // A failure is logged and gives false.
     [[nodiscard]] bool Save()
     {

@@ -21,6 +21,30 @@ TEST(Files, ReplaceWholeAndLeaveNoDraft)
     EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(folder.Path()), {}), 2);
 }
 
+TEST(Files, WriteThroughNoLinkOrSecondName)
+{
+    namespace fs = std::filesystem;
+    const Testing::TemporaryFolder folder;
+    const auto outside = folder / "outside";
+    Files::WriteAtomically(outside, "kept");
+    const auto file = folder / "inside/file";
+    const auto draft = file.string() + ".tmp";
+    fs::create_directories(file.parent_path());
+    // A draft planted as a link or as a second name of a file elsewhere, and a link in the file's own place.
+    fs::create_symlink(outside, draft);
+    Files::WriteAtomically(file, "one");
+    fs::create_hard_link(outside, draft);
+    Files::WriteAtomically(file, "two");
+    fs::remove(file);
+    fs::create_symlink(outside, file);
+    Files::WriteAtomically(file, "three");
+    EXPECT_FALSE(fs::is_symlink(file));
+    EXPECT_EQ(Files::Read(file), "three");
+    fs::create_symlink(outside, folder / "inside/log");
+    EXPECT_THROW(Files::Append(folder / "inside/log", "line"), fs::filesystem_error);
+    EXPECT_EQ(Files::Read(outside), "kept");
+}
+
 TEST(Files, PlainNamesStayInTheirFolder)
 {
     EXPECT_TRUE(Files::IsPlainName("玩家..1"));

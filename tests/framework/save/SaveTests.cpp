@@ -7,6 +7,7 @@
 #include "framework/support/FrameworkTest.h"
 #include "support/ChildProcess.h"
 #include "support/FailingOpens.h"
+#include "support/FullDisk.h"
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -227,8 +228,10 @@ TEST_F(Saves, SurviveBeingKilledAtAnyMoment)
 TEST_F(Saves, StayWholeWhenTheDiskIsFull)
 {
     ASSERT_TRUE(Save.BinarySave("Player", SomePlayer()));
-    fs::create_symlink("/dev/full", Path.string() + ".tmp");
-    EXPECT_FALSE(Save.BinarySave("Player", Player{}));
+    {
+        const FullDisk full(Path.string() + ".tmp");
+        EXPECT_FALSE(Save.BinarySave("Player", Player{}));
+    }
     EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr("No space left")));
 
     // Space that runs out half-way through the file.
