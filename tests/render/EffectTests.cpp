@@ -2,6 +2,7 @@
 #include "battle/core/TimeSystem.h"
 #include "battle/core/UnitComponents.h"
 #include "engine/entities/Transforms.h"
+#include "engine/gfx/Camera.h"
 #include "engine/gfx/SceneSprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
@@ -17,6 +18,7 @@
 #include "render/particles/SpriteSheetParticleSystem.h"
 #include "render/sprites/ReadOnlySpriteData.h"
 #include "render/sprites/SpriteComponents.h"
+#include "render/sprites/SpriteSheetRenderSystem.h"
 #include "support/Frames.h"
 
 #include <gmock/gmock.h>
@@ -117,6 +119,46 @@ TEST_F(Effects, ASpeakerKeepsItsFirstBubbleUntilItEnds)
     world.Add<Dead>(speaker);
     StepFrames(2);
     EXPECT_EQ(CountOf<BubbleData>() + CountOf<EmojiData>(), 0);
+}
+
+// What the renderer draws of bubbles, frame by frame: a bubble and its emoji come and go together, whether the bubble
+// runs out, its speaker dies or a neighbour's bubble pushes it away.
+TEST_F(Effects, ABubbleIsNeverDrawnWithoutItsEmoji)
+{
+    Camera::Main() = {.Position = {5, 5}, .Size = 6};
+    const Entity speaker = AddFigure("man", {3, 4});
+    const Entity doomed = AddFigure("man", {8, 4});
+    const Entity walker = AddFigure("man", {3, 1});
+    world.System<BubbleSystem>().Enabled = true;
+    auto& requests = world.System<BubbleSystem>().GetCreateBubbleNativeQueue();
+    const auto isOf = [](const std::vector<SpriteUvScaleData>& pictures, const QuadInstance& quad) {
+        return std::ranges::any_of(pictures, [&quad](const SpriteUvScaleData& picture) {
+            return picture.Uvs == quad.Uv && picture.Scale.x != 0;
+        });
+    };
+    const auto drawn = [&](const std::vector<SpriteUvScaleData>& pictures) {
+        int count = 0;
+        for (const std::span<const QuadInstance> draw : world.System<SpriteSheetRenderSystem>().Draws())
+            count += static_cast<int>(
+                std::ranges::count_if(draw, [&](const QuadInstance& quad) { return isOf(pictures, quad); }));
+        return count;
+    };
+    requests.Push({speaker, Emoji::heart, 1});
+    requests.Push({doomed, Emoji::help, 5});
+    requests.Push({walker, Emoji::bored1, 1});
+    std::vector<int> counts;
+    for (int frame = 0; frame < 60; ++frame) {
+        if (frame == 8)
+            world.Get<PositionData>(walker).Value = world.Get<PositionData>(speaker).Value;
+        if (frame == 12)
+            world.Add<Dead>(doomed);
+        StepFrames();
+        const int bubbles = drawn(ReadOnlySpriteData::BubbleSpriteDataArray);
+        ASSERT_EQ(bubbles, drawn(ReadOnlySpriteData::EmojiSpriteDataArray)) << "frame " << frame;
+        if (counts.empty() || counts.back() != bubbles)
+            counts.push_back(bubbles);
+    }
+    EXPECT_THAT(counts, testing::ElementsAre(0, 3, 2, 1, 0));
 }
 
 TEST_F(Effects, NeighboursShareOneBubbleAndThoseApartHaveTheirOwn)

@@ -3,6 +3,9 @@
 #include "config/levels/ChapterDatabase.h"
 #include "config/skills/CharacterSkillDatabase.h"
 #include "engine/entities/Transforms.h"
+#include "engine/gfx/Camera.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/widgets/Canvas.h"
 #include "game/CenterControlComponent.h"
 #include "game/support/HudTest.h"
 #include "levels/goals/GoalComponent.h"
@@ -288,6 +291,34 @@ TEST_F(HudPieces, RewardsShareATipAndAreCreditedWhenTheyLand)
     Hud().ShowCurrency(CurrencyType::Diamond);
     StepFrames(2);
     EXPECT_EQ(The("RightTip").Object().ChildCount(), 1);
+}
+
+// Over the base, where the view is widest, a reward claimed at the top of the phone flies down to its bezel. It lands
+// at the same moment whether the game draws sixty frames a second or a slow device ten, well within its time.
+TEST_F(HudPieces, ARewardLandsInItsTimeAtAnyFrameRate)
+{
+    constexpr float BaseViewSize = 32.5f;
+    Camera::Main().Size = BaseViewSize;
+    Canvas::FitAllToScreen();
+    Tap("SmartPhoneButton");
+    StepSeconds(1);
+    const std::array<Vec2, 4> display = The("SmartPhoneWindow/Display").WorldCorners();
+    const Vec3 claim{display[2], 0};
+    std::vector<double> landings;
+    for (const float step : {1 / 60.0f, 1 / 30.0f, 1 / 10.0f}) {
+        const double before = Money();
+        PopUpRewardTip::CreateTip(claim, CurrencyType::Money, 50);
+        double elapsed = 0;
+        while (Money() == before && elapsed < 6) {
+            FrameLoop::Step(step);
+            elapsed += step;
+        }
+        landings.push_back(elapsed);
+    }
+    for (const double landing : landings) {
+        EXPECT_LT(landing, 3.5) << "every icon had landed before the time was up";
+        EXPECT_NEAR(landing, landings[1], 0.25);
+    }
 }
 
 TEST_F(HudPieces, ARewardWaitsOutOfSightWhileAMessageBoxIsUp)

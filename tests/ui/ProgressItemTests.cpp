@@ -2,12 +2,15 @@
 #include "game/support/HudTest.h"
 #include "player/progress/PictorialBook.h"
 #include "player/progress/Quest.h"
+#include "support/Frames.h"
 #include "ui/core/Screens.h"
 #include "ui/dialogs/AchievementDetailDialog.h"
 #include "ui/dialogs/DailyQuestItem.h"
 #include "ui/dialogs/PictorialBookDetailDialog.h"
 #include "ui/dialogs/PictorialBookItem.h"
 #include "ui/hud/HUDComponent.h"
+
+#include <span>
 
 namespace {
 
@@ -58,6 +61,38 @@ TEST_F(ProgressItems, AQuestIsClaimedOnceAndKeepsItsRewards)
     again.Init(quest);
     EXPECT_EQ(again.RewardText->Text(), listed);
     EXPECT_TRUE(IsShown(again.ClaimBtnImage));
+}
+
+// However many rewards a claimed quest lists, they keep their size and stay on the card, which grows for them.
+TEST_F(ProgressItems, AClaimedQuestsRewardsFitOnItsCard)
+{
+    const QuestGroupConfig& group = Config<QuestDatabase>().Values.at(1);
+    const CurrencyType currencies[] = {CurrencyType::BuildingMaterial, CurrencyType::BiologicalMaterial,
+                                       CurrencyType::Inspiration};
+    const auto rowFor = [&](int rewards) -> DailyQuestItem& {
+        std::shared_ptr<QuestBase> quest = group.QuestConfigs.front()->Convert();
+        quest->GroupGuid = group.Guid;
+        quest->Status = rewards > 0 ? QuestStatus::Claim : QuestStatus::NotComplete;
+        for (const CurrencyType type : std::span(currencies).first(rewards))
+            quest->QuestRewards.push_back(GoalReward::GetGoalReward(type, 6));
+        auto& row = Add<DailyQuestItem>("Item/DailyQuestItem");
+        row.Init(quest);
+        StepFrames();
+        return row;
+    };
+    const float plainHeight = Rect::Of(rowFor(0).Object()).Size().y;
+    float lastHeight = 0;
+    for (const int rewards : {1, 2, 3}) {
+        DailyQuestItem& row = rowFor(rewards);
+        const Box card = Rect::Of(row.Object()).ScreenBounds();
+        const Box lines = row.RewardText->GetRect().ScreenBounds();
+        EXPECT_FALSE(row.RewardText->IsCramped()) << rewards;
+        EXPECT_EQ(row.RewardText->Shown().Glyphs().front().Size, row.RewardText->FontSize()) << rewards;
+        EXPECT_TRUE(card.Contains(lines.Min) && card.Contains(lines.Max - 0.01f)) << rewards;
+        EXPECT_GE(Rect::Of(row.Object()).Size().y, std::max(plainHeight, lastHeight)) << rewards;
+        lastHeight = Rect::Of(row.Object()).Size().y;
+    }
+    EXPECT_GT(lastHeight, plainHeight);
 }
 
 TEST_F(ProgressItems, ABookCellIsDarkUntilFoundAndNewOnlyOnce)

@@ -12,6 +12,8 @@
 #include "engine/widgets/Mask.h"
 #include "engine/widgets/WidgetGroup.h"
 
+#include <map>
+#include <optional>
 #include <regex>
 
 namespace Playtest {
@@ -31,11 +33,24 @@ constexpr float LeastHiddenShare = 0.25f;
 constexpr int SamplesAcross = 8;
 // Of the object that holds it, the share of the area that a page fills.
 constexpr float PageShare = 0.9f;
+// How far, in canvas units, a text's ink may reach past the edge of its mask or its parent: antialiasing and the tip
+// of a stroke.
+constexpr float LeastCutUnits = 1.5f;
+// The blank above and below a line, as a share of the font size, that a label may let reach beyond its rectangle.
+constexpr float LineBlank = 0.2f;
+// The size at which a glyph's ink is measured, once for each character; it scales with the text.
+constexpr float InkMeasureSize = 100;
 
 // A quad of a picture on the screen: its corner at the start of both axes, the two axes, and the same in the texture.
 struct ShownQuad {
     Vec2 Origin, AxisX, AxisY;
     Vec2 UvOrigin, UvX, UvY;
+};
+
+// A mask that clips what it holds to an area of the screen, in pixels.
+struct Clip {
+    const SceneObject* Mask;
+    Box Area;
 };
 
 // One picture or text, and where it is drawn.
@@ -49,6 +64,10 @@ struct Drawn {
     const Texture* Pixels = nullptr;
     float Alpha = 1;
     std::vector<ShownQuad> Quads;
+    // For a text: the whole of each character's strokes, in screen pixels and unclipped, and the masks that clip it,
+    // outer ones first.
+    std::vector<Box> Ink;
+    std::vector<Clip> Masks;
 };
 
 template <class T>
@@ -101,6 +120,35 @@ std::vector<Box> GlyphAreas(const Label& label)
         const Vec2 pen = origin + glyph.Pen;
         areas.push_back(ToScreen(label.Object(), {{pen.x, pen.y - font.Descent() * glyph.Size / 2},
                                                   {pen.x + advance, pen.y + font.CapHeight() * glyph.Size}}));
+    }
+    return areas;
+}
+
+// Where a character's strokes lie from the pen, for a font size of 1.
+Box InkOf(const Font& font, char32_t character)
+{
+    static std::map<std::pair<const Font*, char32_t>, Box> measured;
+    const auto [entry, isNew] = measured.try_emplace({&font, character});
+    if (isNew) {
+        const GlyphBitmap bitmap = font.Rasterize(character, InkMeasureSize, 0, 0);
+        const Vec2 offset = Vec2(bitmap.Offset) / InkMeasureSize;
+        entry->second = {offset, offset + Vec2(bitmap.Size) / InkMeasureSize};
+    }
+    return entry->second;
+}
+
+// The strokes of each character, descenders and accents too, as they are drawn.
+std::vector<Box> InkAreas(const Label& label)
+{
+    std::vector<Box> areas;
+    const Vec2 origin = label.BlockOrigin();
+    for (const PlacedGlyph& glyph : label.Shown().Glyphs()) {
+        const Font& font = glyph.Typeface ? *glyph.Typeface : Font::Get(FontFace::Text);
+        const Box ink = InkOf(font, glyph.Character);
+        if (IsEmpty(ink))
+            continue;
+        const Vec2 pen = origin + glyph.Pen;
+        areas.push_back(ToScreen(label.Object(), {pen + ink.Min * glyph.Size, pen + ink.Max * glyph.Size}));
     }
     return areas;
 }
@@ -199,6 +247,8 @@ private:
                    m_Canvas,
                    {Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())},
                    &label};
+        text.Ink = InkAreas(label);
+        text.Masks = m_Masks;
         for (const Box& glyph : GlyphAreas(label)) {
             const Box shown = Intersection(glyph, clip);
             if (IsEmpty(shown))
@@ -231,17 +281,24 @@ private:
         if (groups.Alpha > 0 && (!mask || mask->ShowsImage))
             AddGraphics(object, groups.Alpha, clip);
         // A mask that shows only what lies off its sprite, such as a spotlight's, clips nothing.
-        if (mask && mask->Shape != MaskShape::OutsideSprite)
-            clip = Intersection(clip, ToScreen(object, mask->GetRect().Area()));
-        if (IsEmpty(clip))
-            return;
-        for (const SceneObject* child : object.Children()) {
-            if (BelongsToParent(*child))
-                Visit(*child, groups, clip);
+        const bool clips = mask && mask->Shape != MaskShape::OutsideSprite;
+        if (clips) {
+            const Box area = ToScreen(object, mask->GetRect().Area());
+            clip = Intersection(clip, area);
+            m_Masks.push_back({&object, area});
         }
+        if (!IsEmpty(clip)) {
+            for (const SceneObject* child : object.Children()) {
+                if (BelongsToParent(*child))
+                    Visit(*child, groups, clip);
+            }
+        }
+        if (clips)
+            m_Masks.pop_back();
     }
 
     std::vector<Drawn>& m_Drawn;
+    std::vector<Clip> m_Masks;
     const SceneObject* m_Canvas = nullptr;
 };
 
@@ -333,6 +390,56 @@ Covering HowCovered(const Drawn& text, const Drawn& cover, const std::vector<Dra
     return isOverWorld ? Covering::Meant : Covering::Fault;
 }
 
+// The axes across whose edges an area cuts through a text, 1 for x and 2 for y: where the text lies partly within the
+// area and partly beyond it, by more than a margin.
+int AxesCut(const Drawn& text, const Box& area, Vec2 margin)
+{
+    const auto meets = [&](const Box& ink) { return !IsEmpty(Intersection(ink, area)); };
+    if (!std::ranges::any_of(text.Ink, meets))
+        return 0;
+    int axes = 0;
+    for (const Box& ink : text.Ink) {
+        for (int axis = 0; axis < 2; ++axis) {
+            if (ink.Min[axis] < area.Min[axis] - margin[axis] || ink.Max[axis] > area.Max[axis] + margin[axis])
+                axes |= 1 << axis;
+        }
+    }
+    return axes;
+}
+
+// The mask or the parent that cuts a text, if any. A mask hides what lies beyond its edge. A parent gives the text its
+// room, which a text that may not overflow must keep to once it has shrunk all it may, but for the blank above and
+// below its lines; one that may overflow must keep to the parent.
+std::optional<ScreenFault> CutOf(const Drawn& text, const std::string& shown, const ScreenRules& rules)
+{
+    const Vec2 margin(LeastCutUnits * Canvas::PixelsPerUnit());
+    for (const Clip& mask : text.Masks) {
+        const int axes = AxesCut(text, mask.Area, margin);
+        for (int axis = 0; axis < 2; ++axis) {
+            if ((axes >> axis & 1) && !rules.MayCut(*mask.Mask, axis))
+                return ScreenFault{text.Object, shown, mask.Mask, "is cut by its mask"};
+        }
+    }
+    const SceneObject* parent = text.Object->Parent();
+    const Rect* parentRoom = parent ? parent->Get<Rect>() : nullptr;
+    if (!parentRoom)
+        return std::nullopt;
+    const Label& label = *text.Text;
+    if (label.MayOverflow()) {
+        if (AxesCut(text, ToScreen(*parent, parentRoom->Area()), margin) != 0)
+            return ScreenFault{text.Object, shown, parent, "runs out of its parent"};
+        return std::nullopt;
+    }
+    float size = 0;
+    for (const PlacedGlyph& glyph : label.Shown().Glyphs())
+        size = std::max(size, glyph.Size);
+    const Box room = ToScreen(label.Object(), label.GetRect().Area());
+    const float blank = LineBlank * size * room.Size().y / std::max(label.GetRect().Size().y, 1.0f);
+    if (AxesCut(text, room, {margin.x, std::max(margin.y, blank)}) != 0)
+        return ScreenFault{text.Object, shown, parent, "runs out of its room in"};
+    return std::nullopt;
+}
+
 std::vector<Drawn> DrawnNow()
 {
     std::vector<Drawn> drawn;
@@ -356,6 +463,8 @@ std::vector<ScreenFault> FindScreenFaults(const ScreenRules& rules)
             faults.push_back({text->Object, shown, nullptr, "shows a key instead of its text"});
         else if (rules.IsEnglish && HoldsChinese(shown) && !rules.MaySpeakAnyLanguage(*text->Text, shown))
             faults.push_back({text->Object, shown, nullptr, "holds Chinese in the English game"});
+        if (std::optional<ScreenFault> cut = CutOf(*text, shown, rules))
+            faults.push_back(std::move(*cut));
         // A text that something covers on purpose is out of sight, whatever comes after.
         for (auto cover = std::next(text); cover != drawn.end(); ++cover) {
             const Covering covering = HowCovered(*text, *cover, drawn, rules);

@@ -9,13 +9,14 @@
 
 namespace Playtest {
 
-// What a picture of the screen must not show: text in the wrong language, a key in place of its text, and text that
-// something drawn after it hides. docs/playtests.md tells what counts as hidden.
+// What a picture of the screen must not show: text in the wrong language, a key in place of its text, text that
+// something drawn after it hides, and text that its mask or its parent cuts. docs/playtests.md tells what counts as
+// hidden and as cut.
 
 struct ScreenFault {
     const Engine::SceneObject* Label;
     std::string Text;
-    const Engine::SceneObject* Cover = nullptr; // Only for a hidden text.
+    const Engine::SceneObject* Cover = nullptr; // What hides or cuts the text.
     std::string Reason;
 };
 
@@ -26,6 +27,8 @@ struct ScreenRules {
     // Whether a part of the screen is a layer that lies over the text on purpose.
     std::function<bool(const Engine::SceneObject& part, const Engine::SceneObject& text)> IsLayerOver;
     std::function<bool(const Engine::Label&, const std::string& text)> MaySpeakAnyLanguage;
+    // Whether a mask cuts what it holds at its edges across an axis, 0 for x and 1 for y, on purpose.
+    std::function<bool(const Engine::SceneObject& mask, int axis)> MayCut;
 };
 
 // Walks the screen as it is drawn now, in the order of drawing.

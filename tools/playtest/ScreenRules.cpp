@@ -5,6 +5,8 @@
 #include "engine/flowchart/MenuDialog.h"
 #include "engine/flowchart/SayDialog.h"
 #include "engine/sequencer/Sequencer.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Scroller.h"
 #include "engine/widgets/TextField.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/screens/SplashComponent.h"
@@ -97,6 +99,23 @@ bool IsLayerOver(const SceneObject& part, const SceneObject& text)
     });
 }
 
+// A list that scrolls slides its rows past the edges of its viewport, and cuts the row that stands there, along the
+// axis that it scrolls.
+bool MayCut(const SceneObject& mask, int axis)
+{
+    for (const SceneObject* holder : {&mask, static_cast<const SceneObject*>(mask.Parent())}) {
+        if (!holder)
+            continue;
+        const auto* view = holder->Get<ScrollView>();
+        if (view && view->Content && view->Content->Object().Parent() == &mask && view->Axis() == axis)
+            return true;
+        const auto* scroller = holder->Get<Scroller>();
+        if (scroller && scroller->Axis() == axis)
+            return true;
+    }
+    return false;
+}
+
 // Texts that need not be English in the English game.
 bool MaySpeakAnyLanguage(const Label& label, const std::string& text)
 {
@@ -119,8 +138,12 @@ void CheckScreenshot(const std::string& script, const std::string& shot)
     const bool isEnglish =
         !Game::Localization || Game::Localization->GetLanguage() == QuorvexFramework::Language::English;
     std::string report;
-    for (const ScreenFault& fault : FindScreenFaults({isEnglish, IsLayerOver, MaySpeakAnyLanguage})) {
-        report += fmt::format("\n  {}/{}: {} \"{}\" {}{}", script, shot, fault.Label->Path(), fault.Text, fault.Reason,
+    for (const ScreenFault& fault : FindScreenFaults({isEnglish, IsLayerOver, MaySpeakAnyLanguage, MayCut})) {
+        // One line to a fault, whatever the text's lines.
+        std::string text = fault.Text;
+        for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
+            text.replace(at, 1, "\\n");
+        report += fmt::format("\n  {}/{}: {} \"{}\" {}{}", script, shot, fault.Label->Path(), text, fault.Reason,
                               fault.Cover ? " " + fault.Cover->Path() : "");
     }
     if (report.empty())

@@ -40,6 +40,7 @@ public:
     void SetWrap(bool wraps);
     void SetAlignment(Alignment alignment) { m_Align = alignment; }
     // Lets it keep its size and reach beyond its rectangle.
+    bool MayOverflow() const { return m_Overflow; }
     void SetOverflow(bool mayOverflow);
 
     // Outline and shadow also fade with the text.

@@ -186,9 +186,10 @@ void PlaceBubbles(World& world, std::vector<PlacedBubble>& placed)
         const auto* bones = world.Find<BoneData>(bubble.Parent);
         if (feet && bones && !world.Has<Dead>(bubble.Parent) && bubble.DisplayTime > 0) {
             position.Value = feet->Value + bones->HeadPos + bubble.Offset;
-            uv = SpriteUv::Of(ReadOnlySpriteData::BubbleSpriteDataArray[bubble.BubbleSizeIndex]);
             bubble.DisplayTime -= deltaTime;
         } else {
+            // Hidden at once, which tells its emoji to go with it.
+            uv = {};
             world.Commands().Destroy(row.Entity);
             world.Commands().Remove<LinkBubbleData>(bubble.Parent);
         }
@@ -213,17 +214,30 @@ void KeepBubblesApart(std::span<const PlacedBubble> placed)
     }
 }
 
+bool IsShown(const SpriteUv& uv)
+{
+    return uv.QuadScale != Vec3{};
+}
+
+// A bubble and its emoji show and hide together. The emoji is made a frame after its bubble, and a bubble given its
+// picture when first placed was drawn empty for that frame, which a player sees as a white blot over a head. So the
+// bubble gets its picture here, with its emoji's, a frame later than it used to, and an emoji whose bubble was hidden
+// as it ended goes in the same frame, not alone a frame after it.
 void PlaceEmojis(World& world)
 {
     world.Query<const EmojiData, SpriteUv, PositionData>().ForEachParallel(
         [&](Entity entity, const EmojiData& emoji, SpriteUv& uv, PositionData& position) {
             const auto* bubble = world.Find<PositionData>(emoji.TargetFollow);
-            if (!bubble) {
+            auto* bubbleUv = world.Find<SpriteUv>(emoji.TargetFollow);
+            const auto* layout = world.Find<BubbleData>(emoji.TargetFollow);
+            if (!bubble || !bubbleUv || !layout || (IsShown(uv) && !IsShown(*bubbleUv))) {
+                uv = {};
                 world.Commands().Destroy(entity);
                 return;
             }
             position.Value = bubble->Value + emoji.Offset + EmojiInset;
             uv = SpriteUv::Of(ReadOnlySpriteData::EmojiSpriteDataArray[static_cast<size_t>(emoji.Emoji)]);
+            *bubbleUv = SpriteUv::Of(ReadOnlySpriteData::BubbleSpriteDataArray[layout->BubbleSizeIndex]);
         });
 }
 

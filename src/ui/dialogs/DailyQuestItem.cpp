@@ -32,6 +32,7 @@ std::string PhoneSprite(const std::string& name)
 
 void DailyQuestItem::OnInit()
 {
+    m_TemplateHeight = Rect::Of(Object()).Size().y;
     if (const std::shared_ptr<Material>& shared = ClaimBtnImage->GetMaterial()) {
         ClaimBtnMaterial = shared->Copy();
         ClaimBtnImage->SetMaterial(ClaimBtnMaterial);
@@ -49,6 +50,19 @@ void DailyQuestItem::GenerateRewardDesc(const std::vector<GoalReward>& rewards)
     for (const GoalReward& reward : rewards)
         text += (text.empty() ? "" : "\n") + reward.GetRewardDesc();
     RewardText->SetText(text);
+    FitRewards();
+}
+
+// Each reward takes a line, and two lines already need more room than the template leaves under the description: they
+// would shrink and still spill over the card's edge. So the row grows by what its lines need beyond that room, and the
+// list with it.
+void DailyQuestItem::FitRewards()
+{
+    Rect& row = Rect::Of(Object());
+    row.RebuildLayout();
+    const float room = m_TemplateHeight - (row.Size().y - RewardText->GetRect().Size().y);
+    const float needed = RewardText->Text().empty() ? 0 : RewardText->PreferredHeight();
+    row.SetHeight(m_TemplateHeight + std::max(0.0f, needed - room));
 }
 
 void DailyQuestItem::Refresh()
@@ -64,6 +78,7 @@ void DailyQuestItem::Refresh()
     GrandPrizeDailyMissionEffect->SetActive(false);
     // The reward is drawn at the claim, so until then there is none to name.
     RewardText->SetText("");
+    FitRewards();
     SetShown(ClaimBtn, quest->Status != QuestStatus::Claim);
     // The claimed stamp takes the button's place; until then it would only peek out behind it.
     SetShown(ClaimBtnImage, quest->Status == QuestStatus::Claim);

@@ -45,6 +45,9 @@ protected:
 private:
     void Claim();
     void ShowClaimed();
+    void FitRewards();
+
+    float m_TemplateHeight = 0;
 };
 
 } // namespace Gloamrun

@@ -12,6 +12,8 @@
 #include "ui/hud/HUDComponent.h"
 #include "ui/hud/Main.h"
 
+#include <cmath>
+
 namespace Gloamrun {
 
 REGISTER_TYPES(PopUpRewardTip);
@@ -27,8 +29,12 @@ constexpr float LongestFlightSeconds = 5;
 // In world units.
 constexpr float StartSpeed = 0.01f;
 constexpr float TopSpeed = 50;
-constexpr float SpeedGrowthPerFrame = 1.3f;
 constexpr float ArrivalDistance = 1;
+// The speed grows by this much a frame at the frame rate that the game aims at, and as much over the same time at any
+// other. Grown frame by frame, it took three times as long at ten frames a second, which a slow device may not
+// exceed: the icons sat still for seconds over whatever page was open, and on a long way were still flying when their
+// time was up.
+constexpr float SpeedGrowthPerFrame = 1.3f;
 
 constexpr int MostArrivalSounds = 5;
 constexpr double SecondsBetweenSounds = 0.1;
@@ -103,7 +109,8 @@ Routine PopUpRewardTip::Fly()
         look.Alpha = IsMessageShown() ? 0.0f : 1.0f;
         if (m_Slot) {
             MoveIcons(m_Slot->Value->Icon->Object().Position(), speed * Time::Delta());
-            speed = std::min(speed * SpeedGrowthPerFrame, TopSpeed);
+            const float frames = Time::Delta() * static_cast<float>(Time::TargetFrameRate);
+            speed = std::min(speed * std::pow(SpeedGrowthPerFrame, frames), TopSpeed);
         }
         co_await NextFrame();
     }
