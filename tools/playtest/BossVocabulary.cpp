@@ -7,6 +7,8 @@
 #include "battle/core/UnitFactory.h"
 #include "config/Constant.h"
 #include "engine/entities/World.h"
+#include "engine/gfx/Camera.h"
+#include "engine/host/Screen.h"
 #include "framework/utility/Random.h"
 #include "game/Game.h"
 #include "game/SpawnQuad.h"
@@ -59,6 +61,20 @@ const Value BossMove("boss-move", [](Words&) -> Reading {
     return MoveOf<FemaleSinger>(boss) + MoveOf<Guitarist>(boss) + MoveOf<KnightThug>(boss) +
            MoveOf<MetalTorrent>(boss) + MoveOf<PhantomMystery>(boss) + MoveOfLady(boss);
 });
+
+// Where the boss stands on the screen, as a fraction of its width or height from the bottom left, as in a `screen X Y`
+// target: between 0 and 1 while it is in view. Without a boss, -1.
+Reading BossOnScreen(int axis)
+{
+    const std::optional<Vec3> boss = Abilities::PositionOf(BattleWorld(), Boss());
+    if (!boss)
+        return -1.0;
+    const Vec2 fraction = Camera::Main().WorldToScreen({boss->x, boss->y}) / Vec2(Screen::Size());
+    return double{fraction[axis]};
+}
+
+const Value BossScreenX("boss-screen-x", [](Words&) { return BossOnScreen(0); });
+const Value BossScreenY("boss-screen-y", [](Words&) { return BossOnScreen(1); });
 
 const Value LevelTime("level-time", [](Words&) -> Reading { return double{Game::Goal->LevelTime}; });
 

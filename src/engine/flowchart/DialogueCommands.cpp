@@ -30,7 +30,10 @@ public:
     Asset<Sprite> Portrait;
     FIELDS(Text, By, Side, Portrait)
 
-    Outline Describe() const override { return {.TextKeys = By ? std::vector{Text, By->Name} : std::vector{Text}}; }
+    Outline Describe() const override
+    {
+        return {.TextKeys = By ? std::vector{Text, By->Name} : std::vector{Text}, .WaitsForPlayer = true};
+    }
 
 private:
     void OnEnter() override
@@ -56,7 +59,7 @@ public:
 
     Outline Describe() const override
     {
-        Outline outline{.MayContinue = false};
+        Outline outline{.MayContinue = false, .WaitsForPlayer = true};
         for (const auto& [key, block] : Options) {
             outline.TextKeys.push_back(key);
             outline.Blocks.push_back(block);

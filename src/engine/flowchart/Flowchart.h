@@ -5,6 +5,8 @@
 #include "engine/flowchart/FlowVariable.h"
 #include "engine/scene/SceneNeed.h"
 
+#include <optional>
+
 namespace Engine {
 
 class Flowchart;
@@ -23,6 +25,10 @@ public:
         bool MayContinue = true;
         std::vector<SceneNeed> Objects;  // That it looks for in the scene.
         std::vector<std::string> Faults; // What is wrong with it as written.
+        // The game's clock, by which its world runs, is not the engine's: a story may stop it and still go on.
+        bool WaitsForPlayer = false;        // Until the player has read a line, answered or tapped.
+        bool WaitsForGameClock = false;     // For what only the game's clock moves on.
+        std::optional<float> SetsGameClock; // The scale that it gives the game's clock, 0 stopping it.
     };
     virtual Outline Describe() const { return {}; }
 

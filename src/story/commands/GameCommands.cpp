@@ -53,6 +53,8 @@ public:
     bool IsGamePause = false;
     FIELDS(IsGamePause)
 
+    Outline Describe() const override { return {.SetsGameClock = IsGamePause ? 0.0f : 1.0f}; }
+
 private:
     void OnEnter() override
     {
@@ -68,6 +70,12 @@ class ControlTimeSystemCommand : public FlowCommand {
 public:
     FlowValue<float> TimeScale{1};
     FIELDS(TimeScale)
+
+    // A scale from a variable is taken to let the battle run, since nothing shows that it stops it.
+    Outline Describe() const override
+    {
+        return {.SetsGameClock = TimeScale.Variable.empty() ? TimeScale.Literal : 1.0f};
+    }
 
 private:
     void OnEnter() override
@@ -240,6 +248,8 @@ public:
     float Delay = 0;
     FIELDS(Flowchart, Delay)
 
+    Outline Describe() const override { return {.WaitsForPlayer = true}; }
+
 private:
     void OnEnter() override
     {
@@ -337,6 +347,8 @@ public:
     bool WaitClick = true;
     FIELDS(Group, ClickListener, WaitClick)
 
+    Outline Describe() const override { return {.WaitsForPlayer = WaitClick}; }
+
 private:
     void OnEnter() override
     {
@@ -371,10 +383,11 @@ public:
     Vec3 AttackPoint{};
     FIELDS(GameObjectData, StartPoint, AttackPoint)
 
-    // Without two points apart the missile has no way to fall, and the story waits for its explosion for ever.
+    // Without two points apart the missile has no way to fall, and the story waits for its explosion for ever; the
+    // battle's clock moves it.
     Outline Describe() const override
     {
-        Outline outline;
+        Outline outline{.WaitsForGameClock = true};
         if (StartPoint == AttackPoint)
             outline.Faults.push_back("a missile needs a StartPoint and an AttackPoint apart, which give its flight");
         const std::string& path = GameObjectData.Literal.Path;

@@ -40,7 +40,14 @@ public:
     FIELDS(IsPlayAnim, IsNeedHandAnim, IsExpand, TextAnimTime, ClickMaskCanNext, Position, AnchorPoint, WidthAndHeight,
            Prefab, IsContentLeft, IsNeedSendGuideEvent, GuideId, GuideDesc, ContentGuid)
 
-    Outline Describe() const override { return ContentGuid.empty() ? Outline{} : Outline{.TextKeys = {ContentGuid}}; }
+    // A spotlight that any tap passes holds the player to read its note; one with a hole lets the player act.
+    Outline Describe() const override
+    {
+        Outline outline{.WaitsForPlayer = ClickMaskCanNext};
+        if (!ContentGuid.empty())
+            outline.TextKeys.push_back(ContentGuid);
+        return outline;
+    }
 
 private:
     void OnEnter() override

@@ -2,6 +2,7 @@
 
 #include "battle/core/BattleWorld.h"
 #include "battle/core/LevelSystem.h"
+#include "battle/core/TimeSystem.h"
 #include "config/ConfigComponent.h"
 #include "config/levels/ChapterDatabase.h"
 #include "engine/host/Calendar.h"
@@ -129,6 +130,9 @@ void ToLevel(const Waiter& waitUntil, int levelId, bool withStory)
     LeaveScene(waitUntil);
     if (!withStory)
         UserData::Instance().LevelEventCompleteTrigger(levelId, TriggerTime::OnEnter);
+    // A player reaches a level with its battle's clock running; a story left behind in the middle of a line, which
+    // no player can leave, may have held it.
+    TimeSystem::Resume();
     BattleWorld().System<LevelSystem>().StartLevel(*level, {}, "normal");
     WaitToBeAt(waitUntil, "level");
 }
