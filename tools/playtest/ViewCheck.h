@@ -1,0 +1,12 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace Playtest {
+
+// What a frame of a battle must not show: ground beyond the edges of the map, or a sprite that stands far outside it
+// and yet reaches into the view. Nothing, outside a battle or while the loading cover is closed.
+std::optional<std::string> FindBattleViewFault();
+
+} // namespace Playtest
