@@ -25,8 +25,6 @@ constexpr float Tolerance = 0.01f;
 // A body that a vehicle flings flies off the map, and fades out before it has grown large enough to reach back into
 // the view from further out than this.
 constexpr float StrayDistance = 8;
-// The quad that a sprite's matrix places: a unit wide and high, standing on the middle of its bottom edge.
-constexpr Box SpriteQuad{{-0.5f, 0}, {0.5f, 1}};
 
 Box Grown(const Box& box, float by)
 {
@@ -64,7 +62,7 @@ std::optional<std::string> FindStraySprite(const Box& map, const Box& view)
                 return;
             const Affine placement = QuadInstance::Flatten(matrix.Value);
             const float outside = DistanceOutside(placement.Origin, map);
-            if (outside <= StrayDistance || !BoundsOf(SpriteQuad, placement).Overlaps(view))
+            if (outside <= StrayDistance || !SpriteBounds(matrix.Value).Overlaps(view))
                 return;
             const UnitData* unit = world.Find<UnitData>(entity);
             fault = fmt::format("the sprite of {} stands at ({:.1f}, {:.1f}), {:.0f} units outside the map, and is so "
@@ -76,6 +74,13 @@ std::optional<std::string> FindStraySprite(const Box& map, const Box& view)
 }
 
 } // namespace
+
+Box SpriteBounds(const Mat4& matrix)
+{
+    // The quad that the matrix places is a unit wide and high and stands on the middle of its bottom edge.
+    constexpr Box SpriteQuad{{-0.5f, 0}, {0.5f, 1}};
+    return BoundsOf(SpriteQuad, QuadInstance::Flatten(matrix));
+}
 
 std::optional<std::string> FindBattleViewFault()
 {
