@@ -150,6 +150,13 @@ const BrokenContent Cases[] = {
                 "Cut.Tracks.Only[0]: \"Butler\" in Chapter4/ServiceEntrance is no vehicle placed on the map"),
     PlayedStory("Chapter4/ServiceEntrance", CutScene(R"({"Dialogue": {"Sentences": []}})"),
                 "Cut.Tracks.Only[0]: names no object"),
+    // The rig ends where the cut-scene's last jump put it, whatever the order of the clips in their tracks.
+    PlayedStory("Chapter4/ServiceEntrance", CutScene(R"({"MoveCameraTarget": [21.5, 8, 0]})"),
+                "Cut.Tracks.Only[0]: leaves the camera rig at (21.5, 8), away from the middle (22, 27) of "
+                "Chapter4/ServiceEntrance"),
+    PlayedStory("Chapter4/ServiceEntrance",
+                CutScene(R"({"MoveCameraTarget": [21.5, 8, 0], "At": 3}, {"MoveCameraTarget": [22, 27, 0], "At": 1})"),
+                "Cut.Tracks.Only[0]: leaves the camera rig at (21.5, 8)"),
     {"story/Broken/Dud.json",
      R"({"Flowchart": {"Blocks": {"Start": [{"CreateMissile": "Shell"}, "DestroySelf"]}},
          "Children": [{"Name": "Shell", "Include": "Props/Missile", "Active": false}]})",

@@ -8,6 +8,7 @@
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/QuadBatch.h"
 #include "engine/gfx/Renderer.h"
+#include "engine/host/Screen.h"
 #include "engine/widgets/Label.h"
 
 namespace Playtest {
@@ -67,6 +68,7 @@ const Value Values[] = {
     {"count", [](Words& words) -> Reading { return static_cast<double>(FindShown(words.Take()).size()); }},
     {"enabled", [](Words& words) { return Truth(IsEnabled(RequireShown(words.Take()))); }},
     {"reachable", [](Words& words) { return Truth(Target(words).IsReachable()); }},
+    {"screen-y", [](Words& words) -> Reading { return Target(words).Locate().y / Screen::Size().y; }},
     {"camera-x", [](Words&) -> Reading { return Camera::Main().Position.x; }},
     {"camera-y", [](Words&) -> Reading { return Camera::Main().Position.y; }},
     {"camera-size", [](Words&) -> Reading { return Camera::Main().Size; }},

@@ -1,6 +1,7 @@
 #include "Session.h"
 
 #include "Controls.h"
+#include "ViewCheck.h"
 #include "Words.h"
 #include "engine/assets/ContentFiles.h"
 #include "engine/core/Time.h"
@@ -79,6 +80,8 @@ void Session::StepFrames(int count)
         FrameLoop::Step(FrameSeconds);
         if (Time::FrameCount() % FramesBetweenTextChecks == 0)
             CheckHealth();
+        if (const Obstacle fault = FindBattleViewFault())
+            NoteProblem(*fault);
         FailOnProblem();
     }
 }

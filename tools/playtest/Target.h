@@ -6,8 +6,9 @@
 
 namespace Playtest {
 
-// A place on the screen as a script names it: a control's path, `label TEXT`, `world X Y`, or `screen X Y` in
-// fractions from the bottom left.
+// A place on the screen as a script names it: a control's path, `label TEXT`, `world X Y`, `screen X Y` in fractions
+// from the bottom left, or `placed NAME`, the middle of the picture of what the map placed under that name, such as a
+// vehicle, where it is now.
 class Target {
 public:
     explicit Target(Words& words);
@@ -21,7 +22,7 @@ public:
     Engine::Vec2 Locate() const;
 
 private:
-    enum class Kind { Path, Label, World, Screen };
+    enum class Kind { Path, Label, World, Screen, Placed };
 
     std::vector<Engine::SceneObject*> Matches() const;
     Obstacle FindReachablePoint(Engine::Vec2& point) const;

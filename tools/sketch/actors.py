@@ -143,6 +143,9 @@ def vehicle(plan, line):
         if heading not in HEADINGS:
             raise ValueError(f'the heading is one of {" ".join(HEADINGS)}')
         fields["Direction"] = HEADINGS[heading]
+        # It stands with the picture of its heading until it moves; the picture for the right is the mirrored left.
+        if heading in ("up", "down"):
+            fields["AssetGuid"] = f"{car}_{heading}"
     if name := line.option("follow"):
         fields["CustomBehavior"] = "@" + name
     scripts = {"EntityBoxCollider2D": {"Offset": [0, 0.5], "Size": [length - 0.5, 1.2]},

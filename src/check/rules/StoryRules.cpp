@@ -1,5 +1,6 @@
 // What the story relies on: flowcharts that end their scene, speech that leaves time between its lines, scene paths
-// and camera targets that name something in their level's map, and chapters that lead on to the next.
+// and camera targets that name something in their level's map, a camera rig that cut-scenes put back, and chapters
+// that lead on to the next.
 
 #include "check/References.h"
 #include "config/levels/ChapterDatabase.h"
@@ -8,7 +9,9 @@
 #include "engine/flowchart/Flowchart.h"
 #include "engine/scene/Template.h"
 #include "engine/sequencer/Sequencer.h"
+#include "levels/conversion/Map.h"
 #include "levels/conversion/MapLoader.h"
+#include "story/clips/StoryClips.h"
 #include "story/events/SceneEvents.h"
 
 #include <set>
@@ -151,6 +154,33 @@ void CheckNeeds(ContentCheck& check, std::string_view file, const SceneObject& s
     }
 }
 
+// The camera rig is the touch surface, which the player's panning stays around. A cut-scene that jumps the rig must
+// therefore end with it where the map put it, in the middle of the map.
+void CheckRigComesBack(ContentCheck& check, std::string_view file, const SceneObject& story, const Map& map,
+                       const std::string& mapName)
+{
+    constexpr float Tolerance = 0.01f;
+    const Vec2 middle = map.Size.Center();
+    for (const Sequencer* cutScene : story.GetAllInChildren<Sequencer>()) {
+        const MoveCameraTargetClip* last = nullptr;
+        std::string place;
+        for (const auto& [name, track] : cutScene->Tracks) {
+            for (size_t i = 0; i < track.size(); ++i) {
+                const auto* jump = dynamic_cast<const MoveCameraTargetClip*>(track[i].get());
+                if (jump && (!last || jump->At.value_or(0) >= last->At.value_or(0))) {
+                    last = jump;
+                    place = fmt::format("{}.Tracks.{}[{}]", cutScene->Object().Name, name, i);
+                }
+            }
+        }
+        if (last && glm::distance(Vec2(last->Pos), middle) > Tolerance)
+            check.Report(file, place,
+                         fmt::format("leaves the camera rig at ({}, {}), away from the middle ({}, {}) of {}, so that "
+                                     "the player cannot pan over the whole map: end with a MoveCameraTarget there",
+                                     last->Pos.x, last->Pos.y, middle.x, middle.y, mapName));
+    }
+}
+
 // What a level's stories point the camera at, launch and cut to is in its map, as the stories look for it: first in
 // themselves, then in every scene, of which the map is the only one in the level.
 const ContentRule storyTargets([](ContentCheck& check) {
@@ -169,6 +199,7 @@ const ContentRule storyTargets([](ContentCheck& check) {
                             continue;
                         CheckFlowcharts(check, mapFile->Name, *story);
                         CheckNeeds(check, mapFile->Name, *story, level.Scene);
+                        CheckRigComesBack(check, mapFile->Name, *story, map.Require<Map>(), level.Scene);
                     }
                 }
                 for (const auto& [events, listAt] : ListsOverTheMap(level, at)) {
@@ -186,6 +217,7 @@ const ContentRule storyTargets([](ContentCheck& check) {
                             continue;
                         SceneObject& story = Assets::Require<Template>(file->Address)->InstantiateInactive();
                         CheckNeeds(check, file->Name, story, level.Scene);
+                        CheckRigComesBack(check, file->Name, story, map.Require<Map>(), level.Scene);
                         story.Destroy();
                     }
                 }

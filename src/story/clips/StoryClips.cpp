@@ -1,5 +1,7 @@
 // The game's own clips of a cut-scene: speech over a head, and one-shot actions on the battle and the camera.
 
+#include "story/clips/StoryClips.h"
+
 #include "battle/core/BattleWorld.h"
 #include "engine/scene/Binding.h"
 #include "engine/sequencer/Sequencer.h"
@@ -131,21 +133,6 @@ private:
     }
 };
 
-// Jumps the view to a point.
-class MoveCameraTargetClip : public ActionClip {
-public:
-    Vec3 Pos{};
-    FIELDS_AFTER(SequenceClip, Pos)
-
-private:
-    void Action() override
-    {
-        SpawnQuad& rig = SpawnQuad::Instance();
-        rig.Object().SetPosition(Pos);
-        rig.CameraTarget->SetLocalPosition(Vec3{0, 0, 0});
-    }
-};
-
 // Marks in a cut-scene which goal it belongs to; nothing happens when it plays.
 class SetGoalClip : public SequenceClip {
 public:
@@ -161,6 +148,13 @@ public:
 };
 
 } // namespace
+
+void MoveCameraTargetClip::OnStart()
+{
+    SpawnQuad& rig = SpawnQuad::Instance();
+    rig.Object().SetPosition(Pos);
+    rig.CameraTarget->SetLocalPosition(Vec3{0, 0, 0});
+}
 
 REGISTER_TYPES(DialogueClip, AddPassengerClip, SetCameraConfinerEnableClip, MoveCameraTargetClip, SetGoalClip,
                AddComponentClip);
