@@ -20,6 +20,9 @@ void ExpectAnimator(ContentCheck& check, const std::string& name, const Place& a
 
 // Each event list of a level, with the name of its field.
 std::vector<std::pair<const EventList*, const char*>> LevelEventLists(const LevelDataConfig& level);
+// Adds the event lists that the level's goals play as their results, with their places below the level's.
+void AddGoalResultLists(const LevelDataConfig& level, const Place& at,
+                        std::vector<std::pair<const EventList*, Place>>& lists);
 
 // The whole number in the data, where a missing one is 0.
 int IdAt(const Place& at);

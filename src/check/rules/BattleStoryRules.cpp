@@ -88,15 +88,7 @@ private:
 std::vector<std::pair<const EventList*, Place>> ListsInBattle(const LevelDataConfig& level, const Place& at)
 {
     std::vector<std::pair<const EventList*, Place>> lists{{&level.OnEnterEvents, at["OnEnterEvents"]}};
-    for (size_t goal = 0; goal < level.Goals.size(); ++goal) {
-        for (const auto& [results, name] : {std::pair{&level.Goals[goal].SuccessfulResult, "SuccessfulResult"},
-                                            std::pair{&level.Goals[goal].FailedResult, "FailedResult"}}) {
-            for (size_t i = 0; i < results->size(); ++i) {
-                if (const auto* events = std::get_if<EventList>(&(*results)[i].Para))
-                    lists.emplace_back(events, at["Goals"][goal][name][i]["Para"]);
-            }
-        }
-    }
+    AddGoalResultLists(level, at, lists);
     return lists;
 }
 

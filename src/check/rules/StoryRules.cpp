@@ -119,15 +119,7 @@ std::vector<std::pair<const EventList*, Place>> ListsOverTheMap(const LevelDataC
         {&level.OnLevelCompleteEvents, at["OnLevelCompleteEvents"]},
         {&level.OnLevelFailEvents, at["OnLevelFailEvents"]},
         {&level.OnLevelFirstCompleteEvents, at["OnLevelFirstCompleteEvents"]}};
-    for (size_t goal = 0; goal < level.Goals.size(); ++goal) {
-        for (const auto& [results, name] : {std::pair{&level.Goals[goal].SuccessfulResult, "SuccessfulResult"},
-                                            std::pair{&level.Goals[goal].FailedResult, "FailedResult"}}) {
-            for (size_t i = 0; i < results->size(); ++i) {
-                if (const auto* events = std::get_if<EventList>(&(*results)[i].Para))
-                    lists.emplace_back(events, at["Goals"][goal][name][i]["Para"]);
-            }
-        }
-    }
+    AddGoalResultLists(level, at, lists);
     return lists;
 }
 
