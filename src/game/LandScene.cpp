@@ -149,7 +149,23 @@ void LandScene::Refresh()
             OnLoginSuccess(user->sdk_account_id, user->sdk_token, user->sdk_login_type);
         };
         BindButton(Enter, AudioEnum::UISound_IronBtn, {this, enter});
+    } else {
+        AskIfAccountsCannotBeRead();
     }
+}
+
+// The screen would look like a new device's, and a login would fail or make a new player in place of the device's own.
+// Nothing is written over the file, so the player may try again, or quit and leave it as it is.
+void LandScene::AskIfAccountsCannotBeRead()
+{
+    if (m_IsAskingToReadAccounts || !Accounts().CannotReadAccounts())
+        return;
+    m_IsAskingToReadAccounts = true;
+    const auto retry = [this] {
+        m_IsAskingToReadAccounts = false;
+        Refresh();
+    };
+    AskRetryOrQuit(TipType::Warning, Localize("[LandScene.AccountsCannotBeRead]"), {this, retry});
 }
 
 void LandScene::BindLogin(Handle<Button> button, std::function<void()> startLogin)
@@ -203,6 +219,7 @@ void LandScene::OnLoginFailed(int code, const std::string& message)
 {
     Log::Error("{} {}", code, message);
     m_IsLoggingIn = false;
+    AskIfAccountsCannotBeRead();
 }
 
 } // namespace Gloamrun

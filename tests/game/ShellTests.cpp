@@ -25,7 +25,9 @@
 #include "online/local/StandIn.h"
 #include "player/UserDataFile.h"
 #include "player/progress/Quest.h"
+#include "support/FailingOpens.h"
 #include "support/FullDisk.h"
+#include "ui/core/Screens.h"
 #include "ui/dialogs/TipDialog.h"
 #include "ui/hud/CurrencyUI.h"
 #include "ui/hud/Main.h"
@@ -479,6 +481,43 @@ TEST_F(Shell, ADamagedAccountStoreLogsInAgainAsThePlayerSavedLast)
     SceneObject::FindOfType<LandScene>()->Logout->Press();
     LogIn();
     EXPECT_EQ(Player().PlayerId, ann);
+}
+
+TEST_F(Shell, AnAccountStoreThatCannotBeReadNowIsToldOfAndLeftAsItIs)
+{
+    SkipToBase();
+    const std::string own = Player().PlayerId;
+    Restart();
+    WaitToBeAt("login");
+    LandScene& screen = *SceneObject::FindOfType<LandScene>();
+    const std::filesystem::path store = StandIns::Folder() / "Accounts.json";
+    const std::string content = Files::Read(store);
+    const auto isAsked = [] { return Says("account file cannot be read"); };
+    for (const FailingOpen& way : FailingOpens()) {
+        // As the screen shows, and as a login finds it: neither logs in nor makes a new player.
+        way.During(store, [&] {
+            screen.Refresh();
+            ASSERT_TRUE(StepUntil(isAsked));
+            PressFirstAnswer();
+            StepSeconds(1);
+            EXPECT_TRUE(isAsked()) << "asked again by the retry";
+            screen.TouristBtn->Press();
+            StepSeconds(1);
+        });
+        EXPECT_TRUE(screen.LoginGroup->IsActive());
+        EXPECT_EQ(SceneObject::FindAllOfType<TipDialog>().size(), 1u) << way.Error;
+        EXPECT_EQ(Place(), "login");
+        EXPECT_FALSE(UserData::HasInstance());
+        EXPECT_EQ(Files::Read(store), content) << way.Error;
+        Errors.Take();
+        // Once it can be read, the retry shows the device's player.
+        PressFirstAnswer();
+        StepSeconds(1);
+        EXPECT_FALSE(isAsked()) << way.Error;
+        EXPECT_TRUE(IsShown(screen.Enter));
+    }
+    LogIn();
+    EXPECT_EQ(Player().PlayerId, own);
 }
 
 TEST_F(Shell, SpendingIsNoSetbackForAQuestToEarn)

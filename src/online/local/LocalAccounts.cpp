@@ -96,6 +96,11 @@ std::optional<Tandrel::User> LocalAccounts::CurrentUser() const
                          .sdk_login_type = accounts.LoggedIn == accounts.Provider ? ProviderLogin : GuestLogin};
 }
 
+bool LocalAccounts::CannotReadAccounts() const
+{
+    return ReadAccounts().CannotBeRead();
+}
+
 bool LocalAccounts::IsGuest() const
 {
     const std::optional<Tandrel::User> user = CurrentUser();
