@@ -33,8 +33,8 @@ bool IsSideFile(std::string_view name)
 }
 
 // The player whose save was written last: a save, or the copy of its last upload, that holds its own player's
-// record, or that of a newer build, which is not read and goes by its name. The debug console's guest is left out,
-// since its login does not go through the store.
+// record, or that of a newer build or one that cannot be read now, which goes by its name: the login then tells of it.
+// The debug console's guest is left out, since its login does not go through the store.
 std::string LastSavedPlayer()
 {
     namespace fs = std::filesystem;
@@ -58,7 +58,9 @@ std::string LastSavedPlayer()
         const std::shared_ptr<UserData> record = UserDataFile::Load(name, &state);
         const bool isOwn =
             record && (record->PlayerId == name || QuorvexCloudSave::LocalCopyName(record->PlayerId) == name);
-        const std::string id = isOwn ? record->PlayerId : state == SaveComponent::FileState::Newer ? named : "";
+        const bool goesByName =
+            state == SaveComponent::FileState::Newer || state == SaveComponent::FileState::Unreadable;
+        const std::string id = isOwn ? record->PlayerId : goesByName ? named : "";
         const fs::file_time_type written = entry.last_write_time(unknown);
         if (id.empty() || id == consoleGuest || unknown)
             continue;
