@@ -226,6 +226,7 @@ TEST_F(Shell, ASaveOfANewerBuildOrOfAGarbledVersionIsSetAsideUntouchedAndPlayGoe
                                                        {folder / copy, Files::Read(folder / copy)},
                                                        {cloud, Files::Read(cloud)}};
 
+    const char* const filesAskedAbout[] = {"Your save", "The copy of your last upload", "Your cloud save"};
     // Set aside one after another, the save, its copy of the last upload and the cloud's give way as damaged ones do.
     const struct {
         size_t NewerCount;
@@ -245,8 +246,10 @@ TEST_F(Shell, ASaveOfANewerBuildOrOfAGarbledVersionIsSetAsideUntouchedAndPlayGoe
 
         WaitToBeAt("login");
         SceneObject::FindOfType<LandScene>()->Enter->Press();
-        for (size_t asked = 0; asked < newerCount; ++asked) {
+        // Each message names the file it is about.
+        for (const char* file : std::span(filesAskedAbout).first(newerCount)) {
             ASSERT_TRUE(StepUntil([] { return Says("newer version") && Says("Set aside"); }));
+            EXPECT_TRUE(Says(std::string(file) + " comes from a newer version")) << file;
             StepSeconds(0.5);
             SceneObject::FindAnywhere("BtnGroup/Button1")->Require<Button>().Press();
             StepSeconds(1);
