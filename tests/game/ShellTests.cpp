@@ -450,6 +450,12 @@ TEST_F(Shell, ADamagedAccountStoreLogsInAgainAsThePlayerSavedLast)
         ASSERT_TRUE(UserDataFile::Save(other, Player()));
     }
     Player().PlayerId = mort;
+    // Saves of a newer build that were set aside name nobody, however lately they were changed.
+    std::string newer = Files::Read(Game::Save->DirPath() + ann);
+    newer[4] = 2;
+    const std::string setAside[] = {mort + ".newer", "CloudSave" + ann + ".newer2"};
+    for (const std::string& name : setAside)
+        Files::WriteAtomically(Game::Save->DirPath() + name, newer);
 
     const fs::path store = StandIns::Folder() / "Accounts.json";
     const auto savedAt = [](const std::string& file, int minutes) {
@@ -463,6 +469,8 @@ TEST_F(Shell, ADamagedAccountStoreLogsInAgainAsThePlayerSavedLast)
             savedAt(entry.path().filename(), -60);
         savedAt(latest, -1);
         savedAt(consoleGuest, 0);
+        for (const std::string& name : setAside)
+            savedAt(name, 1);
         const std::string whole = Files::Read(store);
         damaged.push_back(whole.substr(0, whole.size() / 2));
         Files::WriteAtomically(store, damaged.back());

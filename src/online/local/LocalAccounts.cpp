@@ -26,10 +26,12 @@ struct Accounts {
     FIELDS(Device, Provider, LoggedIn)
 };
 
-// Drafts, damaged files that were set aside and downloads kept as backups; none names its player.
+// Drafts, files that were set aside as damaged or of a newer build, and downloads kept as backups; none names its
+// player.
 bool IsSideFile(std::string_view name)
 {
-    return name.ends_with(".tmp") || name.find(".damaged") != std::string_view::npos || name.ends_with(".backup");
+    const auto has = [name](std::string_view part) { return name.find(part) != std::string_view::npos; };
+    return name.ends_with(".tmp") || has(".damaged") || has(".newer") || name.ends_with(".backup");
 }
 
 // The player whose save was written last: a save, or the copy of its last upload, that holds its own player's
