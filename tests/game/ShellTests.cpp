@@ -515,6 +515,7 @@ TEST_F(Shell, AnAccountStoreThatCannotBeReadNowIsToldOfAndLeftAsItIs)
             screen.TouristBtn->Press();
             StepSeconds(1);
         });
+        ASSERT_FALSE(HasFatalFailure()) << way.Error;
         EXPECT_TRUE(screen.LoginGroup->IsActive());
         EXPECT_EQ(SceneObject::FindAllOfType<TipDialog>().size(), 1u) << way.Error;
         EXPECT_EQ(Place(), "login");
