@@ -32,16 +32,25 @@ Tandrel::AccountManager& Accounts()
     return Tandrel::Sdk::Instance().Account();
 }
 
+// Which of the player's files a message is about, since the save, the copy of its last upload and the cloud's may all
+// be asked about in turn.
+enum class SaveFile { Own, Copy, Cloud };
+
 // Reading and writing back what a newer build saved would lose what only that build knows. But a flipped bit of the
 // version looks the same, and the save may be whole: so beside quitting, the player may have it set aside, untouched,
 // and go on without it as without a damaged save.
-void AskAboutNewerSave(Callback<> setAsideAndGoOn)
+void AskAboutNewerSave(SaveFile file, Callback<> setAsideAndGoOn)
 {
+    constexpr const char* FileKeys[] = {"[CenterControlComponent.NewerSave.Own]",
+                                        "[CenterControlComponent.NewerSave.Copy]",
+                                        "[CenterControlComponent.NewerSave.Cloud]"};
     const auto goOn = [setAsideAndGoOn] { Game::HUD->Loading->Show(LoadingStageType::Game, setAsideAndGoOn); };
     const BtnItem quit{Localize("[CenterControlComponent.c3992269b4bced00356095dc9c5be6d2]"),
                        {Forever, FrameLoop::RequestQuit}};
     const BtnItem setAside{Localize("[CenterControlComponent.SetNewerSaveAside]"), {Game::CenterControl, goOn}};
-    TipDialog::Show(TipType::Warning, Localize("[CenterControlComponent.SaveFromNewerVersion]"), {quit, setAside});
+    const std::string text =
+        Localize("[CenterControlComponent.SaveFromNewerVersion]", Localize(FileKeys[static_cast<int>(file)]));
+    TipDialog::Show(TipType::Warning, text, {quit, setAside});
     Game::HUD->Loading->Hide(LoadingStageType::Game);
 }
 
@@ -90,7 +99,11 @@ void SeekForCloudSave(const std::string& accountId, const std::string& keptAs)
     };
     Game::CenterControl->QuorvexCloudSave->CheckCloudSaveData(
         accountId, {Game::CenterControl, onComplete}, {Game::CenterControl, onNetworkError},
-        {Game::CenterControl, AskAboutNewerSave}, {Game::CenterControl, [seekAgain] { AskToReadAgain(seekAgain); }});
+        {Game::CenterControl,
+         [](Callback<> setAside, bool isDownload) {
+             AskAboutNewerSave(isDownload ? SaveFile::Cloud : SaveFile::Copy, std::move(setAside));
+         }},
+        {Game::CenterControl, [seekAgain] { AskToReadAgain(seekAgain); }});
 }
 
 void FindPlayer(const std::string& accountId)
@@ -105,7 +118,7 @@ void FindPlayer(const std::string& accountId)
     if (std::shared_ptr<UserData> local = CenterControlComponent::LoadUserData(accountId, &state, &keptAs))
         Game::CenterControl->Login(std::move(local));
     else if (state == SaveComponent::FileState::Newer)
-        AskAboutNewerSave({Game::CenterControl, setAside});
+        AskAboutNewerSave(SaveFile::Own, {Game::CenterControl, setAside});
     else if (state == SaveComponent::FileState::Unreadable)
         AskToReadAgain({Game::CenterControl, [accountId] { FindPlayer(accountId); }});
     else
@@ -149,7 +162,23 @@ void LandScene::Refresh()
             OnLoginSuccess(user->sdk_account_id, user->sdk_token, user->sdk_login_type);
         };
         BindButton(Enter, AudioEnum::UISound_IronBtn, {this, enter});
+    } else {
+        AskIfAccountsCannotBeRead();
     }
+}
+
+// The screen would look like a new device's, and a login would fail or make a new player in place of the device's own.
+// Nothing is written over the file, so the player may try again, or quit and leave it as it is.
+void LandScene::AskIfAccountsCannotBeRead()
+{
+    if (m_IsAskingToReadAccounts || !Accounts().CannotReadAccounts())
+        return;
+    m_IsAskingToReadAccounts = true;
+    const auto retry = [this] {
+        m_IsAskingToReadAccounts = false;
+        Refresh();
+    };
+    AskRetryOrQuit(TipType::Warning, Localize("[LandScene.AccountsCannotBeRead]"), {this, retry});
 }
 
 void LandScene::BindLogin(Handle<Button> button, std::function<void()> startLogin)
@@ -203,6 +232,7 @@ void LandScene::OnLoginFailed(int code, const std::string& message)
 {
     Log::Error("{} {}", code, message);
     m_IsLoggingIn = false;
+    AskIfAccountsCannotBeRead();
 }
 
 } // namespace Gloamrun

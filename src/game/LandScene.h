@@ -29,9 +29,11 @@ private:
     void BindLogin(Handle<Button> button, std::function<void()> startLogin);
     void LogOut();
     void LogInAsGuest();
+    void AskIfAccountsCannotBeRead();
 
     bool m_IsLoggingIn = false;
     bool m_HasLoggedIn = false;
+    bool m_IsAskingToReadAccounts = false;
 };
 
 } // namespace Gloamrun

@@ -117,7 +117,7 @@ void QuorvexCloudSave::CloudSaveDelete(std::string accountId, RequestResultCallb
 }
 
 void QuorvexCloudSave::CheckCloudSaveData(const std::string& accountId, Callback<std::shared_ptr<UserData>> onComplete,
-                                          Callback<> onNetworkError, Callback<Callback<>> onNewer,
+                                          Callback<> onNetworkError, Callback<Callback<>, bool> onNewer,
                                           Callback<> onUnreadable)
 {
     using enum SaveComponent::FileState;
@@ -131,19 +131,19 @@ void QuorvexCloudSave::CheckCloudSaveData(const std::string& accountId, Callback
     };
     // A download would replace the local copy, so one from a newer build ends the search until it is set aside.
     const auto found = [=, this](std::shared_ptr<UserData> record, SaveComponent::FileState state,
-                                 std::function<void()> past) {
+                                 std::function<void()> past, bool isDownload) {
         if (state == Unreadable && onUnreadable)
             return onUnreadable();
         if (state != Newer || !onNewer)
             return onComplete(std::move(record));
         // Where the copy cannot be moved, the next search finds it again and asks again.
-        onNewer({this, [=] { UserDataFile::SetAsideNewer(copy).empty() ? searchAgain() : past(); }});
+        onNewer({this, [=] { UserDataFile::SetAsideNewer(copy).empty() ? searchAgain() : past(); }}, isDownload);
     };
     // The download goes to the copy's place, so a copy that cannot be used is set aside first.
     SaveComponent::FileState state = Missing;
     if (std::shared_ptr<UserData> record = UserDataFile::LoadOwn(copy, accountId, &state);
         record || state == Newer || state == Unreadable)
-        return found(std::move(record), state, searchAgain);
+        return found(std::move(record), state, searchAgain, false);
 
     const auto adopt = [=](Download bytes) {
         std::shared_ptr<UserData> record;
@@ -155,7 +155,8 @@ void QuorvexCloudSave::CheckCloudSaveData(const std::string& accountId, Callback
             return onNetworkError();
         }
         // Set aside, it counts as none, as a download that does not load does; another download would bring it back.
-        found(std::move(record), state, [onComplete] { onComplete(nullptr); });
+        found(
+            std::move(record), state, [onComplete] { onComplete(nullptr); }, true);
     };
     const auto fail = [=] {
         Log::Error("连接云存档服务器失败");

@@ -42,11 +42,13 @@ public:
     // Gives the account's cloud save, or null when it has none: at once from the local copy, or else by a download.
     // A download that is no save of this account is kept under a backup name and counts as none. A copy or a download
     // saved by a newer build is left as it is and calls `onNewer`, or counts as none without it. `onNewer` gets what
-    // sets it aside and searches on: past a copy to the download, and past a download to none. A copy or a download
+    // sets it aside and searches on: past a copy to the download, and past a download to none; and whether it is the
+    // download, rather than the copy of the last upload. A copy or a download
     // that cannot be read now is left as it is, and no download goes over it: it calls `onUnreadable`, or counts as
     // none without it.
     void CheckCloudSaveData(const std::string& accountId, Callback<std::shared_ptr<UserData>> onComplete,
-                            Callback<> onNetworkError, Callback<Callback<>> onNewer = {}, Callback<> onUnreadable = {});
+                            Callback<> onNetworkError, Callback<Callback<>, bool> onNewer = {},
+                            Callback<> onUnreadable = {});
 
     // The file in the save folder that holds what was last uploaded or downloaded.
     static std::string LocalCopyName(const std::string& accountId) { return "CloudSave" + accountId; }

@@ -25,7 +25,9 @@
 #include "online/local/StandIn.h"
 #include "player/UserDataFile.h"
 #include "player/progress/Quest.h"
+#include "support/FailingOpens.h"
 #include "support/FullDisk.h"
+#include "ui/core/Screens.h"
 #include "ui/dialogs/TipDialog.h"
 #include "ui/hud/CurrencyUI.h"
 #include "ui/hud/Main.h"
@@ -224,6 +226,7 @@ TEST_F(Shell, ASaveOfANewerBuildOrOfAGarbledVersionIsSetAsideUntouchedAndPlayGoe
                                                        {folder / copy, Files::Read(folder / copy)},
                                                        {cloud, Files::Read(cloud)}};
 
+    const char* const filesAskedAbout[] = {"Your save", "The copy of your last upload", "Your cloud save"};
     // Set aside one after another, the save, its copy of the last upload and the cloud's give way as damaged ones do.
     const struct {
         size_t NewerCount;
@@ -243,8 +246,10 @@ TEST_F(Shell, ASaveOfANewerBuildOrOfAGarbledVersionIsSetAsideUntouchedAndPlayGoe
 
         WaitToBeAt("login");
         SceneObject::FindOfType<LandScene>()->Enter->Press();
-        for (size_t asked = 0; asked < newerCount; ++asked) {
+        // Each message names the file it is about.
+        for (const char* file : std::span(filesAskedAbout).first(newerCount)) {
             ASSERT_TRUE(StepUntil([] { return Says("newer version") && Says("Set aside"); }));
+            EXPECT_TRUE(Says(std::string(file) + " comes from a newer version")) << file;
             StepSeconds(0.5);
             SceneObject::FindAnywhere("BtnGroup/Button1")->Require<Button>().Press();
             StepSeconds(1);
@@ -445,6 +450,12 @@ TEST_F(Shell, ADamagedAccountStoreLogsInAgainAsThePlayerSavedLast)
         ASSERT_TRUE(UserDataFile::Save(other, Player()));
     }
     Player().PlayerId = mort;
+    // Saves of a newer build that were set aside name nobody, however lately they were changed.
+    std::string newer = Files::Read(Game::Save->DirPath() + ann);
+    newer[4] = 2;
+    const std::string setAside[] = {mort + ".newer", "CloudSave" + ann + ".newer2"};
+    for (const std::string& name : setAside)
+        Files::WriteAtomically(Game::Save->DirPath() + name, newer);
 
     const fs::path store = StandIns::Folder() / "Accounts.json";
     const auto savedAt = [](const std::string& file, int minutes) {
@@ -458,6 +469,8 @@ TEST_F(Shell, ADamagedAccountStoreLogsInAgainAsThePlayerSavedLast)
             savedAt(entry.path().filename(), -60);
         savedAt(latest, -1);
         savedAt(consoleGuest, 0);
+        for (const std::string& name : setAside)
+            savedAt(name, 1);
         const std::string whole = Files::Read(store);
         damaged.push_back(whole.substr(0, whole.size() / 2));
         Files::WriteAtomically(store, damaged.back());
@@ -479,6 +492,44 @@ TEST_F(Shell, ADamagedAccountStoreLogsInAgainAsThePlayerSavedLast)
     SceneObject::FindOfType<LandScene>()->Logout->Press();
     LogIn();
     EXPECT_EQ(Player().PlayerId, ann);
+}
+
+TEST_F(Shell, AnAccountStoreThatCannotBeReadNowIsToldOfAndLeftAsItIs)
+{
+    SkipToBase();
+    const std::string own = Player().PlayerId;
+    Restart();
+    WaitToBeAt("login");
+    LandScene& screen = *SceneObject::FindOfType<LandScene>();
+    const std::filesystem::path store = StandIns::Folder() / "Accounts.json";
+    const std::string content = Files::Read(store);
+    const auto isAsked = [] { return Says("account file cannot be read"); };
+    for (const FailingOpen& way : FailingOpens()) {
+        // As the screen shows, and as a login finds it: neither logs in nor makes a new player.
+        way.During(store, [&] {
+            screen.Refresh();
+            ASSERT_TRUE(StepUntil(isAsked));
+            PressFirstAnswer();
+            StepSeconds(1);
+            EXPECT_TRUE(isAsked()) << "asked again by the retry";
+            screen.TouristBtn->Press();
+            StepSeconds(1);
+        });
+        ASSERT_FALSE(HasFatalFailure()) << way.Error;
+        EXPECT_TRUE(screen.LoginGroup->IsActive());
+        EXPECT_EQ(SceneObject::FindAllOfType<TipDialog>().size(), 1u) << way.Error;
+        EXPECT_EQ(Place(), "login");
+        EXPECT_FALSE(UserData::HasInstance());
+        EXPECT_EQ(Files::Read(store), content) << way.Error;
+        Errors.Take();
+        // Once it can be read, the retry shows the device's player.
+        PressFirstAnswer();
+        StepSeconds(1);
+        EXPECT_FALSE(isAsked()) << way.Error;
+        EXPECT_TRUE(IsShown(screen.Enter));
+    }
+    LogIn();
+    EXPECT_EQ(Player().PlayerId, own);
 }
 
 TEST_F(Shell, SpendingIsNoSetbackForAQuestToEarn)

@@ -100,8 +100,10 @@ const Step DeployOnto("deploy-onto", [](Session& session, Words& words) {
     Tap(session, Camera::Main().WorldToScreen(*point));
 });
 
-const Step DamageSave("damage-save", [](Session&, Words&) {
-    Files::WriteAtomically(SaveOfPlayer().string(), "GLAM, but nothing after it");
+// The player's save, or a file in the data folder.
+const Step DamageSave("damage-save", [](Session&, Words& words) {
+    const std::filesystem::path file = words.IsEmpty() ? SaveOfPlayer() : DataFolder::Path() / words.Take();
+    Files::WriteAtomically(file, "GLAM, but nothing after it");
 });
 
 const Step AgeSave("age-save", [](Session&, Words&) {

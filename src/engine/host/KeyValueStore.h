@@ -18,6 +18,8 @@ public:
 
     // Whether a file was found that could not be used.
     bool WasDamaged() const { return m_WasDamaged; }
+    // Whether the file is there but could not be read now, so that it is never written over.
+    bool CannotBeRead() const { return m_IsUnread; }
 
     bool Has(std::string_view key) const { return m_Values.Find(key) != nullptr; }
     // Null for a missing key.

@@ -26,15 +26,17 @@ struct Accounts {
     FIELDS(Device, Provider, LoggedIn)
 };
 
-// Drafts, damaged files that were set aside and downloads kept as backups; none names its player.
+// Drafts, files that were set aside as damaged or of a newer build, and downloads kept as backups; none names its
+// player.
 bool IsSideFile(std::string_view name)
 {
-    return name.ends_with(".tmp") || name.find(".damaged") != std::string_view::npos || name.ends_with(".backup");
+    const auto has = [name](std::string_view part) { return name.find(part) != std::string_view::npos; };
+    return name.ends_with(".tmp") || has(".damaged") || has(".newer") || name.ends_with(".backup");
 }
 
 // The player whose save was written last: a save, or the copy of its last upload, that holds its own player's
-// record, or that of a newer build, which is not read and goes by its name. The debug console's guest is left out,
-// since its login does not go through the store.
+// record, or that of a newer build or one that cannot be read now, which goes by its name: the login then tells of it.
+// The debug console's guest is left out, since its login does not go through the store.
 std::string LastSavedPlayer()
 {
     namespace fs = std::filesystem;
@@ -58,7 +60,9 @@ std::string LastSavedPlayer()
         const std::shared_ptr<UserData> record = UserDataFile::Load(name, &state);
         const bool isOwn =
             record && (record->PlayerId == name || QuorvexCloudSave::LocalCopyName(record->PlayerId) == name);
-        const std::string id = isOwn ? record->PlayerId : state == SaveComponent::FileState::Newer ? named : "";
+        const bool goesByName =
+            state == SaveComponent::FileState::Newer || state == SaveComponent::FileState::Unreadable;
+        const std::string id = isOwn ? record->PlayerId : goesByName ? named : "";
         const fs::file_time_type written = entry.last_write_time(unknown);
         if (id.empty() || id == consoleGuest || unknown)
             continue;
@@ -94,6 +98,11 @@ std::optional<Tandrel::User> LocalAccounts::CurrentUser() const
         return std::nullopt;
     return Tandrel::User{.sdk_account_id = accounts.LoggedIn,
                          .sdk_login_type = accounts.LoggedIn == accounts.Provider ? ProviderLogin : GuestLogin};
+}
+
+bool LocalAccounts::CannotReadAccounts() const
+{
+    return ReadAccounts().CannotBeRead();
 }
 
 bool LocalAccounts::IsGuest() const

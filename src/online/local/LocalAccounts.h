@@ -10,6 +10,7 @@ class LocalAccounts final : public Tandrel::AccountManager, public Tracked {
 public:
     void Start() override {}
     std::optional<Tandrel::User> CurrentUser() const override;
+    bool CannotReadAccounts() const override;
     bool IsGuest() const override;
     void LoginSilently() override;
     void ShowLoginPage() override;

@@ -19,6 +19,8 @@ public:
 
     // Whether its file was found damaged, and set aside.
     bool WasDamaged() const { return m_Store.WasDamaged(); }
+    // Whether its file is there but cannot be read now; it then holds the defaults, and saves nothing.
+    bool CannotBeRead() const { return m_Store.CannotBeRead(); }
 
     // A failure is logged and gives false.
     [[nodiscard]] bool Save()
