@@ -64,6 +64,12 @@ const BrokenContent Cases[] = {
     {"story/Dialogue/Content/Chapter_1/WatchMeeting.json",
      Blocks(R"("Start": [{"Say": "[Story.Watch1]"}, "DestroySelf"])"),
      "maps/Chapter1/NeighbourhoodWatch.json: Flowcharts.WatchMeeting.Blocks.Start[0]: " + Unheld},
+    // A story of the map that an event switches on, which the list does not wait for.
+    {"maps/Broken/Tiny.json", TinyMap("Talk", R"({"Flowchart": {"Blocks": {"Start": [{"Say": "[Scene.Knight1]"},
+                                                 "DestroySelf"]}}})"),
+     "maps/Broken/Tiny.json: Talk.Blocks.Start[0]: " + Unheld, Level,
+     R"({"$in": "ChapterConfigs[1].Levels", "Id": 908, "Scene": "Broken/Tiny", "OnEnterEvents": [
+        {"$type": "SetActive", "Path": {"Value": "Talk"}, "Active": true}]})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(BattleStories, BrokenContentTest, testing::ValuesIn(Cases));

@@ -157,6 +157,13 @@ const BrokenContent Cases[] = {
     PlayedStory("Chapter4/ServiceEntrance",
                 CutScene(R"({"MoveCameraTarget": [21.5, 8, 0], "At": 3}, {"MoveCameraTarget": [22, 27, 0], "At": 1})"),
                 "Cut.Tracks.Only[0]: leaves the camera rig at (21.5, 8)"),
+    // A cut-scene of the map itself, which an event switches on.
+    {"maps/Broken/Tiny.json",
+     TinyMap("Cut", R"({"Sequencer": {"PlayOnEnable": true, "Tracks": {"Only": [{"MoveCameraTarget": [1, 1, 0]}]}}})"),
+     "maps/Broken/Tiny.json: Cut.Tracks.Only[0]: leaves the camera rig at (1, 1), away from the middle (2, 2)",
+     "config/Common/ChapterDatabase/zz.json",
+     R"({"$in": "ChapterConfigs[1].Levels", "Id": 908, "Scene": "Broken/Tiny", "OnEnterEvents": [
+        {"$type": "SetActive", "Path": {"Value": "Cut"}, "Active": true}]})"},
     {"story/Broken/Dud.json",
      R"({"Flowchart": {"Blocks": {"Start": [{"CreateMissile": "Shell"}, "DestroySelf"]}},
          "Children": [{"Name": "Shell", "Include": "Props/Missile", "Active": false}]})",

@@ -9,6 +9,7 @@
 #include "battle/core/QuadrantSystem.h"
 #include "battle/core/TimeSystem.h"
 #include "battle/core/UnitFactory.h"
+#include "battle/movement/VehicleComponents.h"
 #include "config/Constant.h"
 #include "config/ReadOnlyVariableData.h"
 #include "config/levels/LevelDataConfig.h"
@@ -35,12 +36,22 @@ constexpr float FadeStart = 2;
 constexpr float HumanRemoval = 3;
 constexpr float OtherRemoval = 5;
 
-void AgeBodies(World& world)
+// Before the level's start only the bodies that fly: see `Update`.
+template <class Query>
+Query& FlungUnless(bool isStarted, Query&& query)
+{
+    if (!isStarted)
+        query.template All<FlyingBody>();
+    return query;
+}
+
+void AgeBodies(World& world, bool isStarted)
 {
     const float deltaTime = TimeSystem::DeltaTime();
-    world.Query<Dead>().ForEach([deltaTime](Dead& dead) { dead.Time += deltaTime; });
-    world.Query<SpriteColor, const Dead>().None<AbsorbedByMix>().ForEach(
-        [](SpriteColor& color, const Dead& dead) { color.Value.a = std::min(1.0f, 1 - (dead.Time - FadeStart)); });
+    FlungUnless(isStarted, world.Query<Dead>()).ForEach([deltaTime](Dead& dead) { dead.Time += deltaTime; });
+    FlungUnless(isStarted, world.Query<SpriteColor, const Dead>().None<AbsorbedByMix>())
+        .ForEach(
+            [](SpriteColor& color, const Dead& dead) { color.Value.a = std::min(1.0f, 1 - (dead.Time - FadeStart)); });
 }
 
 int CountNewKills(World& world)
@@ -134,17 +145,26 @@ void LevelSystem::ClearBattle()
     m_World.System<ProxyParticleSystem>().Reset();
 }
 
+// A body flung before the level's start, run over as its opening story plays, flies, grows and spins until its death
+// steps remove it; had they waited for the start, it would by then have flown far beyond the map at many times its
+// size, a picture that sweeps over the whole view. So its death timer, fade and removal run whatever the start flag,
+// and only they: nothing is counted, and nobody rises, before the start.
 void LevelSystem::Update(World& world)
 {
-    if (!CenterControlComponent::IsLevelStart)
+    if (!CenterControlComponent::IsLevelStart) {
+        if (world.Query<const FlyingBody>().All<Dead>().Count() == 0)
+            return;
+        AgeBodies(world, false);
+        RemoveBodies(false);
         return;
+    }
     RaiseZombies();
-    AgeBodies(world);
+    AgeBodies(world, true);
     const int kills = CountNewKills(world);
     CountDeed("KillEnemy", kills);
     CountDeed("HumanDead", CountNewDeaths<HumanData>(world));
     CountDeed("ZombieDead", CountNewDeaths<ZombieData>(world));
-    RemoveBodies();
+    RemoveBodies(true);
     Record(kills);
     if (Main* hud = Game::MainHUD())
         hud->RefreshAlert();
@@ -159,12 +179,12 @@ void LevelSystem::RaiseZombies()
     });
 }
 
-void LevelSystem::RemoveBodies()
+void LevelSystem::RemoveBodies(bool isStarted)
 {
     CommandBuffer& commands = m_World.Commands();
     const float infection = UserData::Instance().GetStatValue(StatType::ProbabilityOfInfection);
-    m_World.Query<const Dead, const PositionData>().All<HumanData>().ForEach(
-        [&](QueryRow row, const Dead& dead, const PositionData& position) {
+    FlungUnless(isStarted, m_World.Query<const Dead, const PositionData>().All<HumanData>())
+        .ForEach([&](QueryRow row, const Dead& dead, const PositionData& position) {
             if (dead.Time <= HumanRemoval)
                 return;
             commands.Destroy(row.Entity);
@@ -172,16 +192,17 @@ void LevelSystem::RemoveBodies()
             if (DOTSExtension::FloatProbability(random, infection))
                 m_HumanConvertToZombieNativeQueue.Push(position.Value);
         });
-    m_World.Query<const Dead>().None<HumanData>().ForEach([&](Entity entity, const Dead& dead) {
+    FlungUnless(isStarted, m_World.Query<const Dead>().None<HumanData>()).ForEach([&](Entity entity, const Dead& dead) {
         if (dead.Time > OtherRemoval)
             commands.Destroy(entity);
     });
-    m_World.Query<const Dead, const LinkWeaponData>().ForEach([&](const Dead& dead, const LinkWeaponData& weapons) {
-        if (dead.Time > OtherRemoval) {
-            commands.Destroy(weapons.WeaponEntity);
-            commands.Destroy(weapons.SecondaryWeaponEntity);
-        }
-    });
+    FlungUnless(isStarted, m_World.Query<const Dead, const LinkWeaponData>())
+        .ForEach([&](const Dead& dead, const LinkWeaponData& weapons) {
+            if (dead.Time > OtherRemoval) {
+                commands.Destroy(weapons.WeaponEntity);
+                commands.Destroy(weapons.SecondaryWeaponEntity);
+            }
+        });
 }
 
 void LevelSystem::Record(int kills)

@@ -83,7 +83,7 @@ private:
     void Update(World& world) override;
     void ReleaseMemory() override { m_HumanConvertToZombieNativeQueue.ReleaseMemory(); }
     void RaiseZombies();
-    void RemoveBodies();
+    void RemoveBodies(bool isStarted);
     void Record(int kills);
 
     Routine LoadLevel(const LevelDataConfig* level, StartLevelEvent startLevelEvent);

@@ -131,6 +131,24 @@ const ContentRule battleHeld([](ContentCheck& check) {
                                                    fmt::format("Flowcharts.{}.", placed->FlowchartKey), *chart)
                                              .From(clocks);
                         });
+                    } else if (const auto* switched = dynamic_cast<const SetActive*>(event.get());
+                               switched && switched->Active && mapFile) {
+                        // A story of the map that this switches on starts there and then, and the list goes on
+                        // beside it, with the clock as either leaves it.
+                        check.ReportErrorsOf([&] {
+                            if (!map)
+                                map = &BuildInactiveMap(level.Scene);
+                            const SceneObject* object = switched->Path.FindIn(*map);
+                            if (!object)
+                                return;
+                            const unsigned before = clocks;
+                            for (const Flowchart* chart : object->GetAllInChildren<Flowchart>()) {
+                                if (&chart->Object() == object || chart->Object().IsActiveSelf())
+                                    clocks |= ClockWalk(check, reported, mapFile->Name,
+                                                        fmt::format("{}.", chart->Object().Name), *chart)
+                                                  .From(before);
+                            }
+                        });
                     }
                 }
                 if (clocks & Stopped)

@@ -191,9 +191,10 @@ const ContentRule storyTargets([](ContentCheck& check) {
                             continue;
                         CheckFlowcharts(check, mapFile->Name, *story);
                         CheckNeeds(check, mapFile->Name, *story, level.Scene);
-                        CheckRigComesBack(check, mapFile->Name, *story, map.Require<Map>(), level.Scene);
                     }
                 }
+                // Every cut-scene of the map, whether a story of its list holds it or an event switches it on.
+                CheckRigComesBack(check, mapFile->Name, map, map.Require<Map>(), level.Scene);
                 for (const auto& [events, listAt] : ListsOverTheMap(level, at)) {
                     for (size_t i = 0; i < events->size(); ++i) {
                         const Event* event = (*events)[i].get();

@@ -187,13 +187,15 @@ void PlaceBubbles(World& world, std::vector<PlacedBubble>& placed)
         if (feet && bones && !world.Has<Dead>(bubble.Parent) && bubble.DisplayTime > 0) {
             position.Value = feet->Value + bones->HeadPos + bubble.Offset;
             bubble.DisplayTime -= deltaTime;
+            placed[row.Index] = {&bubble, position.Value, bubble.DisplayTime};
         } else {
-            // Hidden at once, which tells its emoji to go with it.
+            placed[row.Index] = {&bubble, position.Value, bubble.DisplayTime};
+            // Hidden at once, which tells its emoji to go with it; one not yet shown goes unseen.
             uv = {};
+            bubble.DisplayTime = 0;
             world.Commands().Destroy(row.Entity);
             world.Commands().Remove<LinkBubbleData>(bubble.Parent);
         }
-        placed[row.Index] = {&bubble, position.Value, bubble.DisplayTime};
     });
 }
 
@@ -222,7 +224,8 @@ bool IsShown(const SpriteUv& uv)
 // A bubble and its emoji show and hide together. The emoji is made a frame after its bubble, and a bubble given its
 // picture when first placed was drawn empty for that frame, which a player sees as a white blot over a head. So the
 // bubble gets its picture here, with its emoji's, a frame later than it used to, and an emoji whose bubble was hidden
-// as it ended goes in the same frame, not alone a frame after it.
+// as it ended goes in the same frame, not alone a frame after it. Nor do the two first show as the bubble ends, which
+// left the emoji alone for a frame when its speaker died as it was made.
 void PlaceEmojis(World& world)
 {
     world.Query<const EmojiData, SpriteUv, PositionData>().ForEachParallel(
@@ -230,7 +233,7 @@ void PlaceEmojis(World& world)
             const auto* bubble = world.Find<PositionData>(emoji.TargetFollow);
             auto* bubbleUv = world.Find<SpriteUv>(emoji.TargetFollow);
             const auto* layout = world.Find<BubbleData>(emoji.TargetFollow);
-            if (!bubble || !bubbleUv || !layout || (IsShown(uv) && !IsShown(*bubbleUv))) {
+            if (!bubble || !bubbleUv || !layout || (IsShown(uv) ? !IsShown(*bubbleUv) : layout->DisplayTime <= 0)) {
                 uv = {};
                 world.Commands().Destroy(entity);
                 return;

@@ -9,6 +9,7 @@
 #include "battle/core/TimeSystem.h"
 #include "battle/core/UpdateEntityDataSystem.h"
 #include "battle/core/UserDataModifySystem.h"
+#include "battle/movement/VehicleComponents.h"
 #include "config/NumericalSetup.h"
 #include "config/store/ItemDatabase.h"
 #include "engine/entities/Transforms.h"
@@ -17,6 +18,7 @@
 #include "levels/goals/GoalComponent.h"
 #include "render/scripts/CurrencyDrop.h"
 #include "render/scripts/Props.h"
+#include "render/sprites/SpriteComponents.h"
 
 namespace Gloamrun {
 namespace {
@@ -84,6 +86,30 @@ TEST_F(BookkeepingTest, TheLastDeadOfALevelDoNotRiseInTheNext)
     CenterControlComponent::IsLevelStart = true;
     Step(3);
     EXPECT_EQ(Count<UnitData>(), 0);
+}
+
+// A level's opening story may run a human over before the level starts. His flight ends in the seconds of any other,
+// where it once went on, growing, until the story ended; a body that merely fell waits for the start, as do the counts.
+TEST_F(BookkeepingTest, ABodyFlungBeforeTheStartIsGoneInItsTime)
+{
+    Player().StatValueDic[StatType::ProbabilityOfInfection] = 0;
+    CenterControlComponent::IsLevelStart = false;
+    const Entity flung = Spawn(Townsperson, {5, 5});
+    const Entity fallen = Spawn(Townsperson, {25, 25});
+    world.Add(flung, FlyingBody{{1, 0, -1}});
+    world.Add<Dead>(flung);
+    Kill(fallen);
+    StepSeconds(2.2f);
+    EXPECT_LT(world.Get<SpriteColor>(flung).Value.a, 1);
+
+    StepSeconds(1);
+    EXPECT_FALSE(world.Exists(flung));
+    EXPECT_TRUE(world.Exists(fallen));
+    EXPECT_EQ(LevelSystem::DeadCount, 0);
+
+    CenterControlComponent::IsLevelStart = true;
+    Step();
+    EXPECT_EQ(LevelSystem::DeadCount, 1);
 }
 
 TEST_F(BookkeepingTest, GainsAreSummedAndScaledByTheKindOfLevel)
