@@ -54,12 +54,14 @@ Routine ClaimItem::Invoke() const
         co_return;
     PointerEvent tap;
     Props->OnPointerClick(tap);
-    // Only a pick-up with a claim is waited for; it goes with its prop.
-    const Handle listener = Props->Object().Get<ClickListener>();
-    if (!listener)
-        co_return;
-    listener->OnPointerClick(tap);
-    co_await Until([listener] { return !listener || listener->Object().IsDoomed(); });
+    // A pick-up with a claim is waited for; it goes with its prop.
+    if (const Handle listener = Props->Object().Get<ClickListener>()) {
+        listener->OnPointerClick(tap);
+        co_await Until([listener] { return !listener || listener->Object().IsDoomed(); });
+    }
+    // The item's announcement is read before the list goes on. A story's line that followed at once would lie over
+    // it, and the tap meant for its Continue would advance the line instead, while the announcement stayed behind.
+    co_await Until([] { return !IsAnnouncingItems(); });
 }
 
 } // namespace Gloamrun

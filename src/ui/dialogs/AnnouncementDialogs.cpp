@@ -31,9 +31,22 @@ Routine AnnounceUpgrade(const UpgradeEffectConfig* line)
     return Dialog::ShowUntilClosed<NewUpgradeEffectDialog>(line);
 }
 
-Routine AnnounceItem(int itemId, Callback<> onContinue)
+int s_ItemAnnouncements = 0;
+
+// Counts one item's announcement from its request until it is closed, or until its routine is stopped.
+class PendingItemAnnouncement {
+public:
+    PendingItemAnnouncement() { ++s_ItemAnnouncements; }
+    ~PendingItemAnnouncement() { --s_ItemAnnouncements; }
+    PendingItemAnnouncement(const PendingItemAnnouncement&) = delete;
+    PendingItemAnnouncement& operator=(const PendingItemAnnouncement&) = delete;
+};
+
+// The count is taken by the caller, since the routine's frame owns it from the call on, whether the routine starts.
+Routine AnnounceItem(int itemId, Callback<> onContinue, std::unique_ptr<PendingItemAnnouncement> pending)
 {
     co_await Dialog::ShowUntilClosed<NewItemDialog>(itemId);
+    pending.reset();
     onContinue();
 }
 
@@ -44,8 +57,13 @@ void ShowPlayerAnnouncements(Owner owner)
     PlayerEvents::UpgradeAnnounced.Add(
         owner, [owner](const UpgradeEffectConfig& line) { StartRoutine(owner, AnnounceUpgrade(&line)); });
     PlayerEvents::ItemAnnounced.Add(owner, [owner](const Item& item, Callback<> onContinue) {
-        StartRoutine(owner, AnnounceItem(item.Id, std::move(onContinue)));
+        StartRoutine(owner, AnnounceItem(item.Id, std::move(onContinue), std::make_unique<PendingItemAnnouncement>()));
     });
+}
+
+bool IsAnnouncingItems()
+{
+    return s_ItemAnnouncements > 0;
 }
 
 void AnnouncementDialog::Announce(const Asset<Sprite>& icon, const std::string& name, const std::string& desc)

@@ -69,4 +69,7 @@ public:
 // Has the announcements that the player's rules ask for shown, for as long as the owner lives.
 void ShowPlayerAnnouncements(Owner owner);
 
+// Whether an item that the player has gained is still to be announced, or its announcement is still open.
+bool IsAnnouncingItems();
+
 } // namespace Gloamrun
