@@ -532,6 +532,89 @@ TEST_F(Shell, AnAccountStoreThatCannotBeReadNowIsToldOfAndLeftAsItIs)
     EXPECT_EQ(Player().PlayerId, own);
 }
 
+// A store that parses but is not the store's is as damaged as one that does not parse.
+TEST_F(Shell, AnAccountStoreOfAnyOtherShapeIsMadeAgainForThePlayerSavedLast)
+{
+    SkipToBase();
+    Player().PlayerName = "Mort";
+    const std::string own = Player().PlayerId;
+    const std::filesystem::path store = StandIns::Folder() / "Accounts.json";
+    const std::string shapes[] = {
+        R"({"Stqte": {"Device": "a", "Provider": "", "LoggedIn": "a"}})",
+        R"({"State": "x"})",
+        R"({"State": {"Device": 5}})",
+        R"({"Other": 1})",
+        R"({"State": {"Devicd": "a", "Provider": "", "LoggedIn": ""}})",
+        // Logged in with an account that the device does not have.
+        R"({"State": {"Device": "a", "Provider": "", "LoggedIn": "b"}})",
+    };
+    for (const std::string& shape : shapes) {
+        Restart();
+        Files::WriteAtomically(store, shape);
+        WaitToBeAt("login");
+        EXPECT_THAT(SceneObject::FindOfType<LandScene>()->PlayerName->Text(), testing::EndsWith(" Mort")) << shape;
+        LogIn();
+        EXPECT_EQ(Player().PlayerId, own) << shape;
+        Errors.Take();
+    }
+    EXPECT_EQ(Files::Read(store.string() + ".damaged"), shapes[0]);
+    EXPECT_EQ(Files::Read(store.string() + ".damaged6"), shapes[5]);
+}
+
+// Making the store again and setting the damaged one aside are two steps, and the process may die between them.
+TEST_F(Shell, AKillWhileTheAccountStoreIsMadeAgainLeavesTheDamagedOneOrTheNew)
+{
+    SkipToBase();
+    const std::string own = Player().PlayerId;
+    const std::filesystem::path store = StandIns::Folder() / "Accounts.json";
+    const std::filesystem::path draft = store.string() + ".tmp";
+    Restart();
+    Files::WriteAtomically(store, "{\"State\": ");
+    // A folder in the draft's place fails the new store's write, as if the process had died before it.
+    std::filesystem::create_directory(draft);
+    WaitToBeAt("login");
+    EXPECT_THAT(Errors.Take(), Contains(HasSubstr(draft.string())));
+    std::filesystem::remove(draft);
+
+    Restart();
+    WaitToBeAt("login");
+    EXPECT_TRUE(IsShown(SceneObject::FindOfType<LandScene>()->Enter));
+    LogIn();
+    EXPECT_EQ(Player().PlayerId, own);
+    Errors.Take();
+}
+
+// Nothing that stands in the store's place may leave the player without a way in and without a word.
+TEST_F(Shell, AFolderInTheAccountStoresPlaceIsToldOfUntilItIsMovedAway)
+{
+    SkipToBase();
+    const std::string own = Player().PlayerId;
+    Restart();
+    const std::filesystem::path store = StandIns::Folder() / "Accounts.json";
+    std::filesystem::remove(store);
+    std::filesystem::create_directory(store);
+    WaitToBeAt("login");
+    LandScene& screen = *SceneObject::FindOfType<LandScene>();
+    const auto isAsked = [] { return Says("Move it away"); };
+    ASSERT_TRUE(StepUntil(isAsked));
+    PressFirstAnswer();
+    StepSeconds(1);
+    EXPECT_TRUE(isAsked()) << "asked again by the retry";
+    screen.TouristBtn->Press();
+    StepSeconds(1);
+    EXPECT_EQ(SceneObject::FindAllOfType<TipDialog>().size(), 1u);
+    EXPECT_FALSE(UserData::HasInstance());
+    Errors.Take();
+
+    std::filesystem::remove(store);
+    PressFirstAnswer();
+    StepSeconds(1);
+    EXPECT_FALSE(isAsked());
+    EXPECT_TRUE(IsShown(screen.Enter));
+    LogIn();
+    EXPECT_EQ(Player().PlayerId, own);
+}
+
 TEST_F(Shell, SpendingIsNoSetbackForAQuestToEarn)
 {
     SkipToBase();
