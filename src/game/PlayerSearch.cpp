@@ -1,7 +1,9 @@
 #include "game/PlayerSearch.h"
 
+#include "engine/host/DataFolder.h"
 #include "framework/core/Log.h"
 #include "framework/localization/Localize.h"
+#include "framework/settings/SettingComponent.h"
 #include "game/CenterControlComponent.h"
 #include "game/Game.h"
 #include "game/RetryOrQuit.h"
@@ -75,14 +77,50 @@ Routine AskAbout(LoadedSave found, std::string accountId, bool* setAside)
     }
 }
 
-// The player hears that the save was set aside, where it is and what play goes on from, before it does.
+// The box that tells of a save set aside may be lost to a kill or a closed window, so the settings keep what it tells
+// until the player has closed it.
+namespace Untold {
+constexpr char Player[] = "SetAsideSave.Player";
+constexpr char KeptAs[] = "SetAsideSave.KeptAs";
+
+void Keep(const std::string& accountId, const std::string& keptAs)
+{
+    Game::Setting->SetString(Player, accountId);
+    Game::Setting->SetString(KeptAs, keptAs);
+    Game::Setting->Save();
+}
+
+// The name the account's save was set aside as, that the player has not yet been told of; or nothing.
+std::string KeptAsFor(const std::string& accountId)
+{
+    return Game::Setting->GetString(Player) == accountId ? Game::Setting->GetString(KeptAs) : "";
+}
+
+void Forget()
+{
+    if (!Game::Setting->HasSetting(Player))
+        return;
+    Game::Setting->RemoveSetting(Player);
+    Game::Setting->RemoveSetting(KeptAs);
+    Game::Setting->Save();
+}
+} // namespace Untold
+
+// The player hears that the save was set aside, where it is and what play goes on from, before it does. The copy is
+// named by its place in the data folder, and the folder once, so that a long path neither shrinks the text nor spills.
 void TellOfSetAsideSave(const std::string& keptAs, const UserData* found, Callback<> goOn)
 {
-    const std::string path = Game::Save->DirPath() + keptAs;
-    const std::string text = found ? Localize("[CenterControlComponent.SaveSetAsideForUpload]", path,
-                                              found->CloudSaveTimes.ToString(UploadTimePattern))
-                                   : Localize("[CenterControlComponent.SaveSetAsideForNewPlayer]", path);
-    TipDialog::Show(TipType::Warning, text, CoverAndGoOn(goOn));
+    const std::filesystem::path folder = DataFolder::Path();
+    const std::string place = std::filesystem::path(Game::Save->DirPath() + keptAs).lexically_relative(folder).string();
+    const std::string text =
+        found ? Localize("[CenterControlComponent.SaveSetAsideForUpload]", place,
+                         found->CloudSaveTimes.ToString(UploadTimePattern), folder.string())
+              : Localize("[CenterControlComponent.SaveSetAsideForNewPlayer]", place, folder.string());
+    const auto closed = [goOn] {
+        Untold::Forget();
+        goOn();
+    };
+    TipDialog::Show(TipType::Warning, text, CoverAndGoOn({Game::CenterControl, closed}));
     Uncover();
 }
 
@@ -129,14 +167,19 @@ Routine FindPlayer(std::string accountId)
         co_await AskAbout(own, accountId, &setAside);
         own = UserDataFile::LoadOwn(SaveFile::Own, accountId);
     }
-    if (own.Record)
+    if (own.Record) {
+        Untold::Forget();
         co_return Game::CenterControl->Login(std::move(own.Record));
+    }
+    if (!own.KeptAs.empty())
+        Untold::Keep(accountId, own.KeptAs);
+    const std::string keptAs = Untold::KeptAsFor(accountId);
 
     std::shared_ptr<UserData> upload;
     co_await FindUpload(accountId, &upload);
     Log::Info("{}", upload ? "有云存档" : "没有云存档");
-    if (!own.KeptAs.empty())
-        co_await Completion<>([&](Callback<> done) { TellOfSetAsideSave(own.KeptAs, upload.get(), done); });
+    if (!keptAs.empty())
+        co_await Completion<>([&](Callback<> done) { TellOfSetAsideSave(keptAs, upload.get(), done); });
     if (!upload)
         UserData::Instance().PlayerId = accountId;
     Game::CenterControl->Login(std::move(upload));

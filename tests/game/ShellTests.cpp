@@ -6,6 +6,7 @@
 #include "engine/core/Files.h"
 #include "engine/gfx/SceneSprite.h"
 #include "engine/host/Calendar.h"
+#include "engine/host/DataFolder.h"
 #include "engine/host/Host.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/widgets/Button.h"
@@ -58,6 +59,15 @@ protected:
     {
         StepSeconds(0.5);
         SceneObject::FindAnywhere("BtnGroup/Button0")->Require<Button>().Press();
+    }
+    // Retries while the box still has reason to ask, and then taps a login.
+    static void RetryAndTryToLogIn(LandScene& screen, const std::function<bool()>& isAsked)
+    {
+        PressFirstAnswer();
+        StepSeconds(1);
+        EXPECT_TRUE(isAsked()) << "asked again by the retry";
+        screen.TouristBtn->Press();
+        StepSeconds(1);
     }
     static double Amount(CurrencyType currency) { return Player().GetCurrencyValue(currency); }
     // Enters as the logged-in player, who is told first, in a message box that holds these words, and answers it.
@@ -122,22 +132,38 @@ TEST_F(Shell, AnAccountIdThatNamesNoSaveLeavesTheLoginOpen)
     EXPECT_EQ(Place(), "opening");
 }
 
-TEST_F(Shell, ADamagedSaveIsKeptAsideAndThePlayerToldWhereOnce)
+TEST_F(Shell, ADamagedSaveIsKeptAsideAndThePlayerToldWhereUntilTheyCloseTheBox)
 {
     SkipToBase();
     const std::string path = SavePath();
+    const std::string place = "Private/Save/" + Player().PlayerId;
     for (const std::string backup : {".damaged", ".damaged2"}) {
         Restart();
         Files::WriteAtomically(path, "rubbish" + backup);
-        EnterAfterBeingTold(path + backup + ". No upload of it was found, so the game starts anew.");
+        const std::string words = place + backup + " in the game's data folder, " + DataFolder::Path().string();
+        const auto isTold = [&words] { return Says(words) && Says("so the game starts anew"); };
+        WaitToBeAt("login");
+        SceneObject::FindOfType<LandScene>()->Enter->Press();
+        ASSERT_TRUE(StepUntil(isTold)) << words;
+        // Killed with the box up, the game tells it at the next start, and at the one after that.
+        for (int start = 0; start < 2; ++start) {
+            RestartKilled();
+            WaitToBeAt("login");
+            SceneObject::FindOfType<LandScene>()->Enter->Press();
+            ASSERT_TRUE(StepUntil(isTold)) << backup << " after a kill";
+        }
+        PressFirstAnswer();
+        ASSERT_TRUE(StepUntil([] { return Place() != "loading" && Place() != "login"; }));
         EXPECT_EQ(Place(), "opening");
         EXPECT_FALSE(Errors.Take().empty());
     }
     EXPECT_EQ(Files::Read(path + ".damaged"), "rubbish.damaged");
     EXPECT_EQ(Files::Read(path + ".damaged2"), "rubbish.damaged2");
+    // Once closed, it is not told again.
     Restart();
     LogIn();
     EXPECT_EQ(Place(), "opening");
+    EXPECT_FALSE(Says("Your save is damaged"));
 }
 
 TEST_F(Shell, ASaveThatNamesAnotherPlayerIsKeptAsideAndNoOtherFileIsSavedOver)
@@ -155,7 +181,7 @@ TEST_F(Shell, ASaveThatNamesAnotherPlayerIsKeptAsideAndNoOtherFileIsSavedOver)
     const std::string misnamed = Files::Read(path);
 
     RestartKilled();
-    EnterAfterBeingTold(path + ".damaged");
+    EnterAfterBeingTold("Private/Save/" + own + ".damaged in the game's data folder");
     EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr("holds the player " + other)));
     EXPECT_EQ(Player().PlayerId, own);
     EXPECT_EQ(Files::Read(path + ".damaged"), misnamed);
@@ -509,11 +535,7 @@ TEST_F(Shell, AnAccountStoreThatCannotBeReadNowIsToldOfAndLeftAsItIs)
         way.During(store, [&] {
             screen.Refresh();
             ASSERT_TRUE(StepUntil(isAsked));
-            PressFirstAnswer();
-            StepSeconds(1);
-            EXPECT_TRUE(isAsked()) << "asked again by the retry";
-            screen.TouristBtn->Press();
-            StepSeconds(1);
+            RetryAndTryToLogIn(screen, isAsked);
         });
         ASSERT_FALSE(HasFatalFailure()) << way.Error;
         EXPECT_TRUE(screen.LoginGroup->IsActive());
@@ -597,11 +619,7 @@ TEST_F(Shell, AFolderInTheAccountStoresPlaceIsToldOfUntilItIsMovedAway)
     LandScene& screen = *SceneObject::FindOfType<LandScene>();
     const auto isAsked = [] { return Says("Move it away"); };
     ASSERT_TRUE(StepUntil(isAsked));
-    PressFirstAnswer();
-    StepSeconds(1);
-    EXPECT_TRUE(isAsked()) << "asked again by the retry";
-    screen.TouristBtn->Press();
-    StepSeconds(1);
+    RetryAndTryToLogIn(screen, isAsked);
     EXPECT_EQ(SceneObject::FindAllOfType<TipDialog>().size(), 1u);
     EXPECT_FALSE(UserData::HasInstance());
     Errors.Take();
