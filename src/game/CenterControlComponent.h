@@ -7,6 +7,7 @@
 #include "framework/core/QuorvexFrameworkComponent.h"
 #include "framework/save/SaveComponent.h"
 #include "game/Gloamrun.h"
+#include "player/UserDataFile.h"
 
 #include <memory>
 #include <optional>
@@ -59,11 +60,8 @@ public:
     void CheckVersionCode();
     void GoToUpdate();
 
-    // Null for a save that is missing, unusable, unreadable or from a newer build, which `state` tells apart. An
-    // unusable file, also one whose record names another player, is renamed, so that no later save overwrites it, and
-    // `keptAs` gets its new name. A newer or unreadable one is left as it is.
-    static std::shared_ptr<UserData> LoadUserData(const std::string& guid, SaveComponent::FileState* state = nullptr,
-                                                  std::string* keptAs = nullptr);
+    // The player's save, or the copy of its last upload (UserDataFile::LoadOwn).
+    static LoadedSave LoadUserData(SaveFile file, const std::string& playerId);
     // Makes the record the player and enters the game. Null stands for the player that already exists, or a new one.
     void Login(std::shared_ptr<UserData> userData);
     void LoadSmartPhoneApplicationData();

@@ -40,10 +40,9 @@ Routine QuitAfter(double seconds)
 
 } // namespace
 
-std::shared_ptr<UserData> CenterControlComponent::LoadUserData(const std::string& guid, SaveComponent::FileState* state,
-                                                               std::string* keptAs)
+LoadedSave CenterControlComponent::LoadUserData(SaveFile file, const std::string& playerId)
 {
-    return UserDataFile::LoadOwn(guid, guid, state, keptAs);
+    return UserDataFile::LoadOwn(file, playerId);
 }
 
 bool CenterControlComponent::SaveGame()

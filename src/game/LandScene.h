@@ -29,11 +29,11 @@ private:
     void BindLogin(Handle<Button> button, std::function<void()> startLogin);
     void LogOut();
     void LogInAsGuest();
-    void AskIfAccountsCannotBeRead();
+    void TellIfAccountsCannotBeUsed();
 
     bool m_IsLoggingIn = false;
     bool m_HasLoggedIn = false;
-    bool m_IsAskingToReadAccounts = false;
+    bool m_IsAskingAboutAccounts = false;
 };
 
 } // namespace Gloamrun

@@ -42,28 +42,27 @@ std::string MessageOf(const std::string& code)
     return fmt::format("失败 错误代码{0}，请联系客服", code);
 }
 
-// A record's id names the file that later saves overwrite, so it must be the account's own.
-std::shared_ptr<UserData> LoadDownload(const std::string& accountId, SaveComponent::FileState* state)
+// Throws when the bytes cannot be stored. A save of a newer build, or one that cannot be read now, stays as it came.
+LoadedSave AdoptDownload(const std::string& accountId, const std::string& bytes)
 {
-    std::shared_ptr<UserData> record = UserDataFile::Load(QuorvexCloudSave::LocalCopyName(accountId), state);
-    return record && record->PlayerId == accountId ? record : nullptr;
-}
-
-// Throws when the bytes cannot be stored. A save of a newer build stays as it came.
-std::shared_ptr<UserData> AdoptDownload(const std::string& accountId, const std::string& bytes,
-                                        SaveComponent::FileState* state)
-{
-    const std::string copy = Game::Save->DirPath() + QuorvexCloudSave::LocalCopyName(accountId);
+    using enum SaveComponent::FileState;
+    const std::string name = QuorvexCloudSave::LocalCopyName(accountId);
+    const std::string copy = Game::Save->DirPath() + name;
     Files::WriteAtomically(copy, bytes);
-    if (std::shared_ptr<UserData> record = LoadDownload(accountId, state))
-        return record;
-    if (*state == SaveComponent::FileState::Newer || *state == SaveComponent::FileState::Unreadable)
-        return nullptr;
+    LoadedSave found{.File = SaveFile::Cloud};
+    found.Record = UserDataFile::Load(name, &found.State);
+    // A record's id names the file that later saves overwrite, so it must be the account's own.
+    if (found.Record && found.Record->PlayerId == accountId)
+        return found;
+    found.Record = nullptr;
+    if (found.State == Newer || found.State == Unreadable)
+        return found;
     // The new player's first upload will overwrite it in the cloud. Named by content, it replaces no other backup.
-    const std::string backup = fmt::format("{}.{}.backup", copy, Utility::MD5::Encrypt(bytes));
-    std::filesystem::rename(copy, backup);
-    Log::Error("The cloud save is no usable save of this account. It is kept as {}.", backup);
-    return nullptr;
+    found.State = Unusable;
+    found.KeptAs = fmt::format("{}.{}.backup", name, Utility::MD5::Encrypt(bytes));
+    std::filesystem::rename(copy, Game::Save->DirPath() + found.KeptAs);
+    Log::Error("The cloud save is no usable save of this account. It is kept as {}.", found.KeptAs);
+    return found;
 }
 
 // A copy that cannot be read may say so too.
@@ -116,53 +115,54 @@ void QuorvexCloudSave::CloudSaveDelete(std::string accountId, RequestResultCallb
     StartRoutine(this, RunDelete(std::move(accountId), std::move(callback)));
 }
 
+std::string QuorvexCloudSave::LocalCopyName(const std::string& accountId)
+{
+    return UserDataFile::FileName(SaveFile::Copy, accountId);
+}
+
 void QuorvexCloudSave::CheckCloudSaveData(const std::string& accountId, Callback<std::shared_ptr<UserData>> onComplete,
-                                          Callback<> onNetworkError, Callback<Callback<>, bool> onNewer,
-                                          Callback<> onUnreadable)
+                                          Callback<> onNetworkError)
+{
+    StartRoutine(this, RunCheck(accountId, std::move(onComplete), std::move(onNetworkError)));
+}
+
+Routine QuorvexCloudSave::RunCheck(std::string accountId, Callback<std::shared_ptr<UserData>> onComplete,
+                                   Callback<> onNetworkError)
 {
     using enum SaveComponent::FileState;
     if (!UserData::IsValidPlayerId(accountId)) {
         Log::Error("The account id cannot name a save file.");
-        return onNetworkError();
+        co_return onNetworkError();
     }
-    const std::string copy = LocalCopyName(accountId);
-    const auto searchAgain = [=, this] {
-        CheckCloudSaveData(accountId, onComplete, onNetworkError, onNewer, onUnreadable);
-    };
-    // A download would replace the local copy, so one from a newer build ends the search until it is set aside.
-    const auto found = [=, this](std::shared_ptr<UserData> record, SaveComponent::FileState state,
-                                 std::function<void()> past, bool isDownload) {
-        if (state == Unreadable && onUnreadable)
-            return onUnreadable();
-        if (state != Newer || !onNewer)
-            return onComplete(std::move(record));
-        // Where the copy cannot be moved, the next search finds it again and asks again.
-        onNewer({this, [=] { UserDataFile::SetAsideNewer(copy).empty() ? searchAgain() : past(); }}, isDownload);
-    };
-    // The download goes to the copy's place, so a copy that cannot be used is set aside first.
-    SaveComponent::FileState state = Missing;
-    if (std::shared_ptr<UserData> record = UserDataFile::LoadOwn(copy, accountId, &state);
-        record || state == Newer || state == Unreadable)
-        return found(std::move(record), state, searchAgain, false);
+    // A download would replace the local copy, so only one that cannot be used, and is set aside, is downloaded over.
+    if (const LoadedSave copy = UserDataFile::LoadOwn(SaveFile::Copy, accountId);
+        copy.Record || copy.State == Newer || copy.State == Unreadable)
+        co_return onComplete(copy.Record);
+    std::optional<LoadedSave> download;
+    co_await DownloadSave(accountId, &download);
+    if (!download)
+        co_return onNetworkError();
+    onComplete(download->Record);
+}
 
-    const auto adopt = [=](Download bytes) {
-        std::shared_ptr<UserData> record;
-        SaveComponent::FileState state = Missing;
-        try {
-            record = bytes ? AdoptDownload(accountId, *bytes, &state) : nullptr;
-        } catch (const std::filesystem::filesystem_error& error) {
-            Log::Error(error);
-            return onNetworkError();
-        }
-        // Set aside, it counts as none, as a download that does not load does; another download would bring it back.
-        found(
-            std::move(record), state, [onComplete] { onComplete(nullptr); }, true);
+Routine QuorvexCloudSave::DownloadSave(std::string accountId, std::optional<LoadedSave>* found)
+{
+    bool isReached = false;
+    std::optional<std::string> bytes;
+    const auto keep = [&](Download download) {
+        isReached = true;
+        bytes = download;
     };
-    const auto fail = [=] {
+    co_await RunDownload(accountId, {{this, keep}, {}});
+    if (!isReached) {
         Log::Error("连接云存档服务器失败");
-        onNetworkError();
-    };
-    CloudSaveDownload(accountId, {{this, adopt}, {this, fail}});
+        co_return;
+    }
+    try {
+        *found = bytes ? AdoptDownload(accountId, *bytes) : LoadedSave{.File = SaveFile::Cloud};
+    } catch (const std::filesystem::filesystem_error& error) {
+        Log::Error(error);
+    }
 }
 
 // Neither the signature nor the storage address may reach the log: each opens the player's save.

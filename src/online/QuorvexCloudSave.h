@@ -11,6 +11,7 @@
 namespace Gloamrun {
 
 class UserData;
+struct LoadedSave;
 
 // Exactly one of the two is called, on a later frame.
 template <class... Result>
@@ -39,19 +40,19 @@ public:
     void CloudSaveDelete(std::string accountId, RequestResultCallback<> callback);
     void ShowResponseCode(const std::string& code) const;
 
-    // Gives the account's cloud save, or null when it has none: at once from the local copy, or else by a download.
-    // A download that is no save of this account is kept under a backup name and counts as none. A copy or a download
-    // saved by a newer build is left as it is and calls `onNewer`, or counts as none without it. `onNewer` gets what
-    // sets it aside and searches on: past a copy to the download, and past a download to none; and whether it is the
-    // download, rather than the copy of the last upload. A copy or a download
-    // that cannot be read now is left as it is, and no download goes over it: it calls `onUnreadable`, or counts as
-    // none without it.
+    // Gives the account's cloud save, or null when it has none: at once from the local copy, or else by a download. A
+    // copy or a download that is no usable save of this account, saved by a newer build or that cannot be read now
+    // counts as none; the login asks about the last two instead (`DownloadSave`).
     void CheckCloudSaveData(const std::string& accountId, Callback<std::shared_ptr<UserData>> onComplete,
-                            Callback<> onNetworkError, Callback<Callback<>, bool> onNewer = {},
-                            Callback<> onUnreadable = {});
+                            Callback<> onNetworkError);
+
+    // Downloads the account's cloud save into the place of the local copy, and loads it. A download that is no save of
+    // this account is kept under a backup name and gives no record; one saved by a newer build or that cannot be read
+    // now stays as it came. Gives nothing when the service cannot be reached or the download cannot be stored.
+    Routine DownloadSave(std::string accountId, std::optional<LoadedSave>* found);
 
     // The file in the save folder that holds what was last uploaded or downloaded.
-    static std::string LocalCopyName(const std::string& accountId) { return "CloudSave" + accountId; }
+    static std::string LocalCopyName(const std::string& accountId);
     static std::string Sign(std::string_view phone, std::string_view platform, std::string_view game,
                             std::string_view keyWord);
 
@@ -67,6 +68,7 @@ private:
     Routine RunUpload(std::string accountId, std::string filePath, RequestResultCallback<> callback) const;
     Routine RunDownload(std::string accountId, RequestResultCallback<Download> callback) const;
     Routine RunDelete(std::string accountId, RequestResultCallback<> callback) const;
+    Routine RunCheck(std::string accountId, Callback<std::shared_ptr<UserData>> onComplete, Callback<> onNetworkError);
 
     std::string m_Url;
     std::string m_ProjectName;

@@ -99,9 +99,6 @@ public:
     virtual void Start() = 0;
     // Nothing while nobody is logged in.
     virtual std::optional<User> CurrentUser() const = 0;
-    // Whether the device's accounts cannot be read just now (no access, a failing disk). Nobody is then logged in, and
-    // a login fails rather than make a new account in place of the device's own.
-    virtual bool CannotReadAccounts() const = 0;
     virtual bool IsGuest() const = 0;
     // With the device's own account, and no questions.
     virtual void LoginSilently() = 0;

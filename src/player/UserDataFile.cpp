@@ -54,32 +54,32 @@ std::shared_ptr<UserData> UserDataFile::Load(const std::string& fileName, SaveCo
     return Game::Save->BinaryLoad<UserData>(fileName, Migrate, state);
 }
 
-std::shared_ptr<UserData> UserDataFile::LoadOwn(const std::string& fileName, const std::string& playerId,
-                                                SaveComponent::FileState* state, std::string* keptAs)
+std::string UserDataFile::FileName(SaveFile file, const std::string& playerId)
+{
+    return file == SaveFile::Own ? playerId : "CloudSave" + playerId;
+}
+
+LoadedSave UserDataFile::LoadOwn(SaveFile file, const std::string& playerId)
 {
     using enum SaveComponent::FileState;
-    SaveComponent::FileState found = Missing;
-    std::shared_ptr<UserData> loaded = Load(fileName, &found);
+    const std::string fileName = FileName(file, playerId);
+    LoadedSave found{.File = file};
+    found.Record = Load(fileName, &found.State);
     const std::string path = Game::Save->DirPath() + fileName;
     const bool isFile = Files::IsPlainName(fileName) && Files::Exists(path);
-    std::string setAsideAs;
     // Every later save would go to the file that the record names, over another player's progress.
-    if (loaded && loaded->PlayerId != playerId) {
-        setAsideAs = isFile ? SetAside(path) : "";
-        Log::Error("The save {} holds the player {}, so it is not used.{}", fileName, loaded->PlayerId,
-                   setAsideAs.empty() ? "" : " It is kept as " + setAsideAs + ".");
-        loaded = nullptr;
-        found = Unusable;
-    } else if (found == Unusable && isFile) {
+    if (found.Record && found.Record->PlayerId != playerId) {
+        found.KeptAs = isFile ? SetAside(path) : "";
+        Log::Error("The save {} holds the player {}, so it is not used.{}", fileName, found.Record->PlayerId,
+                   found.KeptAs.empty() ? "" : " It is kept as " + found.KeptAs + ".");
+        found.Record = nullptr;
+        found.State = Unusable;
+    } else if (found.State == Unusable && isFile) {
         // The load has logged why.
-        if (setAsideAs = SetAside(path); !setAsideAs.empty())
-            Log::Info("The unusable save {} is kept as {}.", fileName, setAsideAs);
+        if (found.KeptAs = SetAside(path); !found.KeptAs.empty())
+            Log::Info("The unusable save {} is kept as {}.", fileName, found.KeptAs);
     }
-    if (state)
-        *state = found;
-    if (keptAs)
-        *keptAs = setAsideAs;
-    return loaded;
+    return found;
 }
 
 std::string UserDataFile::SetAsideNewer(const std::string& fileName)

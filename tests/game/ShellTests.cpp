@@ -6,6 +6,7 @@
 #include "engine/core/Files.h"
 #include "engine/gfx/SceneSprite.h"
 #include "engine/host/Calendar.h"
+#include "engine/host/DataFolder.h"
 #include "engine/host/Host.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/widgets/Button.h"
@@ -58,6 +59,15 @@ protected:
     {
         StepSeconds(0.5);
         SceneObject::FindAnywhere("BtnGroup/Button0")->Require<Button>().Press();
+    }
+    // Retries while the box still has reason to ask, and then taps a login.
+    static void RetryAndTryToLogIn(LandScene& screen, const std::function<bool()>& isAsked)
+    {
+        PressFirstAnswer();
+        StepSeconds(1);
+        EXPECT_TRUE(isAsked()) << "asked again by the retry";
+        screen.TouristBtn->Press();
+        StepSeconds(1);
     }
     static double Amount(CurrencyType currency) { return Player().GetCurrencyValue(currency); }
     // Enters as the logged-in player, who is told first, in a message box that holds these words, and answers it.
@@ -122,22 +132,38 @@ TEST_F(Shell, AnAccountIdThatNamesNoSaveLeavesTheLoginOpen)
     EXPECT_EQ(Place(), "opening");
 }
 
-TEST_F(Shell, ADamagedSaveIsKeptAsideAndThePlayerToldWhereOnce)
+TEST_F(Shell, ADamagedSaveIsKeptAsideAndThePlayerToldWhereUntilTheyCloseTheBox)
 {
     SkipToBase();
     const std::string path = SavePath();
+    const std::string place = "Private/Save/" + Player().PlayerId;
     for (const std::string backup : {".damaged", ".damaged2"}) {
         Restart();
         Files::WriteAtomically(path, "rubbish" + backup);
-        EnterAfterBeingTold(path + backup + ". No upload of it was found, so the game starts anew.");
+        const std::string words = place + backup + " in the game's data folder, " + DataFolder::Path().string();
+        const auto isTold = [&words] { return Says(words) && Says("so the game starts anew"); };
+        WaitToBeAt("login");
+        SceneObject::FindOfType<LandScene>()->Enter->Press();
+        ASSERT_TRUE(StepUntil(isTold)) << words;
+        // Killed with the box up, the game tells it at the next start, and at the one after that.
+        for (int start = 0; start < 2; ++start) {
+            RestartKilled();
+            WaitToBeAt("login");
+            SceneObject::FindOfType<LandScene>()->Enter->Press();
+            ASSERT_TRUE(StepUntil(isTold)) << backup << " after a kill";
+        }
+        PressFirstAnswer();
+        ASSERT_TRUE(StepUntil([] { return Place() != "loading" && Place() != "login"; }));
         EXPECT_EQ(Place(), "opening");
         EXPECT_FALSE(Errors.Take().empty());
     }
     EXPECT_EQ(Files::Read(path + ".damaged"), "rubbish.damaged");
     EXPECT_EQ(Files::Read(path + ".damaged2"), "rubbish.damaged2");
+    // Once closed, it is not told again.
     Restart();
     LogIn();
     EXPECT_EQ(Place(), "opening");
+    EXPECT_FALSE(Says("Your save is damaged"));
 }
 
 TEST_F(Shell, ASaveThatNamesAnotherPlayerIsKeptAsideAndNoOtherFileIsSavedOver)
@@ -155,7 +181,7 @@ TEST_F(Shell, ASaveThatNamesAnotherPlayerIsKeptAsideAndNoOtherFileIsSavedOver)
     const std::string misnamed = Files::Read(path);
 
     RestartKilled();
-    EnterAfterBeingTold(path + ".damaged");
+    EnterAfterBeingTold("Private/Save/" + own + ".damaged in the game's data folder");
     EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr("holds the player " + other)));
     EXPECT_EQ(Player().PlayerId, own);
     EXPECT_EQ(Files::Read(path + ".damaged"), misnamed);
@@ -509,11 +535,7 @@ TEST_F(Shell, AnAccountStoreThatCannotBeReadNowIsToldOfAndLeftAsItIs)
         way.During(store, [&] {
             screen.Refresh();
             ASSERT_TRUE(StepUntil(isAsked));
-            PressFirstAnswer();
-            StepSeconds(1);
-            EXPECT_TRUE(isAsked()) << "asked again by the retry";
-            screen.TouristBtn->Press();
-            StepSeconds(1);
+            RetryAndTryToLogIn(screen, isAsked);
         });
         ASSERT_FALSE(HasFatalFailure()) << way.Error;
         EXPECT_TRUE(screen.LoginGroup->IsActive());
@@ -528,6 +550,85 @@ TEST_F(Shell, AnAccountStoreThatCannotBeReadNowIsToldOfAndLeftAsItIs)
         EXPECT_FALSE(isAsked()) << way.Error;
         EXPECT_TRUE(IsShown(screen.Enter));
     }
+    LogIn();
+    EXPECT_EQ(Player().PlayerId, own);
+}
+
+// A store that parses but is not the store's is as damaged as one that does not parse.
+TEST_F(Shell, AnAccountStoreOfAnyOtherShapeIsMadeAgainForThePlayerSavedLast)
+{
+    SkipToBase();
+    Player().PlayerName = "Mort";
+    const std::string own = Player().PlayerId;
+    const std::filesystem::path store = StandIns::Folder() / "Accounts.json";
+    const std::string shapes[] = {
+        R"({"Stqte": {"Device": "a", "Provider": "", "LoggedIn": "a"}})",
+        R"({"State": "x"})",
+        R"({"State": {"Device": 5}})",
+        R"({"Other": 1})",
+        R"({"State": {"Devicd": "a", "Provider": "", "LoggedIn": ""}})",
+        // Logged in with an account that the device does not have.
+        R"({"State": {"Device": "a", "Provider": "", "LoggedIn": "b"}})",
+    };
+    for (const std::string& shape : shapes) {
+        Restart();
+        Files::WriteAtomically(store, shape);
+        WaitToBeAt("login");
+        EXPECT_THAT(SceneObject::FindOfType<LandScene>()->PlayerName->Text(), testing::EndsWith(" Mort")) << shape;
+        LogIn();
+        EXPECT_EQ(Player().PlayerId, own) << shape;
+        Errors.Take();
+    }
+    EXPECT_EQ(Files::Read(store.string() + ".damaged"), shapes[0]);
+    EXPECT_EQ(Files::Read(store.string() + ".damaged6"), shapes[5]);
+}
+
+// Making the store again and setting the damaged one aside are two steps, and the process may die between them.
+TEST_F(Shell, AKillWhileTheAccountStoreIsMadeAgainLeavesTheDamagedOneOrTheNew)
+{
+    SkipToBase();
+    const std::string own = Player().PlayerId;
+    const std::filesystem::path store = StandIns::Folder() / "Accounts.json";
+    const std::filesystem::path draft = store.string() + ".tmp";
+    Restart();
+    Files::WriteAtomically(store, "{\"State\": ");
+    // A folder in the draft's place fails the new store's write, as if the process had died before it.
+    std::filesystem::create_directory(draft);
+    WaitToBeAt("login");
+    EXPECT_THAT(Errors.Take(), Contains(HasSubstr(draft.string())));
+    std::filesystem::remove(draft);
+
+    Restart();
+    WaitToBeAt("login");
+    EXPECT_TRUE(IsShown(SceneObject::FindOfType<LandScene>()->Enter));
+    LogIn();
+    EXPECT_EQ(Player().PlayerId, own);
+    Errors.Take();
+}
+
+// Nothing that stands in the store's place may leave the player without a way in and without a word.
+TEST_F(Shell, AFolderInTheAccountStoresPlaceIsToldOfUntilItIsMovedAway)
+{
+    SkipToBase();
+    const std::string own = Player().PlayerId;
+    Restart();
+    const std::filesystem::path store = StandIns::Folder() / "Accounts.json";
+    std::filesystem::remove(store);
+    std::filesystem::create_directory(store);
+    WaitToBeAt("login");
+    LandScene& screen = *SceneObject::FindOfType<LandScene>();
+    const auto isAsked = [] { return Says("Move it away"); };
+    ASSERT_TRUE(StepUntil(isAsked));
+    RetryAndTryToLogIn(screen, isAsked);
+    EXPECT_EQ(SceneObject::FindAllOfType<TipDialog>().size(), 1u);
+    EXPECT_FALSE(UserData::HasInstance());
+    Errors.Take();
+
+    std::filesystem::remove(store);
+    PressFirstAnswer();
+    StepSeconds(1);
+    EXPECT_FALSE(isAsked());
+    EXPECT_TRUE(IsShown(screen.Enter));
     LogIn();
     EXPECT_EQ(Player().PlayerId, own);
 }

@@ -169,10 +169,11 @@ TEST_F(Offline, ACopyOfTheLastUploadThatCannotBeReadNowStaysAndNoDownloadGoesOve
     const std::string copy = Files::Read(path);
     const auto found = [this](std::shared_ptr<UserData> save) { Heard += save ? save->PlayerName : "none"; };
     for (const FailingOpen& way : FailingOpens()) {
-        // As the phone's page asks, and as the login does.
+        // As the phone's page asks, and as the login's search reads it.
         way.During(path, [&] {
             Cloud.CheckCloudSaveData("ann", {Forever, found}, Note("failed"));
-            Cloud.CheckCloudSaveData("ann", {Forever, found}, Note("failed"), {}, Note(" unreadable"));
+            if (UserDataFile::LoadOwn(SaveFile::Copy, "ann").State == SaveComponent::FileState::Unreadable)
+                Heard += " unreadable";
         });
         EXPECT_EQ(Outcome(), "none unreadable") << way.Error;
         EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr(way.Error), HasSubstr(way.Error)));

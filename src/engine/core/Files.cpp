@@ -121,7 +121,10 @@ void Append(const fs::path& file, std::string_view content)
     }
 }
 
-fs::path SetAside(const fs::path& file, std::string_view kind)
+namespace {
+
+// "NAME.kind", or "NAME.kind2" and so on: the first that nothing takes.
+fs::path FreeName(const fs::path& file, std::string_view kind)
 {
     const auto isTaken = [](const fs::path& path) {
         std::error_code ignored;
@@ -131,8 +134,27 @@ fs::path SetAside(const fs::path& file, std::string_view kind)
     fs::path backup = fs::path(file) += suffix;
     for (int number = 2; isTaken(backup); ++number)
         backup = fs::path(file) += suffix + std::to_string(number);
+    return backup;
+}
+
+} // namespace
+
+fs::path SetAside(const fs::path& file, std::string_view kind)
+{
+    const fs::path backup = FreeName(file, kind);
     fs::rename(file, backup);
     return backup;
+}
+
+fs::path KeepCopy(const fs::path& file, std::string_view kind)
+{
+    const fs::path copy = FreeName(file, kind);
+    std::error_code failure;
+    // A link is made at once, or not at all. Where there are none, a copy that a kill cuts short leaves the file.
+    fs::create_hard_link(file, copy, failure);
+    if (failure)
+        fs::copy_file(file, copy);
+    return copy;
 }
 
 bool IsReadFailure(std::error_code failure)

@@ -26,6 +26,9 @@ void Append(const std::filesystem::path& file, std::string_view content);
 // Renames a file that cannot be read to "NAME.damaged", or "NAME.damaged2" and so on, so that none is ever replaced.
 // Another `kind` names why it was set aside in place of "damaged". Gives the new path.
 std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view kind = "damaged");
+// Keeps the file under such a name too, but leaves it in its place; it may then be written over, and either the one or
+// the other is there whenever the process dies. Gives the new path.
+std::filesystem::path KeepCopy(const std::filesystem::path& file, std::string_view kind = "damaged");
 
 // Whether a file that could not be read may be whole all the same: the system refused or failed (no access, no memory,
 // no descriptor left, a device error), rather than finding no regular file or one too large. Such a file is no damage;

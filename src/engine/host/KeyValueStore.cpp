@@ -29,7 +29,7 @@ KeyValueStore& KeyValueStore::Shared()
     return s_Shared ? *s_Shared : s_Shared.emplace(DataFolder::Path() / "Settings.json");
 }
 
-KeyValueStore::KeyValueStore(std::filesystem::path file) : m_File(std::move(file))
+KeyValueStore::KeyValueStore(std::filesystem::path file, OnDamage onDamage, ShapeCheck check) : m_File(std::move(file))
 {
     const auto leaveUnread = [this](const std::exception& error) {
         m_IsUnread = true;
@@ -42,12 +42,21 @@ KeyValueStore::KeyValueStore(std::filesystem::path file) : m_File(std::move(file
         leaveUnread(std::filesystem::filesystem_error("cannot examine", m_File, unknown));
         return;
     }
-    if (type != std::filesystem::file_type::regular)
+    if (type == std::filesystem::file_type::not_found) {
+        m_WasMissing = true;
         return;
+    }
+    // Whatever it is, it is nobody's store, and a write would only fail.
+    if (type != std::filesystem::file_type::regular) {
+        m_IsUnread = m_IsNoFile = true;
+        return;
+    }
     try {
         Json values = Json::Parse(Files::Read(m_File), m_File.string());
         if (!values.IsObject())
             throw DataError(m_File.string() + ": expected an object");
+        if (check)
+            check(values);
         m_Values = std::move(values);
     } catch (const std::exception& error) {
         // Only what was read and found wanting is damage.
@@ -57,14 +66,23 @@ KeyValueStore::KeyValueStore(std::filesystem::path file) : m_File(std::move(file
         }
         // It may hold the only copy of a guest's account id, so no later damage may replace it.
         m_WasDamaged = true;
-        std::string keptAs;
-        try {
-            keptAs = "It is kept as " + Files::SetAside(m_File).string() + ".";
-        } catch (const std::filesystem::filesystem_error& failure) {
-            keptAs = failure.what();
-        }
-        Journal::Error("The store is damaged, so the defaults are used. {} {}", error.what(), keptAs);
+        m_DamageToSetAside = error.what();
+        if (onDamage == OnDamage::SetAside && !SetAsideDamage(false).empty())
+            m_DamageToSetAside.clear();
     }
+}
+
+std::filesystem::path KeyValueStore::SetAsideDamage(bool keepsCopy)
+{
+    std::filesystem::path keptAs;
+    try {
+        keptAs = keepsCopy ? Files::KeepCopy(m_File) : Files::SetAside(m_File);
+        Journal::Error("The store is damaged, so the defaults are used. {} It is kept as {}.", m_DamageToSetAside,
+                       keptAs.string());
+    } catch (const std::filesystem::filesystem_error& failure) {
+        Journal::Error("The store is damaged, so the defaults are used. {} {}", m_DamageToSetAside, failure.what());
+    }
+    return keptAs;
 }
 
 void KeyValueStore::Set(std::string_view key, Json value)
@@ -88,14 +106,29 @@ void KeyValueStore::Clear()
 bool KeyValueStore::Flush()
 {
     if (m_IsUnread && m_HasChanges) {
-        Journal::Error("{} could not be read, so it is not written over.", m_File.string());
+        if (m_IsNoFile)
+            Journal::Error("{} is no file, so the store is not written there.", m_File.string());
+        else
+            Journal::Error("{} could not be read, so it is not written over.", m_File.string());
         return false;
     }
+    // The copy comes first, so that the damaged file or the new one is there whatever the moment of a kill.
+    std::filesystem::path keptAs;
+    if (m_HasChanges && !m_DamageToSetAside.empty() && (keptAs = SetAsideDamage(true)).empty())
+        return false;
     Guarded([this] {
         if (m_HasChanges)
             Files::WriteAtomically(m_File, m_Values.ToText(Indent));
         m_HasChanges = false;
     });
+    if (!keptAs.empty()) {
+        // A failed write left the damaged file in its place, and the next try keeps it again.
+        std::error_code ignored;
+        if (m_HasChanges)
+            std::filesystem::remove(keptAs, ignored);
+        else
+            m_DamageToSetAside.clear();
+    }
     return !m_HasChanges;
 }
 

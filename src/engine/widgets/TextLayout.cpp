@@ -44,7 +44,9 @@ bool MayBreakBetween(char32_t before, char32_t after)
         NeverLastInLine.find(before) != std::u32string_view::npos)
         return false;
     const bool afterHyphen = before == U'-' && (after < U'0' || after > U'9');
-    return afterHyphen || IsIdeographic(before) || IsIdeographic(after);
+    // A path breaks after a folder's name.
+    const bool afterSlash = before == U'/' && after != U'/';
+    return afterHyphen || afterSlash || IsIdeographic(before) || IsIdeographic(after);
 }
 
 std::vector<Measured> Measure(std::string_view text, const TextFormat& format)

@@ -2,13 +2,8 @@
 
 #include "engine/core/Crypto.h"
 #include "framework/core/Log.h"
-#include "framework/settings/SettingComponent.h"
-#include "game/Game.h"
-#include "online/QuorvexCloudSave.h"
 #include "online/local/ConfirmSheet.h"
 #include "online/local/LocalState.h"
-#include "player/UserData.h"
-#include "player/UserDataFile.h"
 
 namespace Gloamrun {
 namespace {
@@ -24,85 +19,45 @@ struct Accounts {
     std::string Provider;
     std::string LoggedIn;
     FIELDS(Device, Provider, LoggedIn)
+
+    // A bit flipped in its text would otherwise go for a new device, or a new account, and lose its player.
+    static constexpr bool IsPrecious = true;
+    bool IsWhole() const { return LoggedIn.empty() || LoggedIn == Device || LoggedIn == Provider; }
 };
 
-// Drafts, files that were set aside as damaged or of a newer build, and downloads kept as backups; none names its
-// player.
-bool IsSideFile(std::string_view name)
+// A damaged store is made again only from the saves (MakeStoreAgain): a login or a switch written over it would make a
+// new player in place of the device's own.
+bool SaveUnlessDamaged(LocalState<Accounts>& accounts)
 {
-    const auto has = [name](std::string_view part) { return name.find(part) != std::string_view::npos; };
-    return name.ends_with(".tmp") || has(".damaged") || has(".newer") || name.ends_with(".backup");
-}
-
-// The player whose save was written last: a save, or the copy of its last upload, that holds its own player's
-// record, or that of a newer build or one that cannot be read now, which goes by its name: the login then tells of it.
-// The debug console's guest is left out, since its login does not go through the store.
-std::string LastSavedPlayer()
-{
-    namespace fs = std::filesystem;
-    if (!Game::Save)
-        return {};
-    const std::string consoleGuest = Game::Setting ? Game::Setting->GetString(SettingKey::TempAccount) : "";
-    std::string found;
-    fs::file_time_type latest = fs::file_time_type::min();
-    std::error_code failure;
-    // A folder that cannot be read to its end gives what it gave until then.
-    for (fs::directory_iterator entries(Game::Save->DirPath(), failure);
-         !failure && entries != fs::directory_iterator(); entries.increment(failure)) {
-        const fs::directory_entry& entry = *entries;
-        const std::string name = entry.path().filename();
-        const std::string copyPrefix = QuorvexCloudSave::LocalCopyName("");
-        const std::string named = name.starts_with(copyPrefix) ? name.substr(copyPrefix.size()) : name;
-        std::error_code unknown;
-        if (!entry.is_regular_file(unknown) || IsSideFile(name) || !UserData::IsValidPlayerId(named))
-            continue;
-        SaveComponent::FileState state{};
-        const std::shared_ptr<UserData> record = UserDataFile::Load(name, &state);
-        const bool isOwn =
-            record && (record->PlayerId == name || QuorvexCloudSave::LocalCopyName(record->PlayerId) == name);
-        const bool goesByName =
-            state == SaveComponent::FileState::Newer || state == SaveComponent::FileState::Unreadable;
-        const std::string id = isOwn ? record->PlayerId : goesByName ? named : "";
-        const fs::file_time_type written = entry.last_write_time(unknown);
-        if (id.empty() || id == consoleGuest || unknown)
-            continue;
-        if (written > latest || (written == latest && id < found)) {
-            latest = written;
-            found = id;
-        }
-    }
-    return found;
-}
-
-// The store is this device's only link to its players. Should it be damaged, the player whose save was written last is
-// logged in again, and the next login goes on with that player instead of making a new one.
-LocalState<Accounts> ReadAccounts()
-{
-    LocalState<Accounts> accounts;
-    if (!accounts.WasDamaged())
-        return accounts;
-    if (const std::string player = LastSavedPlayer(); !player.empty()) {
-        accounts.Device = accounts.LoggedIn = player;
-        if (accounts.Save())
-            Log::Info("The player {} of this device is found again in the saves.", player);
-    }
-    return accounts;
+    return !accounts.WasDamaged() && accounts.Save();
 }
 
 } // namespace
 
+LocalAccounts::Store LocalAccounts::ReadStore()
+{
+    const LocalState<Accounts> accounts;
+    return accounts.WasDamaged()     ? Store::Damaged
+           : accounts.CannotBeRead() ? Store::CannotBeRead
+           : accounts.IsNoFile()     ? Store::NoFile
+           : accounts.WasMissing()   ? Store::Missing
+                                     : Store::Usable;
+}
+
+bool LocalAccounts::MakeStoreAgain(const std::string& deviceAccount)
+{
+    LocalState<Accounts> accounts;
+    static_cast<Accounts&>(accounts) = {.Device = deviceAccount, .LoggedIn = deviceAccount};
+    return accounts.Save();
+}
+
 std::optional<Tandrel::User> LocalAccounts::CurrentUser() const
 {
-    const LocalState<Accounts> accounts = ReadAccounts();
+    const LocalState<Accounts> accounts;
     if (accounts.LoggedIn.empty())
         return std::nullopt;
     return Tandrel::User{.sdk_account_id = accounts.LoggedIn,
                          .sdk_login_type = accounts.LoggedIn == accounts.Provider ? ProviderLogin : GuestLogin};
-}
-
-bool LocalAccounts::CannotReadAccounts() const
-{
-    return ReadAccounts().CannotBeRead();
 }
 
 bool LocalAccounts::IsGuest() const
@@ -128,31 +83,31 @@ void LocalAccounts::ShowBindAccount()
 
 void LocalAccounts::SwitchAccount()
 {
-    LocalState<Accounts> accounts = ReadAccounts();
+    LocalState<Accounts> accounts;
     accounts.LoggedIn.clear();
-    std::ignore = accounts.Save();
+    std::ignore = SaveUnlessDamaged(accounts);
 }
 
 void LocalAccounts::LogIn(bool withProvider)
 {
-    LocalState<Accounts> accounts = ReadAccounts();
+    LocalState<Accounts> accounts;
     std::string& id = withProvider ? accounts.Provider : accounts.Device;
     if (id.empty())
         id = Crypto::NewGuid();
     accounts.LoggedIn = id;
-    Report(accounts.Save());
+    Report(SaveUnlessDamaged(accounts));
 }
 
 void LocalAccounts::Bind(bool isConfirmed)
 {
     if (!isConfirmed)
         return OnLoginFailed(StandIns::CancelledCode, StandIns::CancelledText);
-    LocalState<Accounts> accounts = ReadAccounts();
+    LocalState<Accounts> accounts;
     // Taking the provider's account over would put its save out of reach.
     if (!accounts.Provider.empty())
         return OnLoginFailed(AlreadyBoundCode, "The provider's account already has a player");
     accounts.Provider = accounts.LoggedIn;
-    Report(accounts.Save());
+    Report(SaveUnlessDamaged(accounts));
 }
 
 void LocalAccounts::Attempt(Callback<> action)
