@@ -39,8 +39,10 @@ def generate(bakery):
 def _draw(name, details, drawn):
     tile = Canvas(SIZE, SIZE, seed=name)
     surface, _, rest = name.partition("_")
-    if name in drawn:
-        tile.centre(drawn[name], SIZE / 2, SIZE / 2)
+    # A surface that is drawn by hand ends and wears on its first tile.
+    hand_drawn = drawn.get(name, drawn.get(f"{surface}_0"))
+    if hand_drawn is not None:
+        tile.centre(hand_drawn, SIZE / 2, SIZE / 2)
     elif surface in SURFACES:
         SURFACES[surface](tile)
     shape, _, sides = rest.partition("_")
@@ -149,6 +151,7 @@ RIMS = {
     "water": (".6uukE0", ".7E0", ".7uE0", 0.7),
     "walltop": ("kGgk", "kGgk", "kGgk", 0),
     "roof": ("kGgKK", "kgG4", "kGgK", 0),
+    "dancefloor": ("kGgk", "kgGgkk", "kGgk", 0),
 }
 
 
