@@ -21,6 +21,8 @@
 #include "ui/hud/CurrencyUI.h"
 #include "ui/hud/Main.h"
 
+#include <optional>
+
 namespace Gloamrun {
 
 REGISTER_TYPES(LevelScene, LevelSceneKey);
@@ -114,6 +116,28 @@ bool IsInView(Vec2 sign, Vec2 centre, Vec2 halfView, const std::vector<Box>& ban
     return std::ranges::none_of(bands, [&](const Box& band) { return area.Overlaps(band); });
 }
 
+// Of the views that the map's edges allow, the one nearest to `wanted` that shows the whole sign clear of the HUD; with
+// none, `wanted` held to the edges. A sign near the map's top may lie under the chapter's panel whatever the height
+// of the view, and then shows beside it.
+Vec2 NearestClearView(Vec2 sign, Vec2 wanted, const Box& map, Vec2 halfView, const std::vector<Box>& bands)
+{
+    const Vec2 held = Confined(wanted, map, halfView);
+    if (IsInView(sign, held, halfView, bands))
+        return held;
+    constexpr int Steps = 40;
+    const Vec2 freedom = glm::max(map.Size() / 2.0f - halfView, Vec2{});
+    std::optional<Vec2> nearest;
+    for (int i = 0; i <= Steps; ++i) {
+        for (int j = 0; j <= Steps; ++j) {
+            const Vec2 centre = map.Center() - freedom + 2.0f * freedom * Vec2{i, j} / float{Steps};
+            if (IsInView(sign, centre, halfView, bands) &&
+                (!nearest || glm::distance(centre, wanted) < glm::distance(*nearest, wanted)))
+                nearest = centre;
+        }
+    }
+    return nearest.value_or(held);
+}
+
 // The middle of the screen's open part between the HUD's top and bottom bands, as a share of its height.
 float OpenMiddle(const std::vector<Box>& bands)
 {
@@ -126,6 +150,29 @@ float OpenMiddle(const std::vector<Box>& bands)
             top = std::min(top, band.Min.y);
     }
     return (bottom + top) / 2;
+}
+
+// The view of the map as it stands: the edges that hold the camera, the half size of the view and the HUD's bands.
+struct MapView {
+    Box Map;
+    Vec2 HalfView;
+    std::vector<Box> Bands;
+};
+
+MapView CurrentView()
+{
+    const SpawnQuad& surface = SpawnQuad::Instance();
+    const float size = surface.VirtualCamera->Size;
+    const Vec2 middle{surface.Object().Position()};
+    const Vec2 half{surface.HalfWidth, surface.HalfHeight};
+    return {{middle - half, middle + half}, {size * Screen::Aspect(), size}, HudBands()};
+}
+
+// The view that shows the sign in the middle of what the HUD leaves open, or as near to it as the map's edges allow.
+Vec2 ClearViewOf(Vec2 sign, const MapView& view)
+{
+    const Vec2 wanted{sign.x, sign.y - (OpenMiddle(view.Bands) - 0.5f) * 2 * view.HalfView.y};
+    return NearestClearView(sign, wanted, view.Map, view.HalfView, view.Bands);
 }
 
 bool IsOpen(const LevelDataConfig& level)
@@ -211,16 +258,20 @@ void LevelScene::FaceNextLevel()
     if (!next)
         return;
     SpawnQuad& surface = SpawnQuad::Instance();
-    const float size = surface.VirtualCamera->Size;
-    const Vec2 halfView{size * Screen::Aspect(), size};
-    const Box map{Vec2{surface.Object().Position()} - Vec2{surface.HalfWidth, surface.HalfHeight},
-                  Vec2{surface.Object().Position()} + Vec2{surface.HalfWidth, surface.HalfHeight}};
-    const std::vector<Box> bands = HudBands();
+    const MapView view = CurrentView();
     const Vec2 sign{next->Position};
-    if (IsInView(sign, Confined(Vec2{surface.CameraTarget->Position()}, map, halfView), halfView, bands))
+    if (IsInView(sign, Confined(Vec2{surface.CameraTarget->Position()}, view.Map, view.HalfView), view.HalfView,
+                 view.Bands))
         return;
-    const Vec2 wanted{sign.x, sign.y - (OpenMiddle(bands) - 0.5f) * 2 * size};
-    surface.CameraTarget->SetPosition(Vec3{Confined(wanted, map, halfView), 0});
+    surface.CameraTarget->SetPosition(Vec3{ClearViewOf(sign, view), 0});
+}
+
+Vec3 LevelScene::FramingOf(Vec3 sign)
+{
+    const MapView view = CurrentView();
+    if (IsInView(Vec2{sign}, Confined(Vec2{sign}, view.Map, view.HalfView), view.HalfView, view.Bands))
+        return sign;
+    return Vec3{ClearViewOf(Vec2{sign}, view), sign.z};
 }
 
 // The lists are copied, since a sign's story may change them.

@@ -30,6 +30,9 @@ public:
     void HandleWithCameraPos();
     // The level that the player goes to next: the first open one of the current chapter, else of the story.
     static const LevelDataConfig* NextLevel();
+    // Where the camera stands to show the whole sign at this place clear of the HUD: at the sign when it shows so
+    // there, else in the middle of what the HUD leaves open, as near as the map's edges allow.
+    static Vec3 FramingOf(Vec3 sign);
 
     // A debug sign runs none of its level's story, and debug paths also lead to locked levels.
     Sign& GenerateSign(const LevelDataConfig& level, Vec3 position, bool isDebug);

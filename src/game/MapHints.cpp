@@ -1,6 +1,7 @@
 #include "game/MapHints.h"
 
 #include "config/levels/LevelDataConfig.h"
+#include "game/LevelScene.h"
 #include "game/SpawnQuad.h"
 #include "player/UserData.h"
 #include "ui/core/Screens.h"
@@ -14,11 +15,13 @@ constexpr float GlideSpeed = 20;
 constexpr float SpotlightRadius = 111;
 constexpr double LimitLevelPauseSeconds = 0.5;
 
+// The view glides to the sign. A sign by the map's top edge would stay under the chapter's panel there, and with it the
+// hourglass that the hint talks of, so the view goes instead to where the sign shows clear of the HUD.
 Routine PointOut(Vec3 position, double pauseSeconds, std::string flowchart)
 {
     SpawnQuad& surface = SpawnQuad::Instance();
     surface.CanControl = false;
-    co_await surface.MoveTargetToWithSpeed(position, GlideSpeed);
+    co_await surface.MoveTargetToWithSpeed(LevelScene::FramingOf(position), GlideSpeed);
     surface.CanControl = true;
     co_await Seconds(pauseSeconds);
 

@@ -97,6 +97,25 @@ TEST_F(LevelMap, PointsOutTheFirstTimeLimitedLevelOnce)
     EXPECT_TRUE(Surface().CanControl);
 }
 
+// A sign at the top of the map, where no view can lift it clear of the chapter's panel, is shown beside the panel.
+TEST_F(LevelMap, PointsOutATimeLimitedLevelClearOfTheChaptersPanel)
+{
+    Player().UnlockLevelIds.clear();
+    Level(2).LevelType = LevelType::TimeLimit;
+    const Vec3 top{-13.2f, 12.4f, 0};
+    Player().UserWorld.ChapterInfos = {{.LimitLevelInfos = {{.Id = 2, .Position = top}}}};
+    RebuildSigns();
+    ASSERT_TRUE(StepUntil([] { return Says("A passing"); }));
+    const Box panel = Engine::Rect::Of(Game::MainHUD()->ChapterStoryUi->Object()).ScreenBounds();
+    const Vec2 topLeft = Camera::Main().WorldToScreen(Vec2{top} + Vec2{-1.3f, 1.4f});
+    const Vec2 bottomRight = Camera::Main().WorldToScreen(Vec2{top} + Vec2{1.3f, -1.65f});
+    const Box sign{{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
+    EXPECT_FALSE(sign.Overlaps(panel)) << "the sign lies under the chapter's panel";
+    EXPECT_GT(sign.Min.x, 0);
+    EXPECT_LT(sign.Max.x, static_cast<float>(Screen::Width()));
+    EXPECT_LT(sign.Max.y, static_cast<float>(Screen::Height()));
+}
+
 TEST_F(LevelMap, ASignOpensOneBriefingAndFollowsItsTimeLimitedLevel)
 {
     Player().HasArisingLimitLevel = true;

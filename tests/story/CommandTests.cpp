@@ -18,6 +18,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetGroup.h"
 #include "framework/audio/AudioComponent.h"
+#include "game/CenterControlComponent.h"
 #include "game/SpawnQuad.h"
 #include "game/support/HudTest.h"
 #include "player/UserData.h"
@@ -28,6 +29,7 @@
 #include "support/TestContent.h"
 #include "ui/core/ClickListener.h"
 #include "ui/dialogs/PlacementTipDialog.h"
+#include "ui/hud/CharacterSkillButton.h"
 #include "ui/hud/HUDComponent.h"
 #include "ui/hud/Main.h"
 
@@ -258,6 +260,23 @@ TEST_F(StoryCommands, ASkillGoesIntoTheFirstFreeSlotOnly)
         StepSeconds(1);
     }
     EXPECT_TRUE(Shows("NewSkillDialog"));
+}
+
+// The skill buttons belong to a battle: a skill that a story gives at the base or on the map leaves them hidden.
+TEST_F(StoryCommands, ASkillGivenShowsItsButtonOnlyInABattle)
+{
+    for (const bool inBattle : {false, true}) {
+        Player().CharacterSkills.clear();
+        Player().EquipCharacterSkill.SkillA = Player().EquipCharacterSkill.SkillB = -1;
+        Hud().SetSkillActive(false);
+        CenterControlComponent::IsLevelStart = inBattle;
+        Play(R"([{"GetCharacterSkill": 3}, "DestroySelf"])");
+        StepFrames(3);
+        EXPECT_EQ(Player().EquipCharacterSkill.SkillA, 3);
+        EXPECT_EQ(Hud().SkillA->Object().IsActive(), inBattle) << "in a battle: " << inBattle;
+        EXPECT_EQ(Hud().SkillB->Object().IsActive(), inBattle) << "in a battle: " << inBattle;
+    }
+    CenterControlComponent::IsLevelStart = false;
 }
 
 TEST_F(StoryCommands, AFadeStartsFromItsColoursAlpha)

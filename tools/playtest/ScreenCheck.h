@@ -34,6 +34,10 @@ struct ScreenRules {
 // Walks the screen as it is drawn now, in the order of drawing.
 std::vector<ScreenFault> FindScreenFaults(const ScreenRules& rules);
 
+// What the HUD shows out of place: the battle's skill buttons at the base or on the map, but on the store's skill page,
+// and the goal panel without a row. One line for each.
+std::vector<std::string> FindHudFaults();
+
 // Fails on the faults of the screen that a script has just photographed.
 void CheckScreenshot(const std::string& script, const std::string& shot);
 

@@ -146,6 +146,8 @@ void CheckScreenshot(const std::string& script, const std::string& shot)
         report += fmt::format("\n  {}/{}: {} \"{}\" {}{}", script, shot, fault.Label->Path(), text, fault.Reason,
                               fault.Cover ? " " + fault.Cover->Path() : "");
     }
+    for (const std::string& fault : FindHudFaults())
+        report += fmt::format("\n  {}/{}: {}", script, shot, fault);
     if (report.empty())
         return;
     Fail("the screenshot shows what no player should see:{}", report);

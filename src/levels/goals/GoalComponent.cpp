@@ -314,6 +314,9 @@ void GoalComponent::PutAway(const std::shared_ptr<RunTimeGoal>& goal)
         if (record->GoalHUD)
             record->GoalHUD->Object().Destroy();
     }
+    // The last goal of a map may go while nothing else is checked, as between the two maps of a level: the panel
+    // must not stay up without rows.
+    Game::MainHUD()->RefreshMission();
 }
 
 void GoalComponent::RateTimeStages()

@@ -200,7 +200,12 @@ private:
         EquipCharacterSkill& equipped = player.EquipCharacterSkill;
         if (!player.CheckEquipHasSameSkill(Id) && (equipped.SkillA == -1 || equipped.SkillB == -1)) {
             (equipped.SkillA == -1 ? equipped.SkillA : equipped.SkillB) = Id;
-            Game::MainHUD()->RefreshSkill();
+            Main& hud = *Game::MainHUD();
+            hud.RefreshSkill();
+            // The buttons belong to a battle: a skill given at the base or on the map would leave them standing there,
+            // among the base's buttons and over the map's signs, as the store does not when it closes.
+            if (!CenterControlComponent::IsLevelStart)
+                hud.SetSkillActive(false);
         }
         Continue();
     }

@@ -18,6 +18,8 @@
 #include "levels/goals/GoalComponents.h"
 #include "story/Event.h"
 #include "support/TestContent.h"
+#include "ui/hud/GoalList.h"
+#include "ui/hud/Main.h"
 
 namespace Testing {
 namespace {
@@ -223,6 +225,21 @@ TEST_F(Goals, ResultsChainGoalsAndChangeBoundEntities)
     EXPECT_EQ(Player().LevelSceneUnlockKeys.back(), "Told");
     EXPECT_EQ(Game::Goal->FinishGoalDataList.size(), 1u);
     EXPECT_TRUE(EndsWithin(3));
+}
+
+// Between the maps of a level its last goal is done and put away while nothing else is checked: the panel goes with
+// its last row.
+TEST_F(Goals, TheGoalPanelGoesWithItsLastRow)
+{
+    Play(R"("DefaultGoal": ["course"], "Goals": [{"Id": "course", "SubGoals": [{"Id": "done", "GoalType": "Time",
+        "Para": 1}], "SuccessCondition": ["done"]}])",
+         [this] { m_Level->Goals[0].NeedHide = false; });
+    const SceneObject& panel = Game::MainHUD()->Mission->Object();
+    EXPECT_TRUE(panel.IsActive());
+    StepSeconds(4);
+    EXPECT_EQ(Game::Goal->FinishGoalDataList.size(), 1u);
+    EXPECT_FALSE(Game::Goal->IsDecided());
+    EXPECT_FALSE(panel.IsActive()) << "the goal panel shows with no rows";
 }
 
 TEST_F(Goals, AFirstVictoryStoryThatWasCutOffPlaysAtTheNextWin)

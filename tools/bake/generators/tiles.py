@@ -2,6 +2,7 @@
 
 The tileset owns the ids; a tile's `type` says what is drawn:
 `<surface>_<variant>`, `<surface>_<detail>`, `<surface>_edge_<open sides>`, `<surface>_inner_<corner>` or an overlay.
+A tile of content/art/ground/surfaces.px is drawn by hand, whole.
 """
 
 import io
@@ -23,9 +24,10 @@ CORNER_RADIUS = 4
 def generate(bakery):
     tileset = json.loads((bakery.content / "tilesets" / "Ground.json").read_text())
     details = read_grids(bakery.art / "ground" / "details.px")
+    drawn = read_grids(bakery.art / "ground" / "surfaces.px")
     sheet = Image.new("RGBA", (tileset["imagewidth"], tileset["imageheight"]))
     for tile in tileset["tiles"]:
-        image = Image.fromarray(bakery.palette.paint(_draw(tile["type"], details), tile["type"]))
+        image = Image.fromarray(bakery.palette.paint(_draw(tile["type"], details, drawn), tile["type"]))
         bakery.add("Tiles", tile["type"], image)
         row, column = divmod(tile["id"], tileset["columns"])
         sheet.paste(image, (column * SIZE, row * SIZE))
@@ -34,10 +36,14 @@ def generate(bakery):
     write_if_changed(bakery.baked / "tilesets" / "Ground.png", picture.getvalue())
 
 
-def _draw(name, details):
+def _draw(name, details, drawn):
     tile = Canvas(SIZE, SIZE, seed=name)
     surface, _, rest = name.partition("_")
-    if surface in SURFACES:
+    # A surface that is drawn by hand ends and wears on its first tile.
+    hand_drawn = drawn.get(name, drawn.get(f"{surface}_0"))
+    if hand_drawn is not None:
+        tile.centre(hand_drawn, SIZE / 2, SIZE / 2)
+    elif surface in SURFACES:
         SURFACES[surface](tile)
     shape, _, sides = rest.partition("_")
     if shape in ("edge", "inner"):
@@ -46,7 +52,7 @@ def _draw(name, details):
         MARKINGS[name](tile)
     elif name in details:
         tile.centre(details[name], SIZE / 2, SIZE / 2)
-    elif not (surface in SURFACES and rest.isdigit()):
+    elif not (name in drawn or (surface in SURFACES and rest.isdigit())):
         raise ArtError(f"Tiles/{name}: nothing draws this tile")
     return tile
 
@@ -127,7 +133,6 @@ SURFACES = {
     "checker": lambda tile: _marble(tile, "H", "J", "g"),
     "lab": lambda tile: _slabs(tile, "e", "9"),
     "carpet": lambda tile: _pattern(tile, "j", "h"),
-    "dancefloor": lambda tile: _checker(tile, "p", "n"),
     "flesh": lambda tile: _fill(tile, "j").speckle(7, "m", size=(4, 2)).speckle(5, "h", size=(2, 1)),
     "brick": lambda tile: _cobbles(tile, "h", "j"),
     "concrete": lambda tile: _plate(tile, "g", "4", "4"),
@@ -146,6 +151,7 @@ RIMS = {
     "water": (".6uukE0", ".7E0", ".7uE0", 0.7),
     "walltop": ("kGgk", "kGgk", "kGgk", 0),
     "roof": ("kGgKK", "kgG4", "kGgK", 0),
+    "dancefloor": ("kGgk", "kgGgkk", "kGgk", 0),
 }
 
 
