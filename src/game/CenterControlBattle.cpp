@@ -52,12 +52,13 @@ void CenterControlComponent::SetLevelStatus(bool isStart)
 
 float CenterControlComponent::TimeScale()
 {
-    return TimeSystem::TimeScale;
+    return TimeSystem::TimeScale();
 }
 
 void CenterControlComponent::SetTimeScale(float scale)
 {
-    m_TimeScale = TimeSystem::TimeScale = scale;
+    m_TimeScale = scale;
+    TimeSystem::Hold(ClockOwner::Controller, scale);
 }
 
 } // namespace Gloamrun

@@ -21,7 +21,7 @@ void CenterControlComponent::OnFixedStep()
     if (!m_IsLaunched || !UserData::HasInstance())
         return;
     UserData& player = UserData::Instance();
-    const float seconds = TimeSystem::TimeScale * Time::FixedStep * TimeSystem::DefaultTimeSpeed;
+    const float seconds = TimeSystem::TimeScale() * Time::FixedStep * TimeSystem::DefaultTimeSpeed;
     if (IsLevelStart)
         player.AddCurrency(CurrencyType::Energy, player.EnergyIncreasePerSecond * seconds);
     player.AddCurrency(CurrencyType::Brain, player.BrainIncreasePerSecond * seconds);

@@ -74,8 +74,8 @@ const BrokenContent Cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(BattleStories, BrokenContentTest, testing::ValuesIn(Cases));
 
-// The story that holds the battle may leave it to the next story of the list, or to the tip that follows, to let it
-// go on; and a story played in the base may speak as it likes.
+// The story that holds the battle may leave it to the next story of the list to let it go on, but not to the tip that
+// follows, which lets go of its own hold only; and a story played in the base may speak as it likes.
 TEST(BattleStories, HoldTheBattleAcrossTheListAndNowhereElse)
 {
     const TemporaryContent content;
@@ -92,7 +92,8 @@ TEST(BattleStories, HoldTheBattleAcrossTheListAndNowhereElse)
                     PlaysStory + R"(, {"$type": "OpenTipDialog"}]})");
     const std::vector<std::string> findings = Gloamrun::ContentCheck::Run();
     EXPECT_THAT(findings, testing::Not(testing::Contains(testing::HasSubstr("story/Broken/"))));
-    EXPECT_THAT(findings, testing::Not(testing::Contains(testing::HasSubstr("clock stopped"))));
+    EXPECT_THAT(findings,
+                testing::Contains(testing::AllOf(testing::HasSubstr("zy.json"), testing::HasSubstr("clock stopped"))));
 }
 
 } // namespace

@@ -231,7 +231,7 @@ TEST(EquipCharacterSkill, ASkillPutOnOneButtonWithoutTheStoreStaysOnTheOther)
 TEST_F(UpgradeStore, SlowsTheBattleWhileOpenAndPreviewsTheNextUnlockUntilNoneIsLeft)
 {
     StoreWindow& store = OpenWindow<StoreWindow>();
-    EXPECT_EQ(TimeSystem::TimeScale, 0.2f);
+    EXPECT_EQ(TimeSystem::TimeScale(), 0.2f);
     EXPECT_TRUE(store.Header->At("Upgrade").IsActiveSelf());
     const float withPreview = store.ItemScrollRect->GetRect().OffsetMax().y;
 
@@ -241,7 +241,7 @@ TEST_F(UpgradeStore, SlowsTheBattleWhileOpenAndPreviewsTheNextUnlockUntilNoneIsL
     EXPECT_NEAR(store.ItemScrollRect->GetRect().OffsetMax().y - withPreview, 220.2f, 0.01f);
 
     Windows::CloseWindows<StoreWindow>();
-    EXPECT_EQ(TimeSystem::TimeScale, 1.0f);
+    EXPECT_EQ(TimeSystem::TimeScale(), 1.0f);
 }
 
 TEST_F(UpgradeStore, OpeningMakesTheUpgradeRowsOfEachPageButLeavesTheSkillsToTheirPage)

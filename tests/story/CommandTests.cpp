@@ -63,12 +63,12 @@ TEST_F(StoryCommands, TimeAndCameraCommandsTakeEffectAndGoOn)
         {"CameraFollowEntityTarget": null, "Time": 0}, {"SetMovieCameraActive": true, "CustomCameraOrthographicSize": 12},
         {"Wait": 0.5}, {"ControlGameTime": false}, {"SetMovieCameraActive": false}, "DestroySelf"])");
     StepFrames(2);
-    EXPECT_FLOAT_EQ(TimeSystem::TimeScale, 0.5f);
+    EXPECT_FLOAT_EQ(TimeSystem::TimeScale(), 0.5f);
     EXPECT_FALSE(rig.CanControl);
     EXPECT_TRUE(rig.MovieVirtualCamera->Object().IsActiveSelf());
     EXPECT_FLOAT_EQ(rig.MovieVirtualCamera->Size, 12);
     StepSeconds(0.6);
-    EXPECT_FLOAT_EQ(TimeSystem::TimeScale, 1);
+    EXPECT_FLOAT_EQ(TimeSystem::TimeScale(), 1);
     EXPECT_FALSE(rig.MovieVirtualCamera->Object().IsActiveSelf());
     EXPECT_FLOAT_EQ(rig.MovieVirtualCamera->Size, 12);
     EXPECT_FALSE(chart);
@@ -89,7 +89,7 @@ TEST_F(StoryCommands, AGlideWaitsForTheCameraAndAFollowThatIsNotWaitedForGoesOnA
     EXPECT_NEAR(rig.CameraTarget->Position().x, 10, 0.01);
     EXPECT_NEAR(rig.CameraTarget->Position().z, 0, 0.01);
     StepSeconds(0.3);
-    EXPECT_FLOAT_EQ(TimeSystem::TimeScale, 0);
+    EXPECT_FLOAT_EQ(TimeSystem::TimeScale(), 0);
     mark.SetPosition(Vec3{-6, 2, 0});
     StepFrames(2);
     EXPECT_NEAR(rig.CameraTarget->Position().x, -6, 0.01);
@@ -97,7 +97,7 @@ TEST_F(StoryCommands, AGlideWaitsForTheCameraAndAFollowThatIsNotWaitedForGoesOnA
     mark.SetPosition(Vec3{8, 2, 0});
     StepFrames(2);
     EXPECT_NEAR(rig.CameraTarget->Position().x, -6, 0.01);
-    TimeSystem::Resume();
+    TimeSystem::Resume(ClockOwner::Story);
 }
 
 TEST_F(StoryCommands, TheZoomKeepsWithinTheMapAndAFollowSkipsAUnitThatIsGone)

@@ -265,12 +265,12 @@ TEST_F(HudPieces, ObservingStopsTheBattleAndItsExitWorksThroughTheLock)
     Hud().Observer->SetActive(true);
     StepSeconds(0.3);
     Photograph("Observer");
-    EXPECT_EQ(TimeSystem::TimeScale, 0);
+    EXPECT_EQ(TimeSystem::TimeScale(), 0);
     EXPECT_FALSE(Hud().MenuButton->IsUsable());
     EXPECT_EQ(TextOf("MissionPreview/Progress"), "0 / 1");
 
     Tap("Observer/Exit");
-    EXPECT_EQ(TimeSystem::TimeScale, 1);
+    EXPECT_EQ(TimeSystem::TimeScale(), 1);
     EXPECT_FALSE(CenterControlComponent::IsInObserver);
     EXPECT_TRUE(Hud().MenuButton->IsUsable());
 }

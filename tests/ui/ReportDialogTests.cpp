@@ -152,10 +152,10 @@ TEST_F(Reports, OneTapFinishesTheNewsAndTheHintHoldsTheBattle)
     Tap("NewsDialog/Confirm");
     StepSeconds(1.5);
     Photograph("PlacementTip");
-    EXPECT_EQ(TimeSystem::TimeScale, 0);
+    EXPECT_EQ(TimeSystem::TimeScale(), 0);
     Tap("PlacementTipDialog");
     StepFrames(3);
-    EXPECT_EQ(TimeSystem::TimeScale, 1);
+    EXPECT_EQ(TimeSystem::TimeScale(), 1);
     EXPECT_TRUE(IsTold);
     EXPECT_THAT(Errors.Take(), testing::ElementsAre(testing::HasSubstr("no chapter")));
 }

@@ -68,9 +68,9 @@ TEST_F(Settings, OffersWhatSuitsThePlace)
         EXPECT_EQ(dialog.LanguageButton->IsInteractable(), !place.IsInLevel);
         EXPECT_EQ(Shows("SettingDialog/LanguageLocked"), place.IsInLevel);
         EXPECT_TRUE(Shows("SettingDialog/Feedback"));
-        EXPECT_EQ(TimeSystem::TimeScale, 0);
+        EXPECT_EQ(TimeSystem::TimeScale(), 0);
         Tap("SettingDialog/Close");
-        EXPECT_EQ(TimeSystem::TimeScale, 1);
+        EXPECT_EQ(TimeSystem::TimeScale(), 1);
         StepSeconds(0.5);
     }
 }

@@ -167,7 +167,7 @@ const Value SetAsideSaves("set-aside-saves", [](Words&) -> Reading {
     return static_cast<double>(count);
 });
 
-const Value TimeScale("time-scale", [](Words&) -> Reading { return TimeSystem::TimeScale; });
+const Value TimeScale("time-scale", [](Words&) -> Reading { return TimeSystem::TimeScale(); });
 
 // Whether the player's finger may move the view.
 const Value CameraControl("camera-control", [](Words&) { return Truth(SpawnQuad::Instance().CanControl); });

@@ -103,9 +103,11 @@ const ContentRule battleHeld([](ContentCheck& check) {
                 unsigned clocks = Running;
                 for (const auto& event : *events) {
                     if (dynamic_cast<const OpenTipDialog*>(event.get())) {
-                        // The tip holds the battle while it is read, and lets it run again.
-                        clocks = Running;
-                    } else if (const auto* shown = dynamic_cast<const ShowFlowChat*>(event.get())) {
+                        // The tip holds the battle while it is read and then lets go of its own hold, which leaves
+                        // a story's as it was.
+                        continue;
+                    }
+                    if (const auto* shown = dynamic_cast<const ShowFlowChat*>(event.get())) {
                         const ContentFile* file = ContentFiles::Find(shown->Flowchart.Address, ".json");
                         if (!file)
                             continue;

@@ -41,7 +41,7 @@ void CheckHasChangeEnergySkill(Main& hud)
 
 void NormalChallengeLevelInit()
 {
-    TimeSystem::Pause();
+    TimeSystem::Pause(ClockOwner::Challenge);
     Main& hud = *Game::MainHUD();
     SetShown(hud.StartChallengeButton, true);
     UserData& player = UserData::Instance();
@@ -60,7 +60,7 @@ void EndLessChallengeLevelInit()
 
 void NormalChallengeLevelEnd()
 {
-    TimeSystem::Resume();
+    TimeSystem::Resume(ClockOwner::Challenge);
     Main& hud = *Game::MainHUD();
     hud.SetStoreBtnUseState(true);
     SetShown(hud.StartChallengeButton, false);

@@ -122,7 +122,7 @@ void StoreWindow::ShowPage(UpgradeType type)
 
 void StoreWindow::OnShow(const std::any&)
 {
-    TimeSystem::TimeScale = BattleSlowdown;
+    TimeSystem::Hold(ClockOwner::Store, BattleSlowdown);
     PlayUISound(AudioEnum::UISound_PanelOpen);
     if (CurrentUpgradeType == UpgradeType::Skill)
         Game::MainHUD()->RefreshSkill();
@@ -135,7 +135,7 @@ void StoreWindow::OnShow(const std::any&)
 
 void StoreWindow::OnHide(const std::any&)
 {
-    TimeSystem::TimeScale = 1;
+    TimeSystem::Release(ClockOwner::Store);
     if (CenterControlComponent::IsLevelStart)
         Game::MainHUD()->RefreshSkill();
     else

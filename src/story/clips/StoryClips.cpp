@@ -1,8 +1,11 @@
-// The game's own clips of a cut-scene: speech over a head, and one-shot actions on the battle and the camera.
+// The game's own clips of a cut-scene: speech over a head, a vehicle's drive, and one-shot actions on the battle and
+// the camera.
 
 #include "story/clips/StoryClips.h"
 
 #include "battle/core/BattleWorld.h"
+#include "engine/entities/Transforms.h"
+#include "engine/motion/Ease.h"
 #include "engine/scene/Binding.h"
 #include "engine/sequencer/Sequencer.h"
 #include "engine/widgets/Label.h"
@@ -94,6 +97,13 @@ private:
     virtual void Action() = 0;
 };
 
+std::vector<SceneNeed> NeedsVehicle(const SceneReference& vehicle)
+{
+    return {{vehicle.Path, [](const SceneObject& object) {
+                 return object.Get<DeployVehicle>() ? "" : "is no vehicle placed on the map";
+             }}};
+}
+
 // Fills a vehicle of the map with zombies, once it has become a battle entity.
 class AddPassengerClip : public ActionClip {
 public:
@@ -102,12 +112,7 @@ public:
     int Count = 0;
     FIELDS_AFTER(SequenceClip, ExposedReferenceDeployVehicle, UnitId, Count)
 
-    std::vector<SceneNeed> Needs() const override
-    {
-        return {{ExposedReferenceDeployVehicle.Path, [](const SceneObject& object) {
-                     return object.Get<DeployVehicle>() ? "" : "is no vehicle placed on the map";
-                 }}};
-    }
+    std::vector<SceneNeed> Needs() const override { return NeedsVehicle(ExposedReferenceDeployVehicle); }
 
 private:
     void Action() override
@@ -116,6 +121,41 @@ private:
         if (vehicle.ConvertEntity)
             vehicle.AddPassengerToEntity(UnitId, Count);
     }
+};
+
+// Drives a vehicle of the map up to where it stands, on the cut-scene's clock rather than the battle's, so that it
+// moves while the battle is held. It starts, as the cut-scene does, at `From` away from there, slows to a stop, and
+// goes on from there by the battle's own movement once the battle runs.
+class DriveVehicleClip : public SequenceClip {
+public:
+    SceneReference ExposedReferenceDeployVehicle;
+    Vec3 From{};
+    Engine::Ease Ease = Engine::Ease::OutQuad;
+    FIELDS_AFTER(SequenceClip, ExposedReferenceDeployVehicle, From, Ease)
+
+    std::vector<SceneNeed> Needs() const override { return NeedsVehicle(ExposedReferenceDeployVehicle); }
+
+private:
+    void OnSequenceStart() override
+    {
+        m_Car = Resolve(ExposedReferenceDeployVehicle).Require<DeployVehicle>().ConvertEntity;
+        if (!BattleWorld().Exists(m_Car))
+            return;
+        m_Stand = Vec2(BattleWorld().Get<PositionData>(m_Car).Value);
+        Place(0);
+    }
+
+    void OnFrame(float seconds) override { Place(Length > 0 ? seconds / Length : 1); }
+
+    void Place(float progress) const
+    {
+        World& world = BattleWorld();
+        if (world.Exists(m_Car))
+            world.Get<PositionData>(m_Car).Value = WithDepth(m_Stand + Vec2(From) * (1 - ApplyEase(Ease, progress)));
+    }
+
+    Entity m_Car;
+    Vec2 m_Stand{};
 };
 
 // Off, the camera leaves the map's bounds and follows the object that plays the cut-scene.
@@ -156,7 +196,7 @@ void MoveCameraTargetClip::OnStart()
     rig.CameraTarget->SetLocalPosition(Vec3{0, 0, 0});
 }
 
-REGISTER_TYPES(DialogueClip, AddPassengerClip, SetCameraConfinerEnableClip, MoveCameraTargetClip, SetGoalClip,
-               AddComponentClip);
+REGISTER_TYPES(DialogueClip, AddPassengerClip, DriveVehicleClip, SetCameraConfinerEnableClip, MoveCameraTargetClip,
+               SetGoalClip, AddComponentClip);
 
 } // namespace Gloamrun

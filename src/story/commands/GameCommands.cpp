@@ -59,9 +59,9 @@ private:
     void OnEnter() override
     {
         if (IsGamePause)
-            TimeSystem::Pause();
+            TimeSystem::Pause(ClockOwner::Story);
         else
-            TimeSystem::Resume();
+            TimeSystem::Resume(ClockOwner::Story);
         Continue();
     }
 };
@@ -80,7 +80,7 @@ public:
 private:
     void OnEnter() override
     {
-        TimeSystem::TimeScale = Get(TimeScale);
+        TimeSystem::Hold(ClockOwner::Story, Get(TimeScale));
         Continue();
     }
 };

@@ -105,9 +105,9 @@ Routine NewChapter::Invoke() const
 
 Routine OpenTipDialog::Invoke() const
 {
-    TimeSystem::Pause();
+    TimeSystem::Pause(ClockOwner::Tip);
     co_await Dialog::ShowUntilClosed<PlacementTipDialog>();
-    TimeSystem::Resume();
+    TimeSystem::Resume(ClockOwner::Tip);
 }
 
 Routine SetActive::Invoke() const

@@ -105,12 +105,12 @@ void SettingDialog::Init()
 void SettingDialog::OnOpen()
 {
     FadeIn();
-    TimeSystem::Pause();
+    TimeSystem::Pause(ClockOwner::Settings);
 }
 
 void SettingDialog::OnDispose()
 {
-    TimeSystem::Resume();
+    TimeSystem::Resume(ClockOwner::Settings);
     Dialog::OnDispose();
 }
 

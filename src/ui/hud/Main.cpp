@@ -88,7 +88,7 @@ void Main::BindButtons()
     BindButton(LevelMapButton, AudioEnum::UISound_OpenMap, {this, &Main::GoToLevelMap});
     BindButton(MotherBaseButton, AudioEnum::UISound_EnterMotherBase, {this, &Main::GoToMotherBase});
     StartChallengeButton->OnClick.Add(this, [this] {
-        TimeSystem::Resume();
+        TimeSystem::Resume(ClockOwner::Challenge);
         SetShown(StartChallengeButton, false);
     });
 }

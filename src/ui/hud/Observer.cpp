@@ -42,9 +42,9 @@ void Observer::SetActive(bool isActive)
     MissionPreview->Object().DestroyChildren();
     if (isActive) {
         hud.Mission->Object().Clone(&MissionPreview->Object());
-        TimeSystem::Pause();
+        TimeSystem::Pause(ClockOwner::Observer);
     } else {
-        TimeSystem::Resume();
+        TimeSystem::Resume(ClockOwner::Observer);
     }
 }
 

@@ -40,7 +40,7 @@ using namespace Gloamrun;
         PluginHost::Install(nullptr);
     });
     // Nor the battle's clock, the shell's and the last level's state, or what the screens keep between visits.
-    KeepAsAtStart(TimeSystem::TimeScale, TimeSystem::DefaultTimeSpeed);
+    KeepAsAtStart(TimeSystem::Holds, TimeSystem::DefaultTimeSpeed);
     KeepAsAtStart(CenterControlComponent::IsLevelStart, CenterControlComponent::IsInLevel,
                   CenterControlComponent::IsInObserver);
     KeepAsAtStart(LevelSystem::StartHumanCount, LevelSystem::HumanCount, LevelSystem::ZombieCount,

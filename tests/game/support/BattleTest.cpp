@@ -10,7 +10,7 @@ namespace {
 Engine::World& MakeWorld()
 {
     Engine::Seeds::Fix(1);
-    Gloamrun::TimeSystem::Resume();
+    Gloamrun::TimeSystem::Holds = {};
     Gloamrun::DestroyBattleWorld();
     return Gloamrun::BattleWorld();
 }

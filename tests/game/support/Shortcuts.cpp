@@ -131,8 +131,8 @@ void ToLevel(const Waiter& waitUntil, int levelId, bool withStory)
     if (!withStory)
         UserData::Instance().LevelEventCompleteTrigger(levelId, TriggerTime::OnEnter);
     // A player reaches a level with its battle's clock running; a story left behind in the middle of a line, which
-    // no player can leave, may have held it.
-    TimeSystem::Resume();
+    // no player can leave, may have held it, or a window left open.
+    TimeSystem::Holds = {};
     BattleWorld().System<LevelSystem>().StartLevel(*level, {}, "normal");
     WaitToBeAt(waitUntil, "level");
 }
