@@ -13,7 +13,8 @@ namespace Gloamrun {
 struct CurrencyReward {
     CurrencyType Type{};
     int64_t Count = 0;
-    FIELDS(Type, Count)
+    KeptFields Kept;
+    FIELDS(Type, Count, Kept)
 
     std::string GetDesc() const;
     bool operator==(const CurrencyReward&) const = default;
@@ -22,7 +23,8 @@ struct CurrencyReward {
 struct SoulFragmentReward {
     DrawIdeaPerson Type{};
     int64_t Count = 0;
-    FIELDS(Type, Count)
+    KeptFields Kept;
+    FIELDS(Type, Count, Kept)
 
     bool operator==(const SoulFragmentReward&) const = default;
 };
@@ -30,7 +32,8 @@ struct SoulFragmentReward {
 struct ZombieExpReward {
     int ZombieId = 0;
     int Value = 0;
-    FIELDS(ZombieId, Value)
+    KeptFields Kept;
+    FIELDS(ZombieId, Value, Kept)
 
     bool operator==(const ZombieExpReward&) const = default;
 };
@@ -44,7 +47,8 @@ struct GoalReward {
 
     GoalRewardType Type{};
     Parameter Para = CurrencyReward{};
-    FIELDS(Type)
+    KeptFields Kept;
+    FIELDS(Type, Kept)
 
     static GoalReward GetGoalReward(int zombieId, int exp);
     static GoalReward GetGoalReward(CurrencyType type, int64_t count);

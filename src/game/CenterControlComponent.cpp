@@ -43,6 +43,7 @@ void CenterControlComponent::OnCreated()
     SetGameSystemStatus(false);
     PlayerEvents::SaveWanted.Add(this, SaveGame);
     QuorvexCloudSave = std::make_shared<Gloamrun::QuorvexCloudSave>(OnlineSettings::Read().CloudSave.Url, "Gloamrun");
+    QuorvexCloudSave->OnRefusedOverNewer = {this, &CenterControlComponent::TellOfUploadsStopped};
 }
 
 void CenterControlComponent::OnDestroyed()

@@ -108,6 +108,7 @@ private:
     // Saving on the way out tells the player of no failure.
     static bool Save(bool mayTellPlayer);
     void NoteSave(std::error_code failure, bool mayTellPlayer);
+    void TellOfUploadsStopped();
     Routine EnterGame();
     Routine PlayOpening();
     void NextFlowchart();
@@ -124,6 +125,7 @@ private:
     // The message box that tells of it, while it is being opened or shown, and whether its button has been pressed.
     RoutineId m_SaveFailureBox;
     bool m_IsSaveFailureAnswered = false;
+    bool m_HasToldOfUploadsStopped = false;
     DateTime m_LastSaveTimeAtLogin;
 };
 

@@ -23,9 +23,12 @@ bool HasPlayer()
     return UserData::HasInstance() && !UserData::Instance().PlayerId.empty();
 }
 
-// A save that fails for lack of space is told apart from one that fails for any other reason.
+// A save that fails for lack of space, or because the save that it would replace cannot be read now, is told apart
+// from one that fails for any other reason.
 std::string FailureText(std::error_code failure)
 {
+    if (failure == SaveComponent::CannotReadWhatItReplaces())
+        return Localize("[CenterControlComponent.SaveFailedUnreadable]");
     const bool isFull =
         failure == std::errc::no_space_on_device || failure == std::errc::file_too_large || failure.value() == EDQUOT;
     return Localize(isFull ? "[CenterControlComponent.SaveFailedNoSpace]"
@@ -82,6 +85,16 @@ void CenterControlComponent::NoteSave(std::error_code failure, bool mayTellPlaye
     const Callback<> answered{this, [this] { m_IsSaveFailureAnswered = true; }};
     m_SaveFailureBox = StartRoutine(
         this, Dialog::ShowUntilClosed<TipDialog>(TipParaData(TipType::Warning, FailureText(failure), answered)));
+}
+
+// A player one version behind on a second device would otherwise never learn that the progress stays on it. Told once
+// for as long as the game runs, since every upload until the game is updated is refused alike.
+void CenterControlComponent::TellOfUploadsStopped()
+{
+    if (std::exchange(m_HasToldOfUploadsStopped, true))
+        return;
+    const std::string text = Localize("[CenterControlComponent.UploadsStoppedForNewerSave]");
+    StartRoutine(this, Dialog::ShowUntilClosed<TipDialog>(TipParaData(TipType::Warning, text)));
 }
 
 void CenterControlComponent::UploadSave(Callback<> onFinished)

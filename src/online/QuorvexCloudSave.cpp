@@ -65,8 +65,8 @@ LoadedSave AdoptDownload(const std::string& accountId, const std::string& bytes)
     return found;
 }
 
-// A copy that cannot be read may say so too.
-bool CopySaysNewer(const std::string& accountId)
+// Whether the copy of the last upload is a save of a newer build. One that cannot be read may be, and is not known.
+std::optional<bool> CopyIsNewer(const std::string& accountId)
 {
     if (!UserData::IsValidPlayerId(accountId))
         return false;
@@ -75,7 +75,7 @@ bool CopySaysNewer(const std::string& accountId)
         return Files::Exists(copy) && SaveComponent::IsOfNewerBuild(Files::Read(copy));
     } catch (const std::filesystem::filesystem_error& error) {
         Log::Error(error);
-        return true;
+        return std::nullopt;
     }
 }
 
@@ -187,21 +187,27 @@ Routine QuorvexCloudSave::Ask(std::string operation, std::string accountId, std:
 
 // The cloud's save is fetched whole, since its header alone does not tell whether it is whole. A save that cannot be
 // fetched, or a service that does not answer plainly, may hold anything.
-Routine QuorvexCloudSave::MayHoldNewerSave(std::string accountId, bool* mayHold) const
+Routine QuorvexCloudSave::LookAtCloud(std::string accountId, Look* look) const
 {
-    const auto look = [mayHold](Download bytes) { *mayHold = bytes && SaveComponent::IsOfNewerBuild(*bytes); };
-    co_await RunDownload(std::move(accountId), {{this, look}, {}});
+    *look = Look::Unknown;
+    const auto found = [look](Download bytes) {
+        *look = bytes && SaveComponent::IsOfNewerBuild(*bytes) ? Look::Newer : Look::Older;
+    };
+    co_await RunDownload(std::move(accountId), {{this, found}, {}});
 }
 
 // What a newer build put in the cloud would be lost under this build's save, and with it the one copy that a newer
 // build could still read. Nothing then is sent; a later upload tries again.
 Routine QuorvexCloudSave::RunUpload(std::string accountId, std::string filePath, RequestResultCallback<> callback) const
 {
-    bool mayHoldNewer = true;
-    if (!CopySaysNewer(accountId))
-        co_await MayHoldNewerSave(accountId, &mayHoldNewer);
-    if (mayHoldNewer) {
+    const std::optional<bool> isCopyNewer = CopyIsNewer(accountId);
+    Look look = !isCopyNewer ? Look::Unknown : *isCopyNewer ? Look::Newer : Look::Older;
+    if (look == Look::Older)
+        co_await LookAtCloud(accountId, &look);
+    if (look != Look::Older) {
         Log::Warning("The cloud may hold a save of a newer build, so it is not uploaded over.");
+        if (look == Look::Newer)
+            OnRefusedOverNewer();
         co_return callback.OnFailed();
     }
 

@@ -33,6 +33,10 @@ public:
     // Hears each answer's code and its message.
     Callback<const std::string&, const std::string&> OnResponse;
 
+    // Hears that an upload was refused because the cloud, or the copy of the last upload, holds a save of a newer main
+    // version; the upload's failure is called after it.
+    Callback<> OnRefusedOverNewer;
+
     // Fails, and sends nothing, while the cloud may hold a save of a newer build: one that it holds, one that the local
     // copy says was uploaded last, and one that cannot be looked at.
     void CloudSaveUpload(std::string accountId, std::string filePath, RequestResultCallback<> callback);
@@ -64,7 +68,10 @@ private:
     };
 
     Routine Ask(std::string operation, std::string accountId, std::string keyWord, Answer* answer) const;
-    Routine MayHoldNewerSave(std::string accountId, bool* mayHold) const;
+    // What a look at a save before an upload found.
+    enum class Look { Older, Newer, Unknown };
+
+    Routine LookAtCloud(std::string accountId, Look* look) const;
     Routine RunUpload(std::string accountId, std::string filePath, RequestResultCallback<> callback) const;
     Routine RunDownload(std::string accountId, RequestResultCallback<Download> callback) const;
     Routine RunDelete(std::string accountId, RequestResultCallback<> callback) const;

@@ -13,7 +13,8 @@ namespace Gloamrun {
 template <class T>
 struct AnalyzeValue {
     T Value{};
-    FIELDS(Value)
+    KeptFields Kept;
+    FIELDS(Value, Kept)
 
     Signal<const T&> OnValueChanged;
 
@@ -39,7 +40,8 @@ struct AnalyzeData {
     OrderedMap<std::string, AnalyzeBoolValue> BoolValue;
     OrderedMap<std::string, AnalyzeIntValue> IntValue;
     OrderedMap<std::string, AnalyzeStringValue> StringValue;
-    FIELDS(Enable, BoolValue, IntValue, StringValue)
+    KeptFields Kept;
+    FIELDS(Enable, BoolValue, IntValue, StringValue, Kept)
 
     void EventKey(const std::string& key, bool value);
     void EventKey(const std::string& key, int value);

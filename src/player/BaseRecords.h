@@ -15,7 +15,8 @@ struct ResearchData {
     float ResearchValue = 0;
     // The award has been granted.
     bool IsUnLock = false;
-    FIELDS(ResearchValue, IsUnLock)
+    KeptFields Kept;
+    FIELDS(ResearchValue, IsUnLock, Kept)
 };
 
 struct SoulResearchData {
@@ -23,7 +24,8 @@ struct SoulResearchData {
     bool IsUnLock = false;
     // One for each of her awards, in their order.
     std::vector<ResearchData> researchDatas;
-    FIELDS(IsUnLock, researchDatas)
+    KeptFields Kept;
+    FIELDS(IsUnLock, researchDatas, Kept)
 };
 
 // A resident of the base.
@@ -36,7 +38,8 @@ struct MotherBaseFreePersonData {
     bool HasChatting = false;
     // The chats not played yet.
     std::vector<std::string> Guids;
-    FIELDS(UnitId, Position, ChatProbability, ChatStyle, HasChatting, Guids)
+    KeptFields Kept;
+    FIELDS(UnitId, Position, ChatProbability, ChatStyle, HasChatting, Guids, Kept)
 };
 
 } // namespace Gloamrun

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/data/Record.h"
+#include "game/Gloamrun.h"
 
 namespace Gloamrun {
 
@@ -8,14 +9,16 @@ namespace Gloamrun {
 struct CharacterSkill {
     int Id = 0;
     int Level = 0;
-    FIELDS(Id, Level)
+    KeptFields Kept;
+    FIELDS(Id, Level, Kept)
 };
 
 // The skills on the two buttons of the battle HUD; -1 is an empty slot.
 struct EquipCharacterSkill {
     int SkillA = -1;
     int SkillB = -1;
-    FIELDS(SkillA, SkillB)
+    KeptFields Kept;
+    FIELDS(SkillA, SkillB, Kept)
 
     // Neither empties the other slot when it holds the same skill: the upgrade store's toggle does, if it is open.
     void SetSkillA(int id);

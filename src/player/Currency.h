@@ -12,7 +12,8 @@ struct Currency {
 
     double Value = 0;
     double MaxLimitValue = 0;
-    FIELDS(Value, MaxLimitValue)
+    KeptFields Kept;
+    FIELDS(Value, MaxLimitValue, Kept)
 
     // Gets the amount that was asked for, even when the limits cut it short.
     Signal<double> OnValueChanged;

@@ -19,7 +19,8 @@ struct ZombieDetailData {
     int CurrentExp = 0;
     // The player has not looked at it yet.
     bool IsNew = true;
-    FIELDS(Id, Level, CurrentExp, IsNew)
+    KeptFields Kept;
+    FIELDS(Id, Level, CurrentExp, IsNew, Kept)
 
     int NeededExp() const;
     UpgradeCost GetUpgradeCost() const;
@@ -38,7 +39,8 @@ struct Team {
     // that is current.
     std::string Name;
     std::vector<int> UnitIds = std::vector<int>(SlotCount, EmptySlot);
-    FIELDS(Name, UnitIds)
+    KeptFields Kept;
+    FIELDS(Name, UnitIds, Kept)
 
     void OnLoaded() { UnitIds.resize(SlotCount, EmptySlot); }
 

@@ -9,7 +9,8 @@ namespace Gloamrun {
 struct Item : Record {
     int Id = 0;
     int Count = 0;
-    FIELDS(Id, Count)
+    KeptFields Kept;
+    FIELDS(Id, Count, Kept)
 
     Item() = default;
     Item(int id, int count) : Id(id), Count(count) {}

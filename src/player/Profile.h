@@ -9,7 +9,8 @@ namespace Gloamrun {
 struct AvatarData {
     int AvatarId = 0;
     int AvatarBackgroundId = 0;
-    FIELDS(AvatarId, AvatarBackgroundId)
+    KeptFields Kept;
+    FIELDS(AvatarId, AvatarBackgroundId, Kept)
 
     void Random();
 };
@@ -19,7 +20,8 @@ struct UserTitle {
     int FirstNameIndex = 0;
     int SecondNameIndex = 0;
     int ThirdNameIndex = 0;
-    FIELDS(FirstNameIndex, SecondNameIndex, ThirdNameIndex)
+    KeptFields Kept;
+    FIELDS(FirstNameIndex, SecondNameIndex, ThirdNameIndex, Kept)
 
     void Random();
     // In the player's language. A position outside its list is logged and gives the empty text.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/data/Record.h"
+#include "game/Gloamrun.h"
 
 #include <vector>
 
@@ -12,7 +13,8 @@ struct UnitSkinData {
     // The position of that skin in the kind's configuration.
     int UsingSkinIndex = 0;
     std::vector<int> UnLockSkinList;
-    FIELDS(UsingSkinId, UsingSkinIndex, UnLockSkinList)
+    KeptFields Kept;
+    FIELDS(UsingSkinId, UsingSkinIndex, UnLockSkinList, Kept)
 };
 
 } // namespace Gloamrun

@@ -32,13 +32,15 @@ struct CompleteLevelDetail {
     int Stage = NoStage;
     // The seconds that the first win took.
     float Time = 0;
-    FIELDS(Stage, Time)
+    KeptFields Kept;
+    FIELDS(Stage, Time, Kept)
 };
 
 struct MainStoryDetail {
     std::string StoryId;
     bool IsComplete = false;
-    FIELDS(StoryId, IsComplete)
+    KeptFields Kept;
+    FIELDS(StoryId, IsComplete, Kept)
 };
 
 // Everything that is saved about the player, and the rules that change it. `UserData::Instance()` makes a new player
@@ -117,6 +119,7 @@ public:
     bool HasTipBaseGuardLevel = false;
     int MaxLevelOrder = 0;
 
+    KeptFields Kept;
     FIELDS(PlayerId, PlayerAge, PlayerName, LastSaveTime, AvatarData, UserTitle, m_Energy, EnergyIncreasePerSecond,
            m_Blood, BloodIncreasePerSecond, m_Brain, BrainIncreasePerSecond, m_Money, m_Inspiration,
            m_BiologicalMaterial, m_BuildingMaterial, m_Stardust, m_Diamond, UpgradeLevelDic, UpgradeTypeTotalLevel,
@@ -127,7 +130,7 @@ public:
            SoulResearchs, CurrentUnLockDrawPerson, AnalyzeData, HasSawOpening, LevelDifficultyDic,
            MotherBaseBuildingLevelDic, HasPlayConceptGame, HasArisingLimitLevel, MotherBaseFreePersonChatDic, Rds,
            AlreadyPurchaseItems, Shipped, CloudSaveTimes, ZombiesSkinDataDic, HumansSkinDataDic, HasTipBaseGuardLevel,
-           MaxLevelOrder, PendingConstructions, m_PromisedCurrencies)
+           MaxLevelOrder, PendingConstructions, m_PromisedCurrencies, Kept)
 
     // A purchase has unlocked an upgrade line.
     Signal<const UpgradeEffectConfig&> OnUnlockUpgrade;

@@ -13,6 +13,7 @@
 #include "engine/widgets/Label.h"
 #include "framework/audio/AudioComponent.h"
 #include "framework/localization/LocalizationComponent.h"
+#include "framework/save/GZipUtil.h"
 #include "framework/save/SaveComponent.h"
 #include "framework/settings/SettingComponent.h"
 #include "game/CenterControlComponent.h"
@@ -25,6 +26,8 @@
 #include "online/local/LocalAnalytics.h"
 #include "online/local/StandIn.h"
 #include "player/UserDataFile.h"
+#include "player/progress/AchievementBase.h"
+#include "player/progress/PictorialBook.h"
 #include "player/progress/Quest.h"
 #include "support/FailingOpens.h"
 #include "support/FullDisk.h"
@@ -40,6 +43,8 @@ using namespace Testing;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
+
+constexpr uid_t Nobody = 65534;
 
 class Shell : public GameTest {
 protected:
@@ -237,7 +242,7 @@ TEST_F(Shell, ASaveOfANewerBuildOrOfAGarbledVersionIsSetAsideUntouchedAndPlayGoe
     const std::string save = Player().PlayerId;
     const std::string copy = "CloudSave" + save;
     const std::filesystem::path cloud = std::filesystem::directory_iterator(StandIns::Folder() / "Cloud")->path();
-    // A flipped bit of the main version looks like a newer build, and so does a sub version above this build's.
+    // A flipped bit of the main version looks like a newer build.
     const auto garbled = [](const std::filesystem::path& path, size_t at, char bit) {
         std::string file = Files::Read(path);
         file[at] = static_cast<char>(file[at] ^ bit);
@@ -245,7 +250,7 @@ TEST_F(Shell, ASaveOfANewerBuildOrOfAGarbledVersionIsSetAsideUntouchedAndPlayGoe
     };
     const std::pair<std::string, std::string> newer[] = {
         {folder / save, garbled(folder / save, 5, 0x40)},
-        {folder / copy, garbled(folder / copy, 8, 0x08)},
+        {folder / copy, garbled(folder / copy, 4, 0x02)},
         {cloud, garbled(cloud, 7, 0x01)},
     };
     const std::map<std::string, std::string> intact = {{folder / save, Files::Read(folder / save)},
@@ -357,6 +362,107 @@ TEST_F(Shell, TheFailedSaveIsToldInABoxOfItsOwnThatNeverShowsTwice)
     StepSeconds(1);
     EXPECT_EQ(SceneObject::FindAllOfType<TipDialog>().size(), 2u);
     EXPECT_THAT(Errors.Take(), SizeIs(2));
+}
+
+// The header of the save cannot be read, so it may be a newer build's: it is not written over, and the player is told
+// once, as of any failed save.
+TEST_F(Shell, ASaveThatCannotBeReadNowIsNotWrittenOverAndThePlayerIsToldOnce)
+{
+    SkipToBase();
+    const std::string path = SavePath();
+    std::string newer = Files::Read(path);
+    newer[4] = 2;
+    Files::WriteAtomically(path, newer);
+    const auto saveUnread = [&path] {
+        const std::filesystem::path folder = Game::Save->DirPath();
+        const std::filesystem::perms folderPermissions = std::filesystem::status(folder).permissions();
+        std::filesystem::permissions(folder, std::filesystem::perms::all);
+        std::filesystem::permissions(path, std::filesystem::perms::none);
+        // Permissions do not bind root.
+        const uid_t user = geteuid();
+        EXPECT_EQ(seteuid(user == 0 ? Nobody : user), 0);
+        const bool saved = CenterControlComponent::SaveGame();
+        EXPECT_EQ(seteuid(user), 0);
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        std::filesystem::permissions(folder, folderPermissions);
+        return saved;
+    };
+    EXPECT_FALSE(saveUnread());
+    StepSeconds(1);
+    EXPECT_TRUE(Says("your save cannot be read just now, so the game does not write over it"));
+    PressFirstAnswer();
+    EXPECT_FALSE(saveUnread());
+    StepSeconds(1);
+    EXPECT_EQ(SceneObject::FindAllOfType<TipDialog>().size(), 0u);
+    EXPECT_EQ(Files::Read(path), newer);
+    EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr("Permission denied"), HasSubstr("Permission denied")));
+    // What the newer build wrote would stop the save on the way out.
+    std::filesystem::remove(path);
+}
+
+// A newer build of the same main version added a field to every record. This one plays a level on that save, and what
+// it saves keeps the fields and the newer sub version.
+TEST_F(Shell, ASaveOfANewerSubVersionPlaysALevelAndKeepsWhatItAddedAndItsVersion)
+{
+    constexpr int32_t newer = SaveComponent::SaveFileSubVersion + 1;
+    SkipToBase();
+    Writer writer{.NewField = "AddedLater"};
+    const Json graph = Codec<UserData>::Write(Player(), writer);
+    const std::string payload = GZipUtil::Compress(GZipUtil::Serialize(graph));
+    const int32_t header[] = {SaveComponent::SaveFileSignature, 1, newer, static_cast<int32_t>(payload.size())};
+    const std::string path = SavePath();
+    Files::WriteAtomically(path, std::string(reinterpret_cast<const char*>(header), sizeof header) + payload);
+
+    RestartKilled();
+    SkipToLevel(GoalComponent::FirstLevelId);
+    Game::Goal->BattleSuccess();
+    StepSeconds(1);
+    ASSERT_TRUE(Player().GetCompleteLevelDetail(GoalComponent::FirstLevelId));
+    ASSERT_TRUE(CenterControlComponent::SaveGame());
+
+    const std::string saved = Files::Read(path);
+    int32_t subVersion = 0;
+    std::memcpy(&subVersion, saved.data() + 8, sizeof subVersion);
+    EXPECT_EQ(subVersion, newer);
+    const Json record =
+        GZipUtil::Deserialize(GZipUtil::Decompress(std::string_view(saved).substr(sizeof header)), "save");
+    EXPECT_TRUE(record.Find("AddedLater"));
+    EXPECT_TRUE(record["UserWorld"]["DailyReset"].Find("AddedLater"));
+    EXPECT_TRUE(record["Teams"].Items().at(0).Find("AddedLater"));
+    EXPECT_TRUE(record["UserWorld"]["SocialNetwork"]["BlogDic"].Members().at(0).Value.Find("AddedLater"));
+    // What this build made anew in the level has nothing to keep.
+    EXPECT_FALSE(record["CompleteLevelDetailDic"][std::to_string(GoalComponent::FirstLevelId)].Find("AddedLater"));
+}
+
+// A player one version behind on a second device learns that the progress stays on it, once while the game runs.
+TEST_F(Shell, UploadsRefusedOverANewerCloudSaveAreToldOnceASession)
+{
+    SkipToBase();
+    const auto upload = [] {
+        const auto isDone = std::make_shared<bool>(false);
+        Game::CenterControl->UploadSave({Forever, [isDone] { *isDone = true; }});
+        EXPECT_TRUE(StepUntil([isDone] { return *isDone; }));
+        StepSeconds(1);
+    };
+    ASSERT_TRUE(CenterControlComponent::SaveGame());
+    upload();
+    const std::filesystem::path cloud = std::filesystem::directory_iterator(StandIns::Folder() / "Cloud")->path();
+    std::string newer = Files::Read(cloud);
+    newer[4] = 2;
+    Files::WriteAtomically(cloud, newer);
+    EXPECT_FALSE(Says("not uploaded"));
+
+    for (int session = 0; session < 2; ++session) {
+        SCOPED_TRACE(session);
+        upload();
+        EXPECT_TRUE(Says("Your progress is not uploaded: your cloud save comes from a newer version"));
+        PressFirstAnswer();
+        upload();
+        EXPECT_FALSE(Says("not uploaded"));
+        EXPECT_EQ(Files::Read(cloud), newer);
+        Restart();
+        SkipToBase();
+    }
 }
 
 TEST_F(Shell, ACopyOfTheLastUploadThatCannotBeUsedIsKeptAside)

@@ -190,25 +190,28 @@ TEST_F(Wire, AnUploadGoesOverNoSaveOfANewerBuildNorOverOneThatItCannotLookAt)
     };
     const std::string newerMain = withByte(4, SaveComponent::SaveFileMainVersion + 1);
     const std::string newerSub = withByte(8, SaveComponent::SaveFileSubVersion + 1);
+    // Only a newer main version is told of: the player can do nothing about a cloud that does not answer.
     const struct {
         const char* Case;
         std::optional<std::string> Held;
         std::string LoadAnswer;
         int GetStatus;
         std::optional<std::string> Copy;
-        bool IsUploaded;
+        const char* Outcome;
     } cases[] = {
-        {"nothing", std::nullopt, "", 200, std::nullopt, true},
-        {"this build's save", own, "", 200, own, true},
-        {"a save that does not load", "rubbish", "", 200, std::nullopt, true},
-        {"a save of a newer main version", newerMain, "", 200, std::nullopt, false},
-        {"a save of a newer sub version", newerSub, "", 200, own, false},
-        {"a save that the copy of the last upload says is newer", own, "", 200, newerSub, false},
-        {"what a refused request cannot tell", own, R"({"code":"2"})", 200, own, false},
-        {"what a failed download cannot tell", own, "", 500, own, false},
+        {"nothing", std::nullopt, "", 200, std::nullopt, "uploaded"},
+        {"this build's save", own, "", 200, own, "uploaded"},
+        {"a save that does not load", "rubbish", "", 200, std::nullopt, "uploaded"},
+        {"a save of a newer main version", newerMain, "", 200, std::nullopt, "newer failed"},
+        {"a save of a newer sub version", newerSub, "", 200, own, "uploaded"},
+        {"a save that the copy of the last upload says is newer", own, "", 200, newerMain, "newer failed"},
+        {"a copy of the last upload of a newer sub version", own, "", 200, newerSub, "uploaded"},
+        {"what a refused request cannot tell", own, R"({"code":"2"})", 200, own, "failed"},
+        {"what a failed download cannot tell", own, "", 500, own, "failed"},
     };
     QuorvexCloudSave cloud(serving.Url(""), "Gloamrun");
-    for (const auto& [name, before, answer, status, copy, isUploaded] : cases) {
+    cloud.OnRefusedOverNewer = Note("newer ");
+    for (const auto& [name, before, answer, status, copy, outcome] : cases) {
         SCOPED_TRACE(name);
         {
             const std::scoped_lock lock(guard);
@@ -217,8 +220,9 @@ TEST_F(Wire, AnUploadGoesOverNoSaveOfANewerBuildNorOverOneThatItCannotLookAt)
         std::filesystem::remove(SavePath("CloudSaveann"));
         if (copy)
             Files::WriteAtomically(SavePath("CloudSaveann"), *copy);
-        EXPECT_EQ(Upload(cloud), isUploaded ? "uploaded" : "failed");
+        EXPECT_EQ(Upload(cloud), outcome);
         Errors.Take();
+        const bool isUploaded = outcome == std::string_view("uploaded");
         const std::scoped_lock lock(guard);
         EXPECT_EQ(puts, isUploaded ? 1 : 0);
         EXPECT_TRUE(held == (isUploaded ? own : before)) << "the cloud's save changed";

@@ -97,6 +97,19 @@ TEST_F(PlayerRules, ANewAndAProgressedPlayerSurviveSaving)
     ExpectSurvivesSaving();
 }
 
+// A build of a newer sub version may have added a field to any record of the save; reading and writing the record here
+// keeps every one of them.
+TEST_F(PlayerRules, ANewerBuildsFieldsSurviveInEveryRecord)
+{
+    PlayEverything();
+    Writer writer{.NewField = "AddedLater"};
+    Json newer = Codec<UserData>::Write(Player(), writer);
+    const auto loaded = FromJson<std::shared_ptr<UserData>>(newer, "save", ReadMode::Tolerant);
+    // A stat value is the battle's too, whose components carry nothing of a save; docs/framework.md says more.
+    newer.Edit("UserWorld").Edit("LighthouseOrganization").Edit("Power").Take("AddedLater");
+    EXPECT_EQ(ToJson(*loaded).ToText(), newer.ToText());
+}
+
 // The file was written by `PlayEverything` in the first build that could save. Never replace it.
 TEST_F(PlayerRules, TheFirstBuildsSaveStillLoads)
 {

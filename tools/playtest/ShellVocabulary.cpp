@@ -17,7 +17,11 @@
 #include "game/Game.h"
 #include "game/SpawnQuad.h"
 #include "online/QuorvexCloudSave.h"
+#include "online/local/StandIn.h"
 #include "player/UserData.h"
+#include "player/progress/AchievementBase.h"
+#include "player/progress/PictorialBook.h"
+#include "player/progress/Quest.h"
 
 #include <dlfcn.h>
 
@@ -42,22 +46,46 @@ std::filesystem::path SaveOfPlayer()
     return path;
 }
 
+constexpr size_t HeaderSize = 4 * sizeof(int32_t);
+// The field that `newer-sub-save` adds to every record.
+constexpr std::string_view AddedLater = "AddedLater";
+
+std::string WithHeader(int32_t subVersion, const Json& graph)
+{
+    const std::string payload = GZipUtil::Compress(GZipUtil::Serialize(graph));
+    const int32_t header[] = {SaveComponent::SaveFileSignature, SaveComponent::SaveFileMainVersion, subVersion,
+                              static_cast<int32_t>(payload.size())};
+    static_assert(sizeof header == HeaderSize);
+    std::string file(HeaderSize, '\0');
+    std::memcpy(file.data(), header, HeaderSize);
+    return file + payload;
+}
+
+Json GraphOf(const std::string& file)
+{
+    return GZipUtil::Deserialize(GZipUtil::Decompress(std::string_view(file).substr(HeaderSize)), "save");
+}
+
 // The save as the first build that had saves wrote it: without any of the members that later versions brought.
 std::string AsFirstVersion(const std::string& file)
 {
-    constexpr size_t HeaderSize = 4 * sizeof(int32_t);
-    Json graph = GZipUtil::Deserialize(GZipUtil::Decompress(std::string_view(file).substr(HeaderSize)), "save");
+    Json graph = GraphOf(file);
     graph.Take("LevelEventTriggerRecordsDic");
     graph.Take("AlreadyPurchaseItems");
     graph.Edit("UserWorld").Take("DailyReset");
     graph.Edit("UserWorld").Take("Store");
-    const std::string payload = GZipUtil::Compress(GZipUtil::Serialize(graph));
-    const int32_t header[] = {SaveComponent::SaveFileSignature, SaveComponent::SaveFileMainVersion, 0,
-                              static_cast<int32_t>(payload.size())};
-    static_assert(sizeof header == HeaderSize);
-    std::string aged(HeaderSize, '\0');
-    std::memcpy(aged.data(), header, HeaderSize);
-    return aged + payload;
+    return WithHeader(0, graph);
+}
+
+// How many objects in the graph hold the member.
+int CountMembers(const Json& graph, std::string_view key)
+{
+    int count = graph.Find(key) ? 1 : 0;
+    for (const Json::Member& member : graph.Members())
+        count += CountMembers(member.Value, key);
+    for (const Json& item : graph.Items())
+        count += CountMembers(item, key);
+    return count;
 }
 
 bool IsOnSurface(Vec2 point)
@@ -142,14 +170,41 @@ const Step FailOpens("fail-opens", [](Session&, Words& words) {
     setenv("FAIL_OPENS_TIMES", std::to_string(times).c_str(), 1);
 });
 
-// A bit of the main version flipped, which reads as a far newer build's save.
-const Step NewerSave("newer-save", [](Session&, Words&) {
+// A bit of the main version flipped, which reads as a far newer build's save: of the player's save, or with `cloud`, of
+// the save that the cloud's stand-in holds.
+const Step NewerSave("newer-save", [](Session&, Words& words) {
     constexpr size_t MainVersionSecondByte = 5;
+    const bool isCloud = !words.IsEmpty() && words.Take() == "cloud";
     CenterControlComponent::SaveGame();
-    const std::filesystem::path save = SaveOfPlayer();
+    std::filesystem::path save = SaveOfPlayer();
+    if (isCloud) {
+        const std::filesystem::path cloud = StandIns::Folder() / "Cloud";
+        if (!std::filesystem::exists(cloud) || std::filesystem::is_empty(cloud))
+            Fail("the cloud holds no save");
+        save = std::filesystem::directory_iterator(cloud)->path();
+    }
     std::string file = Files::Read(save);
     file.at(MainVersionSecondByte) ^= 0x40;
     Files::WriteAtomically(save, file);
+});
+
+// The player's record as a build of the next sub version might write it, which added a field to every record.
+const Step NewerSubSave("newer-sub-save", [](Session&, Words&) {
+    CenterControlComponent::SaveGame();
+    Writer writer{.NewField = std::string(AddedLater)};
+    const Json graph = Codec<UserData>::Write(UserData::Instance(), writer);
+    Files::WriteAtomically(SaveOfPlayer(), WithHeader(SaveComponent::SaveFileSubVersion + 1, graph));
+});
+
+const Value SaveSubVersion("save-sub-version", [](Words&) -> Reading {
+    int32_t subVersion = 0;
+    std::memcpy(&subVersion, Files::Read(SaveOfPlayer()).substr(2 * sizeof(int32_t)).data(), sizeof subVersion);
+    return static_cast<double>(subVersion);
+});
+
+// How many records of the player's save hold the field that `newer-sub-save` added.
+const Value FieldsAddedLater("fields-added-later", [](Words&) -> Reading {
+    return double(CountMembers(GraphOf(Files::Read(SaveOfPlayer())), AddedLater));
 });
 
 // The next start reads it; `restart` follows.

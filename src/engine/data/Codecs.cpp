@@ -99,6 +99,8 @@ std::optional<int> Detail::ReadEnum(const Json& json, const EnumTable& table, Re
         return entry->Value;
     if (!json.IsString() || reader.Mode() != ReadMode::Tolerant)
         reader.Fail(fmt::format("\"{}\" is not a {}", json.AsString(), table.TypeName()));
+    else
+        reader.NoteDropped();
     return std::nullopt;
 }
 

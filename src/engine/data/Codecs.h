@@ -190,8 +190,10 @@ struct Codec<OrderedMap<Key, Value>> {
         for (const Json::Member& member : json.Members()) {
             if constexpr (NamedEnum<Key>) {
                 const bool isUnknown = Detail::ParseKey(member.Key).IsString() && !ParseEnum<Key>(member.Key);
-                if (isUnknown && reader.Mode() == ReadMode::Tolerant)
+                if (isUnknown && reader.Mode() == ReadMode::Tolerant) {
+                    reader.NoteDropped();
                     continue;
+                }
             }
             const Reader::Step step(reader, member.Key);
             Key key{};

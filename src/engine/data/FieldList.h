@@ -31,10 +31,12 @@ public:
     template <class... T>
     void Add([[maybe_unused]] std::string_view names, T&... values)
     {
-        (AddField(names, &values, &OperationsFor<T>), ...);
+        (AddField(names, values), ...);
     }
 
     std::span<const Field> Fields() const { return m_Fields; }
+    // Null unless the record keeps the fields that it does not know.
+    KeptFields* Kept() const { return m_Kept; }
 
     void Read(const Json& json, Reader& reader) const;
     Json Write(Writer& writer) const;
@@ -49,9 +51,19 @@ private:
                 Codec<T>::ReadAbsent(*static_cast<T*>(value), name, reader);
         }};
 
+    template <class T>
+    void AddField(std::string_view& names, T& value)
+    {
+        if constexpr (std::same_as<T, KeptFields>)
+            Keep(names, value);
+        else
+            AddField(names, &value, &OperationsFor<T>);
+    }
     void AddField(std::string_view& names, void* value, const Operations* type);
+    void Keep(std::string_view& names, KeptFields& kept);
 
     std::vector<Field> m_Fields;
+    KeptFields* m_Kept = nullptr;
 };
 
 template <class T>

@@ -55,6 +55,10 @@ public:
     bool Expect(bool condition, std::string_view what);
 
     const std::vector<std::string>& Errors() const { return m_Errors; }
+    // A tolerant reading skipped something that it could not keep: a field of a record that keeps none, or an unknown
+    // name of an enumeration.
+    void NoteDropped() { ++m_DroppedCount; }
+    int DroppedCount() const { return m_DroppedCount; }
     // So many errors were found that reading on would tell nothing new.
     bool HasGivenUp() const;
     // Throws a `DataError` with one line for each error, if there are any.
@@ -69,6 +73,7 @@ private:
     ReadMode m_Mode;
     std::vector<std::variant<std::string_view, size_t>> m_Place;
     std::vector<std::string> m_Errors;
+    int m_DroppedCount = 0;
 };
 
 // The state of one writing of records into data.
@@ -76,6 +81,8 @@ struct Writer {
     std::unordered_map<const void*, int64_t> SharedIds;
     // Handles are written as positions in this list, which only means something to a copy in the same process.
     std::vector<Tracked*> HandleTargets;
+    // When set, every record gets a field of this name, as a newer build might add, with the name as its value.
+    std::string NewField;
 };
 
 } // namespace Engine

@@ -10,7 +10,6 @@
 
 #include <bit>
 #include <cstring>
-#include <fstream>
 
 namespace QuorvexFramework {
 namespace {
@@ -36,28 +35,58 @@ SaveHeader HeaderOf(std::string_view file, const std::string& fileName)
 }
 
 // Only a signed header with a length that the file holds tells a version; otherwise the numbers are chance bytes.
-// A newer sub version counts as much as a newer main version: this build would drop what that one added, and the
-// newer build, seeing its own number no more, would run its migration again over what is left.
+// A newer sub version is no bar: it loads, and keeps what it added (`KeptFields`).
 bool IsNewerHeader(const SaveHeader& header, size_t payloadRoom)
 {
     const bool isWhole = header.PayloadLength >= 0 && static_cast<size_t>(header.PayloadLength) <= payloadRoom;
-    const bool isNewer = header.MainVersion > SaveComponent::SaveFileMainVersion ||
-                         (header.MainVersion == SaveComponent::SaveFileMainVersion &&
-                          header.SubVersion > SaveComponent::SaveFileSubVersion);
-    return header.Signature == SaveComponent::SaveFileSignature && isWhole && isNewer;
+    return header.Signature == SaveComponent::SaveFileSignature && isWhole &&
+           header.MainVersion > SaveComponent::SaveFileMainVersion;
 }
 
+class SaveFailures : public std::error_category {
+public:
+    const char* name() const noexcept override { return "save"; }
+    std::string message(int) const override { return "the file cannot be read now, so it is not written over"; }
+};
+
+// Throws when the file there cannot be read now: what it holds is unknown, and it may be a newer build's save.
 bool HoldsSaveOfNewerBuild(const std::string& path)
 {
-    if (!Files::Exists(path))
+    if (!std::filesystem::exists(path))
         return false;
-    SaveHeader header;
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(reinterpret_cast<char*>(&header), sizeof header))
+    try {
+        return SaveComponent::IsOfNewerBuild(Files::Read(path));
+    } catch (const std::exception& error) {
+        if (const auto* failure = dynamic_cast<const std::filesystem::filesystem_error*>(&error);
+            failure && Files::IsReadFailure(error))
+            throw std::filesystem::filesystem_error(failure->code().message(), path,
+                                                    SaveComponent::CannotReadWhatItReplaces());
+        if (Files::IsReadFailure(error))
+            throw std::filesystem::filesystem_error(error.what(), path, SaveComponent::CannotReadWhatItReplaces());
+        // No regular file, or one far too large for a save: nothing of a save is lost under a new one.
         return false;
-    std::error_code unknown;
-    const uintmax_t size = std::filesystem::file_size(path, unknown);
-    return !unknown && IsNewerHeader(header, size - sizeof header);
+    }
+}
+
+// Beside the save, as "NAME.newer" or the next free "NAME.newerN", unless one of them already holds it: this build's
+// next save of it will lack what it dropped. A copy that cannot be made is logged, and the load goes on.
+void KeepNewerCopy(const std::string& path, std::string_view file)
+{
+    try {
+        for (int number = 1;; ++number) {
+            const std::string copy = path + ".newer" + (number == 1 ? "" : std::to_string(number));
+            if (!std::filesystem::exists(copy)) {
+                Files::WriteAtomically(copy, file);
+                Log::Warning("{}: saved by a newer build, with what this one cannot keep; kept as it came as {}", path,
+                             copy);
+                return;
+            }
+            if (Files::Read(copy) == file)
+                return;
+        }
+    } catch (const std::exception& error) {
+        Log::Error(error);
+    }
 }
 
 Json GraphOf(std::string_view file, const SaveHeader& header, const std::string& fileName)
@@ -102,6 +131,12 @@ bool SaveComponent::IsOfNewerBuild(std::string_view file)
     return file.size() >= sizeof(SaveHeader) && IsNewerHeader(HeaderOf(file, {}), file.size() - sizeof(SaveHeader));
 }
 
+std::error_code SaveComponent::CannotReadWhatItReplaces()
+{
+    static const SaveFailures category;
+    return {1, category};
+}
+
 void SaveComponent::OnCreated()
 {
     QuorvexFrameworkComponent::OnCreated();
@@ -115,7 +150,7 @@ std::string SaveComponent::PathOf(const std::string& fileName) const
     return m_DirPath + fileName;
 }
 
-bool SaveComponent::WriteBinary(const std::string& fileName, const GraphMaker& makeGraph,
+bool SaveComponent::WriteBinary(const std::string& fileName, const GraphMaker& makeGraph, int subVersion,
                                 std::error_code* failure) const
 {
     const auto write = [&] {
@@ -124,7 +159,7 @@ bool SaveComponent::WriteBinary(const std::string& fileName, const GraphMaker& m
             throw DataError(fileName + ": too large to be loaded again");
         const std::string payload = GZipUtil::Compress(graph);
         Log::Debug("存档长度:{0}", payload.size());
-        const SaveHeader header{SaveFileSignature, SaveFileMainVersion, SaveFileSubVersion,
+        const SaveHeader header{SaveFileSignature, SaveFileMainVersion, subVersion,
                                 static_cast<int32_t>(payload.size())};
         // What a newer build stored would be lost, whichever save it is and whoever writes it.
         if (HoldsSaveOfNewerBuild(PathOf(fileName)))
@@ -136,7 +171,7 @@ bool SaveComponent::WriteBinary(const std::string& fileName, const GraphMaker& m
     return Succeeds(write, failure);
 }
 
-SaveComponent::FileState SaveComponent::ReadBinary(const std::string& fileName, const GraphReader& build,
+SaveComponent::FileState SaveComponent::ReadBinary(const std::string& fileName, const VersionedGraphReader& build,
                                                    const std::function<void(int)>& update) const
 {
     try {
@@ -155,12 +190,16 @@ SaveComponent::FileState SaveComponent::ReadBinary(const std::string& fileName, 
                          header.SubVersion);
             return FileState::Newer;
         }
+        // No build numbered a sub version below the first, so such a number is damage, not a very old save.
+        if (header.SubVersion < 0)
+            throw DataError(fmt::format("{}: has the sub version {}", fileName, header.SubVersion));
 
-        build(GraphOf(file, header, fileName));
+        const bool hasDropped = build(GraphOf(file, header, fileName), header.SubVersion);
+        if (hasDropped && header.SubVersion > SaveFileSubVersion)
+            KeepNewerCopy(PathOf(fileName), file);
         if (header.SubVersion < SaveFileSubVersion) {
             Log::Warning("本地存档需要更新");
-            // Migrations count up from this number, so a damaged one must not be far below the first.
-            update(std::max(header.SubVersion, 0));
+            update(header.SubVersion);
         }
         return FileState::Loaded;
     } catch (const std::exception& error) {

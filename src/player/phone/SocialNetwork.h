@@ -19,7 +19,8 @@ struct SocialNetworkUser {
     int Id = 0;
     Gloamrun::AvatarData AvatarData;
     int NameId = 0;
-    FIELDS(Id, AvatarData, NameId)
+    KeptFields Kept;
+    FIELDS(Id, AvatarData, NameId, Kept)
 
     Info GetUserInfo() const;
 };
@@ -32,7 +33,8 @@ struct Blog {
     int64_t CommentCount = 0;
     int64_t RepostCount = 0;
     int64_t LikeCount = 0;
-    FIELDS(Id, SocialNetworkUser, IsLike, CommentCount, RepostCount, LikeCount)
+    KeptFields Kept;
+    FIELDS(Id, SocialNetworkUser, IsLike, CommentCount, RepostCount, LikeCount, Kept)
 };
 
 // A topic.
@@ -42,7 +44,8 @@ struct Trending {
     int64_t ArticleCount = 0;
     // It came up on this day of the game's calendar.
     bool IsNew = false;
-    FIELDS(Id, Heat, ArticleCount, IsNew)
+    KeptFields Kept;
+    FIELDS(Id, Heat, ArticleCount, IsNew, Kept)
 };
 
 // The microblog that tells how the world takes the outbreak.
@@ -57,7 +60,8 @@ struct SocialNetwork final : IApplicationData {
     OrderedMap<int, Blog> BlogDic;
     // Posts since the app was last opened.
     int Notification = 0;
-    FIELDS(HomeBlogList, TrendingList, BlogDic, Notification)
+    KeptFields Kept;
+    FIELDS(HomeBlogList, TrendingList, BlogDic, Notification, Kept)
 
     int NotificationCount() const override { return Notification; }
 

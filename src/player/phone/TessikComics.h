@@ -13,7 +13,8 @@ namespace Gloamrun {
 // The best result in a challenge: milliseconds for a timed level, waves for an endless one.
 struct ChallengeProgress {
     std::string Progress;
-    FIELDS(Progress)
+    KeptFields Kept;
+    FIELDS(Progress, Kept)
 
     // No text counts as 0.
     int GetChallengeProgress() const { return static_cast<int>(std::strtol(Progress.c_str(), nullptr, 10)); }
@@ -27,14 +28,16 @@ struct ChallengeLevelState {
     // Its last day, as "yyyy-MM-dd".
     std::string LevelEndTime;
     Gloamrun::ChallengeProgress ChallengeProgress;
-    FIELDS(LevelStyle, CurrentProgress, LeaderBoardName, LevelEndTime, ChallengeProgress)
+    KeptFields Kept;
+    FIELDS(LevelStyle, CurrentProgress, LeaderBoardName, LevelEndTime, ChallengeProgress, Kept)
 };
 
 // Whether the player has met a boss, and beaten it.
 struct HeroStateData {
     bool IsUnLock = false;
     bool IsDead = false;
-    FIELDS(IsUnLock, IsDead)
+    KeptFields Kept;
+    FIELDS(IsUnLock, IsDead, Kept)
 };
 
 // The data of the comics app.
@@ -45,7 +48,8 @@ struct TessikComics final : IApplicationData {
     OrderedMap<int, ChallengeLevelState> ChallengeLevelDic;
     // By unit id.
     OrderedMap<int, HeroStateData> HeroStateDic;
-    FIELDS(ChallengeLevelDic, HeroStateDic)
+    KeptFields Kept;
+    FIELDS(ChallengeLevelDic, HeroStateDic, Kept)
 
     // The schedule as last applied; not saved.
     std::vector<TessikComicsSeverData> Schedule;

@@ -16,7 +16,8 @@ struct Wallet final : IApplicationData {
     DateTime LastAttendanceTime;
     bool HasCompleteBeginnerAttendance = false;
     bool CanClaimAttendanceReward = false;
-    FIELDS(LastDay, LastAttendanceTime, HasCompleteBeginnerAttendance, CanClaimAttendanceReward)
+    KeptFields Kept;
+    FIELDS(LastDay, LastAttendanceTime, HasCompleteBeginnerAttendance, CanClaimAttendanceReward, Kept)
 
     int NotificationCount() const override { return CanClaimAttendanceReward ? 1 : 0; }
     // Does nothing until network time is known.

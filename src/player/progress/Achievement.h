@@ -35,9 +35,10 @@ struct Achievement final : IApplicationData {
     BookSets WeaponPictorialBookCollections;
     BookSets UnitPictorialBookCollections;
     BookSets LevelPictorialBookCollections;
+    KeptFields Kept;
     FIELDS(MemorialDayDic, CollectionBaseDic, WeaponPictorialBookDic, UnitPictorialBookDic, LevelPictorialBookDic,
            WeaponPictorialBookCollections, UnitPictorialBookCollections, LevelPictorialBookCollections,
-           RecentlyMemorials)
+           RecentlyMemorials, Kept)
 
     void OnLoaded();
 

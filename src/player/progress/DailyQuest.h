@@ -16,7 +16,8 @@ struct DailyQuest final : IApplicationData {
     DateTime LastTaskRefreshTime;
     // The first is the one for finishing the others.
     std::vector<std::shared_ptr<QuestBase>> Quests;
-    FIELDS(LastTaskRefreshTime, Quests)
+    KeptFields Kept;
+    FIELDS(LastTaskRefreshTime, Quests, Kept)
 
     void OnLoaded() { std::erase(Quests, nullptr); }
 

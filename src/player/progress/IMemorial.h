@@ -8,7 +8,8 @@ namespace Gloamrun {
 // An accomplishment that can stand among the most recent ones. What its configuration no longer has reads as empty.
 struct IMemorial : Record {
     DateTime CompleteDateTime;
-    FIELDS(CompleteDateTime)
+    KeptFields Kept;
+    FIELDS(CompleteDateTime, Kept)
 
     virtual Asset<Sprite> GetIcon() const = 0;
     // Counter-clockwise, in degrees.

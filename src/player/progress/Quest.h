@@ -19,7 +19,8 @@ struct QuestBase : Record {
     bool IsAllCompleteQuest = false;
     // What the claim paid.
     std::vector<GoalReward> QuestRewards;
-    FIELDS(GroupGuid, Guid, Difficult, Status, IsGrandPrize, IsAllCompleteQuest, QuestRewards)
+    KeptFields Kept;
+    FIELDS(GroupGuid, Guid, Difficult, Status, IsGrandPrize, IsAllCompleteQuest, QuestRewards, Kept)
 
     // Something happened; a thing that is counted comes with its amount.
     virtual void Event(const std::string& key, std::optional<int> amount) = 0;

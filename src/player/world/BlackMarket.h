@@ -15,7 +15,8 @@ struct MarketItem : Record {
     int64_t BuyLimit = 0;
     // Of one, before the discount.
     int64_t Price = 0;
-    FIELDS(ItemId, BuyLimit, Price)
+    KeptFields Kept;
+    FIELDS(ItemId, BuyLimit, Price, Kept)
 
     // The picture and name of the means of payment, and how much of it the player has.
     virtual Asset<Sprite> GetIcon() const = 0;
@@ -59,7 +60,8 @@ struct BlackMarket {
     std::vector<std::shared_ptr<MarketItem>> Goods;
     // The factor on all prices.
     float Discount = 1;
-    FIELDS(IsFirstOpen, IsShow, CanShowAd, NextProbability, Supplies, Goods, Discount)
+    KeptFields Kept;
+    FIELDS(IsFirstOpen, IsShow, CanShowAd, NextProbability, Supplies, Goods, Discount, Kept)
 
     void OnLoaded();
 

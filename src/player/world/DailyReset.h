@@ -11,7 +11,8 @@ namespace Gloamrun {
 
 struct TessikComicDaily {
     bool HasGetReward = false;
-    FIELDS(HasGetReward)
+    KeptFields Kept;
+    FIELDS(HasGetReward, Kept)
 };
 
 // What is cleared once on each calendar day. It goes by network time, so turning the device's clock earns nothing.
@@ -25,8 +26,9 @@ struct DailyReset {
     // The keys of the store's surprises of the day; empty until it has drawn them.
     std::string DailySurpriseLimit5Diamond;
     std::vector<std::string> DailySurprise75Off;
+    KeptFields Kept;
     FIELDS(LastResetTime, RemainFreeDiamondClaimCount, Count, TessikComicDailies, DailySurpriseLimit5Diamond,
-           DailySurprise75Off)
+           DailySurprise75Off, Kept)
 
     // Watches for a new day for whoever the player is, without end.
     static Routine TimeCheck();

@@ -20,25 +20,29 @@ struct LevelInfo {
     // In days of the game's calendar.
     int RemainDay = 0;
     Gloamrun::LevelStatus LevelStatus{};
-    FIELDS(Id, Position, RemainDay, LevelStatus)
+    KeptFields Kept;
+    FIELDS(Id, Position, RemainDay, LevelStatus, Kept)
 };
 
 struct ChapterInfo {
     int LimitCount = 0;
     std::vector<LevelInfo> LimitLevelInfos;
-    FIELDS(LimitCount, LimitLevelInfos)
+    KeptFields Kept;
+    FIELDS(LimitCount, LimitLevelInfos, Kept)
 };
 
 // The humans' resistance, which grows with every level won while it is active.
 struct LighthouseOrganization {
     bool Active = false;
     Value Power{200, 0};
-    FIELDS(Active, Power)
+    KeptFields Kept;
+    FIELDS(Active, Power, Kept)
 };
 
 // The data of an app that keeps nothing between runs.
 struct StatelessApplication : IApplicationData {
-    FIELDS()
+    KeptFields Kept;
+    FIELDS(Kept)
 };
 
 struct LeaderBoard final : StatelessApplication {};
@@ -69,9 +73,10 @@ struct UserWorld {
     Gloamrun::CloudSave CloudSave;
     Gloamrun::DailyReset DailyReset;
 
+    KeptFields Kept;
     FIELDS(AlertValue, TotalHumanDeathCount, SocialNetwork, DateTime, ChapterInfos, BlackMarket, LighthouseOrganization,
            IsDrawIdeaCDEnd, DailyQuest, Achievement, LeaderBoard, TessikComics, Wallet, Credits, Store, CloudSave,
-           DailyReset)
+           DailyReset, Kept)
 
     void ModifyDateTime(TimeSpan span);
 

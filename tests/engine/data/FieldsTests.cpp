@@ -36,7 +36,26 @@ struct Basket {
     FIELDS(Fruits, Favourite, Prices, Labels, Colours, Weight, Sample)
 };
 
-REGISTER_TYPES(Fruit, Lemon, Pebble);
+// Keeps what a newer build added to it, as the records of a save do.
+struct Crate : Record {
+    int Slats = 4;
+    KeptFields Kept;
+    FIELDS(Slats, Kept)
+};
+
+struct Cider : Crate {
+    bool IsDry = false;
+    FIELDS_AFTER(Crate, IsDry)
+};
+
+struct Cellar {
+    std::vector<std::shared_ptr<Crate>> Crates;
+    Crate Spare;
+    KeptFields Kept;
+    FIELDS(Crates, Spare, Kept)
+};
+
+REGISTER_TYPES(Fruit, Lemon, Pebble, Crate, Cider);
 
 std::string ErrorOf(std::string_view text, ReadMode mode = ReadMode::Content)
 {
@@ -97,6 +116,25 @@ TEST(Fields, ASaveSkipsWhatIsUnknownAndKeepsDefaults)
     EXPECT_EQ(loaded.Weight, 7);
     EXPECT_EQ(loaded.Favourite->Taste, Flavour::Sour);
     EXPECT_TRUE(loaded.Colours.empty());
+}
+
+TEST(Fields, ARecordThatKeepsWhatItDoesNotKnowWritesItBackWhereverItMoves)
+{
+    const Json newer = Json::Parse(R"({"Crates": [{"$type": "Cider", "Slats": 1, "IsDry": true, "Bung": [1, {"A": 2}]},
+                                                  {"Slats": 2, "Label": "Brut"}],
+                                       "Spare": {"Slats": 3, "Lid": {"Nails": 3}}, "Door": "oak"})");
+    Cellar cellar = FromJson<Cellar>(newer, "save", ReadMode::Tolerant);
+    EXPECT_EQ(ToJson(cellar), newer);
+    EXPECT_EQ(ToJson(DeepCopy(cellar)), newer);
+
+    // The fields go with their record, and a record read again keeps only what that reading did not know.
+    cellar.Crates.erase(cellar.Crates.begin());
+    ReadJson(cellar.Spare, Json::Parse(R"({"Slats": 5})"), "save", ReadMode::Tolerant);
+    EXPECT_EQ(ToJson(cellar), Json::Parse(R"({"Crates": [{"Slats": 2, "Label": "Brut"}], "Spare": {"Slats": 5},
+                                             "Door": "oak"})"));
+
+    // Authored content still may not hold a field that nobody knows.
+    EXPECT_THROW(FromJson<Cellar>(newer, "cellar.json", ReadMode::Content), DataError);
 }
 
 TEST(Json, HostileCborIsRefused)

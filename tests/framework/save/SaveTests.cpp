@@ -43,7 +43,8 @@ struct Player {
     int Level = 0;
     std::string Diary;
     OrderedMap<int, std::vector<std::shared_ptr<Item>>> Bags;
-    FIELDS(Level, Diary, Bags)
+    KeptFields Kept;
+    FIELDS(Level, Diary, Bags, Kept)
 };
 
 REGISTER_TYPES(Relic);
@@ -119,8 +120,10 @@ TEST_F(Saves, HeaderDecidesWhatLoads)
         {"newer", SaveFile(packed, {signature, 2, 9}), -1, 0},
         {"newer, unsigned", SaveFile(packed, {1, 2, 9}), 7, 1},
         {"newer, cut short", SaveFile(packed, {signature, 2, 9}).substr(0, 30), -1, 1},
-        {"newer sub version", SaveFile(packed, {signature, 1, current + 1}), -1, 0},
+        {"newer sub version", SaveFile(packed, {signature, 1, current + 1}), 7, 0},
         {"migrated", SaveFile(packed, {signature, 1, 4}), 704, 0},
+        {"migrated from the first", SaveFile(packed, {signature, 1, 0}), 700, 0},
+        {"sub version below the first", SaveFile(packed, {signature, 1, -1}), -1, 1},
         {"wrong signature", SaveFile(packed, {1, 1, current}), 7, 1},
         {"too old", SaveFile(packed, {signature, 0, current}), -1, 1},
         {"no record", SaveFile("\xF6"), -1, 1},
@@ -146,7 +149,7 @@ TEST_F(Saves, ASaveOfANewerBuildIsNeverWrittenOver)
         {"newer, with more behind", SaveFile(packed, {signature, 2, 0}) + "more", true},
         {"newer, unsigned", SaveFile(packed, {1, 2, 0}), false},
         {"newer, cut short", SaveFile(packed, {signature, 2, 0}).substr(0, 30), false},
-        {"newer sub version", SaveFile(packed, {signature, 1, SaveComponent::SaveFileSubVersion + 1}), true},
+        {"newer sub version", SaveFile(packed, {signature, 1, SaveComponent::SaveFileSubVersion + 1}), false},
         {"this build's", SaveFile(packed), false},
         {"too short for a header", "GLAM", false},
     };
@@ -155,6 +158,79 @@ TEST_F(Saves, ASaveOfANewerBuildIsNeverWrittenOver)
         EXPECT_EQ(Save.BinarySave("Player", Player{.Level = 3}), !isKept) << name;
         EXPECT_EQ(Files::Read(Path) == file, isKept) << name;
         EXPECT_THAT(Errors.Take(), SizeIs(isKept ? 1 : 0)) << name;
+    }
+}
+
+TEST_F(Saves, ANewerSubVersionKeepsWhatItAddedAndItsNumber)
+{
+    constexpr int32_t newer = SaveComponent::SaveFileSubVersion + 3;
+    Json graph = ToJson(SomePlayer());
+    graph.Set("Pet", "cat");
+    Files::WriteAtomically(
+        Path, SaveFile(GZipUtil::Compress(GZipUtil::Serialize(graph)), {SaveComponent::SaveFileSignature, 1, newer}));
+    const auto loaded = Save.BinaryLoad<Player>("Player", [](Player&, int) { FAIL() << "nothing to migrate"; });
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->Level, 7);
+
+    const auto savedAs = [this](const Player& player) {
+        EXPECT_TRUE(Save.BinarySave("Player", player));
+        const std::string file = Files::Read(Path);
+        return std::pair(static_cast<int32_t>(file[8]),
+                         GZipUtil::Deserialize(GZipUtil::Decompress(file.substr(16)), "Player"));
+    };
+    loaded->Level = 8;
+    graph.Set("Level", 8);
+    EXPECT_EQ(savedAs(*loaded), std::pair(newer, graph));
+    // A record of this build's own has nothing of the newer one to keep.
+    EXPECT_EQ(savedAs(Player{.Level = 2}).first, SaveComponent::SaveFileSubVersion);
+    EXPECT_THAT(Errors.Take(), SizeIs(0));
+}
+
+// Here an item keeps no field that it does not know, so the newer build's file is kept as it came, once.
+TEST_F(Saves, ANewerSubVersionThatHoldsWhatCannotBeKeptIsKeptAsItCameOnce)
+{
+    Json graph = ToJson(SomePlayer());
+    graph.Edit("Bags").Edit("9").EditItems().at(0).Set("Rust", 0.5);
+    const std::string payload = GZipUtil::Compress(GZipUtil::Serialize(graph));
+    const fs::path copy = Path.string() + ".newer";
+    for (const int32_t subVersion : {SaveComponent::SaveFileSubVersion, SaveComponent::SaveFileSubVersion + 1}) {
+        const std::string file = SaveFile(payload, {SaveComponent::SaveFileSignature, 1, subVersion});
+        for (int load = 0; load < 2; ++load) {
+            const auto loaded = LoadFrom(file);
+            ASSERT_TRUE(loaded);
+            EXPECT_EQ(loaded->Level, 7);
+        }
+        EXPECT_EQ(fs::exists(copy), subVersion > SaveComponent::SaveFileSubVersion);
+    }
+    EXPECT_EQ(Files::Read(copy),
+              SaveFile(payload, {SaveComponent::SaveFileSignature, 1, SaveComponent::SaveFileSubVersion + 1}));
+    EXPECT_FALSE(fs::exists(Path.string() + ".newer2"));
+    EXPECT_THAT(Errors.Take(), SizeIs(0));
+}
+
+// The header of the file that a save would replace may say that a newer build wrote it, so one that cannot be read
+// now is left as it is. The folder stays open for the new save.
+TEST_F(Saves, ASaveWhoseHeaderCannotBeReadNowIsNotWrittenOver)
+{
+    constexpr int32_t signature = SaveComponent::SaveFileSignature;
+    const std::string packed = GZipUtil::Compress(Graph);
+    for (const std::string& file : {SaveFile(packed, {signature, 2, 0}), SaveFile(packed)}) {
+        Files::WriteAtomically(Path, file);
+        fs::permissions(Save.DirPath(), fs::perms::all);
+        fs::permissions(Path, fs::perms::none);
+        // Permissions do not bind root.
+        const uid_t user = geteuid();
+        ASSERT_EQ(seteuid(user == 0 ? Nobody : user), 0);
+        std::error_code failure;
+        const bool saved = Save.BinarySave("Player", Player{.Level = 3}, &failure);
+        ASSERT_EQ(seteuid(user), 0);
+        fs::permissions(Path, fs::perms::owner_read | fs::perms::owner_write);
+        fs::permissions(Save.DirPath(), fs::perms::owner_all);
+
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(failure, SaveComponent::CannotReadWhatItReplaces());
+        EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr("Permission denied")));
+        EXPECT_EQ(Files::Read(Path), file);
     }
 }
 
