@@ -63,6 +63,7 @@ class StartAfresh : public testing::EmptyTestEventListener {
         Camera::Main() = {};
         Translator::SetLookup({});
         StoryText::SetLookup({});
+        StoryText::HoldWordsWhile({}, {});
         MenuDialog::SetTemplate({});
         Http::SetTransport(nullptr);
         Host::Settings() = {};

@@ -1,6 +1,7 @@
 #include "Session.h"
 
 #include "Controls.h"
+#include "CoverCheck.h"
 #include "ViewCheck.h"
 #include "Words.h"
 #include "engine/assets/ContentFiles.h"
@@ -81,6 +82,8 @@ void Session::StepFrames(int count)
         if (Time::FrameCount() % FramesBetweenTextChecks == 0)
             CheckHealth();
         if (const Obstacle fault = FindBattleViewFault())
+            NoteProblem(*fault);
+        if (const Obstacle fault = FindWordsUnderCover())
             NoteProblem(*fault);
         FailOnProblem();
     }

@@ -62,6 +62,8 @@ void Flowchart::OnUpdate()
 {
     if (m_IsDueToStart && !Blocks.empty())
         Run(Blocks.begin()->first);
+    else if (m_IsHoldingWords && !StoryText::AreWordsHeld())
+        Advance();
 }
 
 void Flowchart::Run(const std::string& block)
@@ -77,6 +79,7 @@ void Flowchart::Run(const std::string& block)
 void Flowchart::Stop()
 {
     m_IsDueToStart = false;
+    m_IsHoldingWords = false;
     m_Block = nullptr;
     ExitCurrent();
 }
@@ -91,9 +94,19 @@ void Flowchart::Advance()
             Journal::Error("{}: the flowchart loops without ever waiting", Object().Path());
             break;
         }
-        Enter(*(*m_Block)[m_Next++]);
+        FlowCommand& next = *(*m_Block)[m_Next];
+        m_IsHoldingWords = ShowsWords(next) && StoryText::AreWordsHeld();
+        if (m_IsHoldingWords)
+            break;
+        ++m_Next;
+        Enter(next);
     }
     m_IsAdvancing = false;
+}
+
+bool Flowchart::ShowsWords(const FlowCommand& command)
+{
+    return !command.Describe().TextKeys.empty();
 }
 
 // The player's input is locked while a story plays, so a faulty command must not hold it up.

@@ -56,7 +56,8 @@ private:
 };
 
 // A story scene as named blocks of commands. It starts its first block in the first frame after its object is made or
-// activated, which leaves time to set its variables. See docs/story-formats.md.
+// activated, which leaves time to set its variables. A command that shows words waits while they are held
+// (`StoryText::HoldWordsWhile`). See docs/story-formats.md.
 class Flowchart : public Component {
 public:
     using Block = std::vector<Shorthand<FlowCommand>>;
@@ -102,6 +103,8 @@ private:
 
     [[noreturn]] void ThrowWrongType(const std::string& name) const;
     void Advance();
+    // A line, a question or a note, which waits while the game holds a story's words.
+    static bool ShowsWords(const FlowCommand& command);
     void Enter(FlowCommand& command);
     void ExitCurrent();
 
@@ -110,6 +113,7 @@ private:
     FlowCommand* m_Current = nullptr;
     bool m_IsDueToStart = false;
     bool m_IsAdvancing = false;
+    bool m_IsHoldingWords = false;
 };
 
 template <class T>

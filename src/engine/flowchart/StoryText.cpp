@@ -8,6 +8,8 @@ namespace {
 constexpr std::string_view VariableStart = "{$";
 
 StoryText::Translate s_Lookup;
+Owner s_HoldOwner;
+std::function<bool()> s_Hold;
 
 void ReplaceAll(std::string& text, const std::string& symbol, const std::string& replacement)
 {
@@ -40,6 +42,17 @@ void StoryText::SetLookup(Translate lookup)
 std::string StoryText::Lookup(const std::string& key)
 {
     return s_Lookup ? s_Lookup(key) : key;
+}
+
+void StoryText::HoldWordsWhile(Owner owner, std::function<bool()> held)
+{
+    s_HoldOwner = owner;
+    s_Hold = std::move(held);
+}
+
+bool StoryText::AreWordsHeld()
+{
+    return s_Hold && s_HoldOwner.IsAlive() && s_Hold();
 }
 
 // One pass, so that braces in a variable's value, such as a player's name, stay as they are.

@@ -3,6 +3,7 @@
 #include "battle/core/BattleWorld.h"
 #include "battle/core/TimeSystem.h"
 #include "engine/entities/Transforms.h"
+#include "engine/flowchart/StoryText.h"
 #include "engine/gfx/SceneSprite.h"
 #include "engine/scene/Binding.h"
 #include "engine/widgets/WorldText.h"
@@ -27,13 +28,27 @@ void ChatTextItem::Init(Entity parent, std::string content)
     ChatLength = Chat->PreferredWidth() * Chat->UnitsPerPoint;
     Bubble->Size = {ChatLength + BubbleMargin, BubbleHeight};
     FollowParent();
+    ShowWhenFree();
 }
 
+// Its time runs only while it shows.
 void ChatTextItem::OnUpdate()
 {
-    Lifetime -= TimeSystem::DeltaTime();
+    if (ShowWhenFree())
+        Lifetime -= TimeSystem::DeltaTime();
     if (Lifetime <= 0 || !FollowParent())
         Object().Destroy();
+}
+
+// Under the loading cover a line would show through its gaps, so it waits there unseen.
+bool ChatTextItem::ShowWhenFree() const
+{
+    const bool isFree = !StoryText::AreWordsHeld();
+    for (SceneObject* part : {&Bubble->Object(), &Chat->Object()}) {
+        if (part->IsActiveSelf() != isFree)
+            part->SetActive(isFree);
+    }
+    return isFree;
 }
 
 bool ChatTextItem::FollowParent()

@@ -11,7 +11,7 @@ class WorldText;
 
 namespace Gloamrun {
 
-// A line of speech that follows a unit for a while.
+// A line of speech that follows a unit for a while, once the loading cover is out of the way.
 class ChatTextItem : public Component {
 public:
     Entity Parent;
@@ -29,6 +29,8 @@ protected:
 private:
     // False when the unit is gone.
     bool FollowParent();
+    // False while it must wait unseen.
+    bool ShowWhenFree() const;
 };
 
 } // namespace Gloamrun

@@ -5,6 +5,7 @@
 
 #include "battle/core/BattleWorld.h"
 #include "engine/entities/Transforms.h"
+#include "engine/flowchart/StoryText.h"
 #include "engine/motion/Ease.h"
 #include "engine/scene/Binding.h"
 #include "engine/sequencer/Sequencer.h"
@@ -61,13 +62,18 @@ private:
         m_TextMesh = Resolve(ExposedReferenceTextMesh).Require<Label>();
     }
 
-    void OnStart() override { ShowSpeaker(true); }
+    void OnStart() override { ShowSpeaker(!StoryText::AreWordsHeld()); }
     void OnStop() override { ShowSpeaker(false); }
 
-    // A line that has passed never comes back, also when the play head moves back.
+    // A line that has passed never comes back, also when the play head moves back. While words are held, the speaker
+    // keeps still, and says the line of the moment once they are free.
     void OnFrame(float seconds) override
     {
         if (!m_TextMesh)
+            return;
+        const bool isHeld = StoryText::AreWordsHeld();
+        ShowSpeaker(!isHeld);
+        if (isHeld)
             return;
         for (int i = std::max(m_CurrentSentenceIndex, 0); i < std::ssize(m_SentenceTime); ++i) {
             const auto [start, end] = m_SentenceTime[i];
@@ -81,8 +87,9 @@ private:
 
     void ShowSpeaker(bool isShown) const
     {
-        if (m_TextMesh && m_TextMesh->Object().Parent())
-            m_TextMesh->Object().Parent()->SetActive(isShown);
+        SceneObject* speaker = m_TextMesh ? m_TextMesh->Object().Parent() : nullptr;
+        if (speaker && speaker->IsActiveSelf() != isShown)
+            speaker->SetActive(isShown);
     }
 
     Handle<Label> m_TextMesh;

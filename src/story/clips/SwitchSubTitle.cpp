@@ -1,3 +1,4 @@
+#include "engine/flowchart/StoryText.h"
 #include "engine/sequencer/Sequencer.h"
 #include "ui/core/Screens.h"
 
@@ -21,16 +22,31 @@ private:
         m_Text = Value.empty() ? "" : Localize(Value);
     }
 
-    // A text that could not be found has been reported when the cut-scene started.
     void OnStart() override
     {
-        if (!m_Label)
+        m_IsDue = true;
+        ShowWhenFree();
+    }
+
+    void OnFrame(float /*seconds*/) override { ShowWhenFree(); }
+
+    void OnStop() override
+    {
+        m_IsDue = false;
+        m_IsShown = false;
+        FadeTo(0, FadeOutTime);
+    }
+
+    // A text that could not be found has been reported when the cut-scene started. While words are held, the line
+    // waits, and it is not shown at all if its clip ends first.
+    void ShowWhenFree()
+    {
+        if (!m_Label || !m_IsDue || m_IsShown || StoryText::AreWordsHeld())
             return;
+        m_IsShown = true;
         m_Label->SetText(m_Text);
         FadeTo(1, FadeInTime);
     }
-
-    void OnStop() override { FadeTo(0, FadeOutTime); }
 
     void FadeTo(float alpha, float seconds) const
     {
@@ -42,6 +58,8 @@ private:
 
     Handle<Label> m_Label;
     std::string m_Text;
+    bool m_IsDue = false;
+    bool m_IsShown = false;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/hud/Loading.h"
 
 #include "engine/core/Time.h"
+#include "engine/flowchart/StoryText.h"
 #include "engine/gfx/Atlas.h"
 #include "engine/motion/Animator.h"
 #include "engine/widgets/Canvas.h"
@@ -48,6 +49,13 @@ void LoadingSpriteSheetAnimation::OnUpdate()
 void Loading::OnCreated()
 {
     MaskAnimator->StateEnded.Add(this, [this] { InvokeAnimationComplete(); });
+    // What a story says under the cover would be half said when it opens, and would show through its gaps.
+    StoryText::HoldWordsWhile(this, [this] { return IsCovering(); });
+}
+
+bool Loading::IsCovering() const
+{
+    return IsInLoading || Canvas->IsEnabled();
 }
 
 void Loading::OnUpdate()
@@ -88,6 +96,7 @@ Asset<Sprite> Loading::GetMaskSprite(LoadingStageType stage) const
 void Loading::PlayMask(const std::string& state, LoadingStageType stage, Callback<> complete)
 {
     MaskAnimator->Play(state);
+    m_IsMoving = true;
     Canvas->SetEnabled(true);
     PlaceInCorner();
     if (Asset<Sprite> sprite = GetMaskSprite(stage))
@@ -98,6 +107,7 @@ void Loading::PlayMask(const std::string& state, LoadingStageType stage, Callbac
 void Loading::InvokeAnimationComplete()
 {
     Log::Debug("退出State");
+    m_IsMoving = false;
     // The listeners come last, since they may start the next transition.
     Canvas->SetEnabled(IsInLoading);
     std::exchange(OnAnimationComplete, {})();

@@ -46,6 +46,9 @@ public:
 
     // From `Show` to `Hide`.
     bool IsInLoading = false;
+    // Anything but out of the way: closing, closed, waiting to open or opening.
+    bool IsCovering() const;
+    bool IsClosing() const { return IsInLoading && m_IsMoving; }
     // Each listener hears the end of the next closing or opening only.
     Signal<> OnAnimationComplete;
 
@@ -66,6 +69,7 @@ private:
     void ChooseRunners();
 
     int m_PointCount = 0;
+    bool m_IsMoving = false; // Until the end of the mask's animation.
 };
 
 using LoadingStageType = Loading::LoadingStageType;

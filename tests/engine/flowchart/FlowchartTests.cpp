@@ -30,7 +30,13 @@ private:
     }
 };
 
-REGISTER_TYPES(PrintCommand);
+// Prints as a line that the player reads.
+class SpeakCommand : public PrintCommand {
+public:
+    Outline Describe() const override { return {.TextKeys = {Text}}; }
+};
+
+REGISTER_TYPES(PrintCommand, SpeakCommand);
 
 Flowchart& Make(const std::string& fields)
 {
@@ -72,6 +78,28 @@ TEST(Flowchart, LinesAreLookedUpAndGetTagsAndVariables)
     Flowchart& chart = Make(R"("Variables": {"Name": ""})");
     chart.Variable<std::string>("Name") = "{$Name}";
     EXPECT_EQ(chart.Line("key"), "<size=60>Hello</size>, <b>{$Name}</b>");
+}
+
+TEST(Flowchart, WordsWaitWhileHeldAndTheRestGoesOn)
+{
+    Printed.clear();
+    bool isHeld = true;
+    SceneObject& cover = SceneObject::Create("Cover");
+    StoryText::HoldWordsWhile(cover, [&isHeld] { return isHeld; });
+    Make(R"("Blocks": {"Start": [{"Print": "set the scene"}, {"Speak": "first line"}, {"Print": "after it"},
+                                 "DestroySelf"]})");
+    StepFrames(5);
+    EXPECT_THAT(Printed, ElementsAre("set the scene"));
+    isHeld = false;
+    StepFrames();
+    EXPECT_THAT(Printed, ElementsAre("set the scene", "first line", "after it"));
+
+    // Nothing is held once the one who holds has gone.
+    isHeld = true;
+    Make(R"("Blocks": {"Start": [{"Speak": "second line"}, "DestroySelf"]})");
+    cover.Destroy();
+    StepFrames(2);
+    EXPECT_THAT(Printed, ElementsAre("set the scene", "first line", "after it", "second line"));
 }
 
 TEST(Flowchart, FaultsAreReportedAndNeverHangTheGame)
