@@ -19,20 +19,21 @@ int main(int argc, char** argv)
         return UsageError;
     }
 
-    bool ownsFolder = true;
+    using Engine::DataFolder::Ownership;
+    Ownership ownership = Ownership::Owned;
     try {
         Engine::Window window("Gloamrun");
         // Claimed only once there is a window, since a start that fails before it writes nothing at all.
-        ownsFolder = Engine::DataFolder::Claim();
-        if (ownsFolder)
+        ownership = Engine::DataFolder::Claim();
+        if (ownership == Ownership::Owned)
             Gloamrun::StartGame();
         else
-            Gloamrun::FolderInUse::Show();
+            Gloamrun::FolderInUse::Show(ownership);
         window.Run();
         Engine::FrameLoop::ShutDown();
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return EXIT_FAILURE;
     }
-    return ownsFolder ? EXIT_SUCCESS : EXIT_FAILURE;
+    return ownership == Ownership::Owned ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -16,7 +16,8 @@ REGISTER_TYPES(FolderInUse);
 
 namespace {
 
-constexpr const char* MessageKey = "[FolderInUse.Content]";
+constexpr const char* InUseKey = "[FolderInUse.Content]";
+constexpr const char* CannotLockKey = "[FolderInUse.CannotLock]";
 
 // As the start of the game chooses, but from the file itself: the store would set a damaged one aside.
 Language LanguageOf(const LocalizationComponent& localization)
@@ -39,13 +40,15 @@ Language LanguageOf(const LocalizationComponent& localization)
 
 } // namespace
 
-void FolderInUse::Show()
+void FolderInUse::Show(DataFolder::Ownership ownership)
 {
     SceneObject& screen = Assets::Require<Template>("FolderInUse")->Instantiate();
     LocalizationComponent& texts = screen.Require<LocalizationComponent>();
     texts.SetLanguage(LanguageOf(texts));
     texts.LoadLanguageDictionary();
-    fmt::print(stderr, "{} ({})\n", texts.GetScriptString(MessageKey), DataFolder::Path().string());
+    const char* key = ownership == DataFolder::Ownership::InUse ? InUseKey : CannotLockKey;
+    screen.Require<FolderInUse>().Content->SetKey(key);
+    fmt::print(stderr, "{} ({})\n", texts.GetScriptString(key), DataFolder::Path().string());
 }
 
 void FolderInUse::OnCreated()

@@ -29,8 +29,14 @@ public:
     {
         DataFolder::Override(options.DataFolder);
         // A running game would write its own record back over whatever the script does.
-        if (!DataFolder::Claim())
+        switch (DataFolder::Claim()) {
+        case DataFolder::Ownership::Owned:
+            break;
+        case DataFolder::Ownership::InUse:
             throw std::runtime_error(fmt::format("{} is in use by a running game.", options.DataFolder));
+        case DataFolder::Ownership::CannotLock:
+            throw std::runtime_error(fmt::format("{} cannot be locked.", options.DataFolder));
+        }
         Calendar::Set(DateTime::FromTicks(options.CalendarTicks));
         Seeds::Fix(options.Seed + options.NextLine);
         Screen::Resize(DesktopWindow);

@@ -10,7 +10,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <mutex>
 #include <new>
+#include <utility>
+#include <vector>
 
 namespace Engine::Files {
 namespace {
@@ -54,6 +57,20 @@ void WriteToDisk(const fs::path& file, std::string_view content)
         Fail("cannot flush", file);
 }
 
+// The folders that this process holds, by device and inode. Their descriptors stay open, so no inode is used again.
+struct HeldFolders {
+    std::mutex Mutex;
+    std::vector<std::pair<dev_t, ino_t>> Folders;
+    // Where the folder's lock is this process's own, it keeps threads apart instead.
+    std::mutex Writes;
+};
+
+HeldFolders& Held()
+{
+    static auto& held = *new HeldFolders;
+    return held;
+}
+
 } // namespace
 
 bool Exists(const fs::path& file)
@@ -88,8 +105,19 @@ void WriteAtomically(const fs::path& file, std::string_view content)
     const fs::path folderPath = fs::absolute(file).parent_path();
     fs::create_directories(folderPath);
     const Descriptor folder = Open(folderPath, O_RDONLY | O_DIRECTORY);
-    // The draft's name is fixed, so that kills leave no litter; the lock keeps a second running game out of it.
-    flock(folder, LOCK_EX);
+    // The draft's name is fixed, so that kills leave no litter; the lock keeps a second writer out of it.
+    std::unique_lock<std::mutex> threads;
+    struct stat status {};
+    if (fstat(folder, &status) != 0)
+        Fail("cannot examine", folderPath);
+    {
+        HeldFolders& held = Held();
+        const std::scoped_lock guard(held.Mutex);
+        if (std::ranges::find(held.Folders, std::pair(status.st_dev, status.st_ino)) != held.Folders.end())
+            threads = std::unique_lock(held.Writes);
+    }
+    if (!threads)
+        flock(folder, LOCK_EX);
 
     const fs::path draft = fs::path(file) += DraftSuffix;
     try {
@@ -100,6 +128,26 @@ void WriteAtomically(const fs::path& file, std::string_view content)
         throw;
     }
     fsync(folder);
+}
+
+bool HoldFolder(const fs::path& path)
+{
+    // Open for the rest of the process's life, and closed in the programs that it starts.
+    const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        Fail("cannot open", path);
+    struct stat status {};
+    if (flock(folder, LOCK_EX | LOCK_NB) != 0 || fstat(folder, &status) != 0) {
+        const int error = errno;
+        close(folder);
+        if (error == EWOULDBLOCK)
+            return false;
+        Fail("cannot lock", path, error);
+    }
+    HeldFolders& held = Held();
+    const std::scoped_lock guard(held.Mutex);
+    held.Folders.emplace_back(status.st_dev, status.st_ino);
+    return true;
 }
 
 void Append(const fs::path& file, std::string_view content)

@@ -19,6 +19,10 @@ std::string Read(const std::filesystem::path& file, size_t sizeLimit = DefaultSi
 // of its old content or all of the new. No link is followed: one in the file's place is replaced by the file.
 void WriteAtomically(const std::filesystem::path& file, std::string_view content);
 
+// Locks the folder against every other process for the rest of this one's life. False where another process holds it;
+// throws where it cannot be opened or locked. Atomic writes into it then keep out only this process's other threads.
+bool HoldFolder(const std::filesystem::path& folder);
+
 // Adds to the end of a regular file, which is made if need be. Whatever else stands in its place, a link among them,
 // is refused at once, and a write that fails takes back what it had added, so the file keeps only whole additions.
 void Append(const std::filesystem::path& file, std::string_view content);

@@ -1,5 +1,6 @@
 #include "engine/host/DataFolder.h"
 
+#include "engine/core/Files.h"
 #include "engine/core/Journal.h"
 
 #include <fcntl.h>
@@ -38,23 +39,32 @@ void Override(const fs::path& folder)
     s_Override = fs::absolute(folder);
 }
 
-bool Claim()
+Ownership Claim()
 {
-    const fs::path file = Path() / LockFileName;
+    const fs::path folder = Path();
     std::error_code ignored;
-    fs::create_directories(Path(), ignored);
-    // Open for the rest of the process's life, and closed in the programs that it starts. No link is followed, and a
-    // pipe in its place does not wait for a writer.
-    const int lock = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) == 0)
-        return true;
+    fs::create_directories(folder, ignored);
+    try {
+        if (!Files::HoldFolder(folder))
+            return Ownership::InUse;
+    } catch (const fs::filesystem_error& error) {
+        Journal::Error("Cannot lock the data folder: {}", error.what());
+        return Ownership::CannotLock;
+    }
+    // An older build that runs on the folder holds only the file, and starts only where it can lock it. Open for the
+    // rest of the process's life, and closed in the programs that it starts. No link is followed, and a pipe in its
+    // place does not wait for a writer.
+    const fs::path file = folder / LockFileName;
+    const int fileLock = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fileLock >= 0 && flock(fileLock, LOCK_EX | LOCK_NB) == 0)
+        return Ownership::Owned;
     const int error = errno;
-    if (lock >= 0)
-        close(lock);
+    if (fileLock >= 0)
+        close(fileLock);
     if (error == EWOULDBLOCK)
-        return false;
-    Journal::Warning("Cannot lock the data folder with {}: {}", file.string(), std::strerror(error));
-    return true;
+        return Ownership::InUse;
+    Journal::Info("{} cannot be locked, but the folder is: {}", file.string(), std::strerror(error));
+    return Ownership::Owned;
 }
 
 } // namespace Engine::DataFolder

@@ -11,14 +11,21 @@ std::filesystem::path Path();
 // Call it before anything is read or written.
 void Override(const std::filesystem::path& folder);
 
-// The file in the folder that the running game holds locked.
+// The file in the folder that older builds lock, and which the running game also holds wherever it can.
 inline constexpr const char* LockFileName = "Running.lock";
 
+enum class Ownership {
+    Owned,
+    // Another running process holds the folder.
+    InUse,
+    // The folder cannot be opened to be locked: the game must not run on it, since nothing would keep a second one out.
+    CannotLock,
+};
+
 // Only one running game may own a data folder: a second would write its own stale record back over what the first
-// saved. This makes the folder if need be and locks it for the rest of the process's life, and the lock goes with the
-// process however it ends. False when another running process holds it, and then nothing has been written. Where no
-// lock can be had at all, in a folder that cannot be written for one, the reason is logged and the game goes on as
-// before. Each call claims anew, also in one process.
-bool Claim();
+// saved. This makes the folder if need be and locks the folder itself, which nothing that lies in it can prevent, for
+// the rest of the process's life; the lock goes with the process however it ends. Unless the folder is owned, nothing
+// has been written, and where it cannot be locked the reason is logged. Each call claims anew, also in one process.
+Ownership Claim();
 
 } // namespace Engine::DataFolder
