@@ -28,8 +28,8 @@ constexpr Vec3 EmojiInset{0, 0.0882353f, -0.00001f};
 template <class... Components>
 void SpawnSprite(World& world, const Components&... components)
 {
-    world.Commands().Spawn(components..., PositionData{}, WorldTransform{}, SpriteUv{}, SpriteColor{Constant::White},
-                           SpriteMatrix{});
+    world.Commands().SpawnForShow(components..., PositionData{}, WorldTransform{}, SpriteUv{},
+                                  SpriteColor{Constant::White}, SpriteMatrix{});
 }
 
 // Bubbles nearer than this, across and up, would cover one another.
