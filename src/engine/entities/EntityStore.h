@@ -50,8 +50,8 @@ public:
     Entity CreatePacked();
 
     // For entities that only show what others do, such as a bubble over a head, and come and go as the picture needs.
-    // They take slots of their own, so that whether they are there never changes the slots that the others get, nor
-    // so the order in which loops visit those others, nor what those draw from a loop's generator.
+    // They take slots of their own, so that whether they are there never changes the slots that the others get, nor so
+    // the order of a loop over those others alone, nor what they draw there from the loop's generator.
     template <class... Components>
     Entity CreateForShow(const Components&... components)
     {
