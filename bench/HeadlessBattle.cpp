@@ -25,6 +25,8 @@
 #include "player/UserData.h"
 #include "render/SpriteTables.h"
 #include "render/blood/ProxyParticleSystem.h"
+#include "render/overlays/BubbleSystem.h"
+#include "render/overlays/HpBarSystem.h"
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -128,6 +130,7 @@ void HeadlessBattle::Start(int size, const std::function<bool(Int2)>& isWall, Ve
     world.System<LevelSystem>().ResetBattle(m_Level);
     CenterControlComponent::SetGameSystemStatus(true);
     CenterControlComponent::IsLevelStart = true;
+    world.System<BubbleSystem>().Enabled = world.System<HpBarSystem>().Enabled = !m_Options.WithoutOverlays;
 }
 
 Vec3 HeadlessBattle::FindSpot(const std::function<bool(Int2)>& isWanted)

@@ -49,6 +49,8 @@ Request ParseArguments(std::span<char*> arguments)
             ParseNumber(value(), request.Settings.Seed);
         else if (option == "--profile")
             request.Settings.Profile = true;
+        else if (option == "--no-overlays")
+            request.Settings.WithoutOverlays = true;
         else
             throw std::invalid_argument(fmt::format("{} is not an option.", option));
     }
@@ -60,8 +62,8 @@ Request ParseArguments(std::span<char*> arguments)
 void PrintUsage(std::string_view problem)
 {
     fmt::print(stderr, "{}\n", problem);
-    fmt::print(stderr,
-               "gloamrun-bench --scenario NAME [--units N] [--threads N] [--frames N] [--seed N] [--profile]\n");
+    fmt::print(stderr, "gloamrun-bench --scenario NAME [--units N] [--threads N] [--frames N] [--seed N] [--profile] "
+                       "[--no-overlays]\n");
     for (const auto& [name, run] : Scenario::All())
         fmt::print(stderr, "  {}\n", name);
 }

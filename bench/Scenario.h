@@ -17,6 +17,8 @@ struct Options {
     int Frames = 900;
     uint32_t Seed = 1;
     bool Profile = false;
+    // Leaves out the bubbles and the health bars, which only show the battle and so must not change it.
+    bool WithoutOverlays = false;
 };
 
 // The figures of a run, which are printed as one line of JSON.

@@ -122,7 +122,8 @@ TEST_F(Effects, ASpeakerKeepsItsFirstBubbleUntilItEnds)
 }
 
 // What the renderer draws of bubbles, frame by frame: a bubble and its emoji come and go together, whether the bubble
-// runs out, its speaker dies, even as its emoji is made, or a neighbour's bubble pushes it away.
+// runs out, its speaker dies, even as its emoji is made, or a neighbour's bubble pushes it away, even as it would first
+// show.
 TEST_F(Effects, ABubbleIsNeverDrawnWithoutItsEmoji)
 {
     Camera::Main() = {.Position = {5, 5}, .Size = 6};
@@ -131,6 +132,8 @@ TEST_F(Effects, ABubbleIsNeverDrawnWithoutItsEmoji)
     const Entity walker = AddFigure("man", {3, 1});
     // Dies as his bubble's emoji is made, so that neither ever shows.
     const Entity brief = AddFigure("man", {8, 1});
+    // Walks under the speaker's bubble as his own would first show, which then never does.
+    const Entity crowded = AddFigure("man", {1, 7});
     world.System<BubbleSystem>().Enabled = true;
     auto& requests = world.System<BubbleSystem>().GetCreateBubbleNativeQueue();
     const auto isOf = [](const std::vector<SpriteUvScaleData>& pictures, const QuadInstance& quad) {
@@ -149,14 +152,17 @@ TEST_F(Effects, ABubbleIsNeverDrawnWithoutItsEmoji)
     requests.Push({doomed, Emoji::help, 5});
     requests.Push({walker, Emoji::bored1, 1});
     requests.Push({brief, Emoji::help, 5});
+    requests.Push({crowded, Emoji::help, 5});
     std::vector<int> counts;
     for (int frame = 0; frame < 60; ++frame) {
         if (frame == 8)
             world.Get<PositionData>(walker).Value = world.Get<PositionData>(speaker).Value;
         if (frame == 12)
             world.Add<Dead>(doomed);
-        if (frame == 2)
+        if (frame == 2) {
             world.Add<Dead>(brief);
+            world.Get<PositionData>(crowded).Value = world.Get<PositionData>(speaker).Value;
+        }
         StepFrames();
         const int bubbles = drawn(ReadOnlySpriteData::BubbleSpriteDataArray);
         ASSERT_EQ(bubbles, drawn(ReadOnlySpriteData::EmojiSpriteDataArray)) << "frame " << frame;

@@ -31,6 +31,12 @@ public:
     {
         Defer([components...](EntityStore& store) { store.Create(components...); });
     }
+    // The same for one that only shows what others do (`EntityStore::CreateForShow`).
+    template <class... Components>
+    void SpawnForShow(const Components&... components)
+    {
+        Defer([components...](EntityStore& store) { store.CreateForShow(components...); });
+    }
 
     void Destroy(Entity entity);
 

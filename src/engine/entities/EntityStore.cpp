@@ -42,24 +42,24 @@ EntityStore::~EntityStore() = default;
 
 Entity EntityStore::CreatePacked()
 {
-    const Entity entity = TakeSlot(true);
+    const Entity entity = TakeSlot(SlotKind::Packed);
     CreateReserved(entity);
     return entity;
 }
 
-Entity EntityStore::Reserve()
+Entity EntityStore::Reserve(SlotKind kind)
 {
-    return TakeSlot(false);
+    return TakeSlot(kind);
 }
 
-Entity EntityStore::TakeSlot(bool isPacked)
+Entity EntityStore::TakeSlot(SlotKind kind)
 {
     BeginChange();
-    std::vector<uint32_t>& freeSlots = m_FreeSlots[isPacked];
+    std::vector<uint32_t>& freeSlots = m_FreeSlots[static_cast<size_t>(kind)];
     if (freeSlots.empty()) {
-        m_IsWordPacked.push_back(isPacked);
+        m_WordKinds.push_back(kind);
         // Ascending slots already form a heap.
-        while (m_Versions.size() < m_IsWordPacked.size() * ComponentPool::SlotsPerWord) {
+        while (m_Versions.size() < m_WordKinds.size() * ComponentPool::SlotsPerWord) {
             freeSlots.push_back(static_cast<uint32_t>(m_Versions.size()));
             m_Versions.push_back(1);
         }
@@ -134,7 +134,9 @@ void EntityStore::DestroyAll()
     for (ComponentPool* pool : m_OpenPools)
         pool->Release();
     // A slot that a command has reserved becomes an entity all the same, and needs its record of pools.
-    const size_t freeSlots = m_FreeSlots[0].size() + m_FreeSlots[1].size();
+    size_t freeSlots = 0;
+    for (const std::vector<uint32_t>& slots : m_FreeSlots)
+        freeSlots += slots.size();
     if (freeSlots + 1 == m_Versions.size())
         m_SlotPools = std::vector<uint64_t>(1);
 }
@@ -150,7 +152,8 @@ void EntityStore::DestroySlot(uint32_t slot)
     }
     m_Pools[LivingPool].Erase(slot);
     ++m_Versions[slot];
-    std::vector<uint32_t>& freeSlots = m_FreeSlots[m_IsWordPacked[slot / ComponentPool::SlotsPerWord]];
+    std::vector<uint32_t>& freeSlots =
+        m_FreeSlots[static_cast<size_t>(m_WordKinds[slot / ComponentPool::SlotsPerWord])];
     freeSlots.push_back(slot);
     std::push_heap(freeSlots.begin(), freeSlots.end(), std::greater<>());
 }

@@ -49,6 +49,18 @@ public:
     // lie densely in memory however many other entities come and go.
     Entity CreatePacked();
 
+    // For entities that only show what others do, such as a bubble over a head, and come and go as the picture needs.
+    // They take slots of their own, so that whether they are there never changes the slots that the others get, nor so
+    // the order of a loop over those others alone, nor what they draw there from the loop's generator.
+    template <class... Components>
+    Entity CreateForShow(const Components&... components)
+    {
+        const Entity entity = TakeSlot(SlotKind::ForShow);
+        CreateReserved(entity);
+        (Add(entity, components), ...);
+        return entity;
+    }
+
     // Copies an entity and its linked group, leads handles within the group to the copies, and gives the root's copy.
     // The copies are no templates. Gives null when the original does not exist.
     Entity Instantiate(Entity original);
@@ -159,9 +171,13 @@ private:
         return pool.Has(entity.Index) && m_Versions[entity.Index] == entity.Version;
     }
 
+    // Slots are set aside a word's worth at a time for one of these, and each takes the lowest free slot of its own.
+    enum class SlotKind : uint8_t { Any, Packed, ForShow };
+    static constexpr size_t SlotKinds = 3;
+
     // Sets a handle aside for an entity that does not exist until `CreateReserved`.
-    Entity Reserve();
-    Entity TakeSlot(bool isPacked);
+    Entity Reserve(SlotKind kind = SlotKind::Any);
+    Entity TakeSlot(SlotKind kind);
     void CreateReserved(Entity entity);
     void DestroySlot(uint32_t slot);
     // Keeps the slot's record of its pools, which lets destroying visit only the groups that hold one.
@@ -178,10 +194,10 @@ private:
     // commands at the end of a frame add and remove components of entities all over the store. It reaches as far as
     // the highest slot taken since the store was last emptied.
     std::vector<uint64_t> m_SlotPools;
-    // Slots are set aside a word's worth at a time, either for packed entities or for all others.
-    std::vector<bool> m_IsWordPacked;
-    // For each of the two, a heap with the lowest slot on top, which keeps the entities dense.
-    std::vector<uint32_t> m_FreeSlots[2];
+    // The kind of each word of slots.
+    std::vector<SlotKind> m_WordKinds;
+    // For each kind, a heap with the lowest slot on top, which keeps the entities dense.
+    std::vector<uint32_t> m_FreeSlots[SlotKinds];
     uint64_t m_ChangeCount = 0;
 };
 

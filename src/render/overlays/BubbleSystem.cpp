@@ -28,8 +28,8 @@ constexpr Vec3 EmojiInset{0, 0.0882353f, -0.00001f};
 template <class... Components>
 void SpawnSprite(World& world, const Components&... components)
 {
-    world.Commands().Spawn(components..., PositionData{}, WorldTransform{}, SpriteUv{}, SpriteColor{Constant::White},
-                           SpriteMatrix{});
+    world.Commands().SpawnForShow(components..., PositionData{}, WorldTransform{}, SpriteUv{},
+                                  SpriteColor{Constant::White}, SpriteMatrix{});
 }
 
 // Bubbles nearer than this, across and up, would cover one another.
@@ -223,32 +223,55 @@ bool IsShown(const SpriteUv& uv)
 
 // A bubble and its emoji show and hide together. The emoji is made a frame after its bubble, and a bubble given its
 // picture when first placed was drawn empty for that frame, which a player sees as a white blot over a head. So the
-// bubble gets its picture here, with its emoji's, a frame later than it used to, and an emoji whose bubble was hidden
-// as it ended goes in the same frame, not alone a frame after it. Nor do the two first show as the bubble ends, which
-// left the emoji alone for a frame when its speaker died as it was made.
-void PlaceEmojis(World& world)
+// bubble gets its picture with its emoji's, when the emoji is first placed, and an emoji whose bubble was hidden as it
+// ended goes in the same frame, not alone a frame after it. Nor do the two first show as the bubble ends, which left
+// the emoji alone for a frame when its speaker died as it was made.
+//
+// An emoji already shown goes by its bubble's picture alone, which keeping the bubbles apart leaves as it is, so these
+// are placed beside that. A new one goes by how long its bubble still shows, which keeping them apart may end: those
+// are set aside and placed after it.
+void PlaceShownEmojis(World& world, ParallelQueue<Entity>& newEmojis)
 {
     world.Query<const EmojiData, SpriteUv, PositionData>().ForEachParallel(
         [&](Entity entity, const EmojiData& emoji, SpriteUv& uv, PositionData& position) {
+            if (!IsShown(uv)) {
+                newEmojis.Push(entity);
+                return;
+            }
             const auto* bubble = world.Find<PositionData>(emoji.TargetFollow);
-            auto* bubbleUv = world.Find<SpriteUv>(emoji.TargetFollow);
-            const auto* layout = world.Find<BubbleData>(emoji.TargetFollow);
-            if (!bubble || !bubbleUv || !layout || (IsShown(uv) ? !IsShown(*bubbleUv) : layout->DisplayTime <= 0)) {
+            const auto* bubbleUv = world.Find<SpriteUv>(emoji.TargetFollow);
+            if (!bubble || !bubbleUv || !IsShown(*bubbleUv)) {
                 uv = {};
                 world.Commands().Destroy(entity);
                 return;
             }
             position.Value = bubble->Value + emoji.Offset + EmojiInset;
-            uv = SpriteUv::Of(ReadOnlySpriteData::EmojiSpriteDataArray[static_cast<size_t>(emoji.Emoji)]);
-            *bubbleUv = SpriteUv::Of(ReadOnlySpriteData::BubbleSpriteDataArray[layout->BubbleSizeIndex]);
         });
+}
+
+void PlaceNewEmojis(World& world, ParallelQueue<Entity>& newEmojis)
+{
+    newEmojis.Drain([&world](Entity entity) {
+        const EmojiData& emoji = world.Get<EmojiData>(entity);
+        const auto* bubble = world.Find<PositionData>(emoji.TargetFollow);
+        auto* bubbleUv = world.Find<SpriteUv>(emoji.TargetFollow);
+        const auto* layout = world.Find<BubbleData>(emoji.TargetFollow);
+        if (!bubble || !bubbleUv || !layout || layout->DisplayTime <= 0) {
+            world.Commands().Destroy(entity);
+            return;
+        }
+        world.Get<PositionData>(entity).Value = bubble->Value + emoji.Offset + EmojiInset;
+        world.Get<SpriteUv>(entity) =
+            SpriteUv::Of(ReadOnlySpriteData::EmojiSpriteDataArray[static_cast<size_t>(emoji.Emoji)]);
+        *bubbleUv = SpriteUv::Of(ReadOnlySpriteData::BubbleSpriteDataArray[layout->BubbleSizeIndex]);
+    });
 }
 
 } // namespace
 
 // The steps that go bubble by bubble in order run as one job each, beside loops that touch other data: the requests
-// read the speakers and leave the bubbles shown alone, and keeping the bubbles apart reads where they were placed, as
-// the emojis do, but writes only how long they stay.
+// read the speakers and leave the bubbles shown alone, and keeping the bubbles apart reads where they were placed and
+// writes only how long they stay, which the emojis placed beside it do not read.
 void BubbleSystem::Update(World& world)
 {
     Jobs::Alongside(
@@ -262,7 +285,8 @@ void BubbleSystem::Update(World& world)
             KeepOneBubblePerSpeaker(world);
         });
     PlaceBubbles(world, m_Placed);
-    Jobs::Alongside([&] { KeepBubblesApart(m_Placed); }, [&] { PlaceEmojis(world); });
+    Jobs::Alongside([&] { KeepBubblesApart(m_Placed); }, [&] { PlaceShownEmojis(world, m_NewEmojis); });
+    PlaceNewEmojis(world, m_NewEmojis);
 }
 
 } // namespace Gloamrun

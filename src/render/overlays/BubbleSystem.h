@@ -36,12 +36,15 @@ private:
     void ReleaseMemory() override
     {
         m_Requests.ReleaseMemory();
+        m_NewEmojis.ReleaseMemory();
         m_Placed = {};
     }
 
     ParallelQueue<CreateBubbleEvent> m_Requests;
     // Every bubble shown, in the order of the loops over them, as placed in this frame. Each is made with its sprite.
     std::vector<PlacedBubble> m_Placed;
+    // Emojis not yet shown, which wait for the bubbles to be kept apart.
+    ParallelQueue<Entity> m_NewEmojis;
 };
 
 } // namespace Gloamrun

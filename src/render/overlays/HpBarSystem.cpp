@@ -23,8 +23,8 @@ float HealthRatio(const HPData& health)
 
 Entity CreateSprite(World& world, const SpriteUvScaleData& sprite, Entity parent, Vec3 position)
 {
-    return world.Create(SpriteUv::Of(sprite), SpriteColor{Constant::White}, SpriteMatrix{}, ParentData{parent},
-                        PositionData{position}, WorldTransform{});
+    return world.CreateForShow(SpriteUv::Of(sprite), SpriteColor{Constant::White}, SpriteMatrix{}, ParentData{parent},
+                               PositionData{position}, WorldTransform{});
 }
 
 void RequestBar(World& world, Entity unit, Vec3 head, float widthFactor)

@@ -31,21 +31,51 @@ struct Hit {
     int Damage = 0;
 };
 
-TEST(EntityStore, PackedEntitiesNeverShareAWordOfSlotsWithOthers)
+TEST(EntityStore, EachKindOfEntityKeepsToWordsOfSlotsOfItsOwn)
 {
     World world;
-    std::map<uint32_t, bool> isWordPacked;
+    std::map<uint32_t, int> kindOfWord;
     for (int round = 0; round < 2; ++round) {
         for (int index = 0; index < 300; ++index) {
-            const bool isPacked = (index + round) % 3 == 0;
-            const Entity entity = isPacked ? world.CreatePacked() : world.Create();
+            const int kind = (index + round) % 3;
+            const Entity entity = kind == 0 ? world.CreatePacked() : kind == 1 ? world.CreateForShow() : world.Create();
             const uint32_t word = entity.Index / ComponentPool::SlotsPerWord;
-            ASSERT_EQ(isWordPacked.emplace(word, isPacked).first->second, isPacked);
+            ASSERT_EQ(kindOfWord.emplace(word, kind).first->second, kind);
         }
         EXPECT_EQ(world.Query<>().Count(), 300);
         world.DestroyAll();
     }
-    EXPECT_EQ(isWordPacked.size(), 6u);
+    EXPECT_EQ(kindOfWord.size(), 6u);
+}
+
+// What only shows may come and go as it likes: the others get the same slots, so loops visit them in the same order.
+TEST(EntityStore, EntitiesForShowNeverMoveTheOthers)
+{
+    const auto orderOfOthers = [](bool withShow) {
+        World world;
+        std::vector<Entity> others;
+        std::vector<Entity> shown;
+        for (int index = 0; index < 400; ++index) {
+            others.push_back(world.Create(Health{index}));
+            if (withShow) {
+                shown.push_back(world.CreateForShow(Red{}));
+                world.Commands().SpawnForShow(Blue{});
+            }
+            if (index % 3 == 0) {
+                world.Destroy(others[index / 2]);
+                if (withShow)
+                    world.Destroy(shown[index / 3]);
+            }
+            world.Update();
+        }
+        std::vector<int> order;
+        world.Query<const Health>().ForEach([&order](const Health& health) { order.push_back(health.Value); });
+        EXPECT_EQ(world.Query<const Blue>().Count(), withShow ? 400 : 0);
+        return order;
+    };
+    const std::vector<int> alone = orderOfOthers(false);
+    EXPECT_FALSE(std::ranges::is_sorted(alone)) << "no slot of the others was reused";
+    EXPECT_EQ(orderOfOthers(true), alone);
 }
 
 // A battle's crowd leaves no room behind once the store is emptied, and its handles never come to name new entities.
