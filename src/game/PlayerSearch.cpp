@@ -96,9 +96,10 @@ std::string KeptAsFor(const std::string& accountId)
     return Game::Setting->GetString(Player) == accountId ? Game::Setting->GetString(KeptAs) : "";
 }
 
-void Forget()
+// Only the account's own: another's stays to be told at its login.
+void Forget(const std::string& accountId)
 {
-    if (!Game::Setting->HasSetting(Player))
+    if (!Game::Setting->HasSetting(Player) || Game::Setting->GetString(Player) != accountId)
         return;
     Game::Setting->RemoveSetting(Player);
     Game::Setting->RemoveSetting(KeptAs);
@@ -108,7 +109,7 @@ void Forget()
 
 // The player hears that the save was set aside, where it is and what play goes on from, before it does. The copy is
 // named by its place in the data folder, and the folder once, so that a long path neither shrinks the text nor spills.
-void TellOfSetAsideSave(const std::string& keptAs, const UserData* found, Callback<> goOn)
+void TellOfSetAsideSave(const std::string& accountId, const std::string& keptAs, const UserData* found, Callback<> goOn)
 {
     const std::filesystem::path folder = DataFolder::Path();
     const std::string place = std::filesystem::path(Game::Save->DirPath() + keptAs).lexically_relative(folder).string();
@@ -116,8 +117,8 @@ void TellOfSetAsideSave(const std::string& keptAs, const UserData* found, Callba
         found ? Localize("[CenterControlComponent.SaveSetAsideForUpload]", place,
                          found->CloudSaveTimes.ToString(UploadTimePattern), folder.string())
               : Localize("[CenterControlComponent.SaveSetAsideForNewPlayer]", place, folder.string());
-    const auto closed = [goOn] {
-        Untold::Forget();
+    const auto closed = [accountId, goOn] {
+        Untold::Forget(accountId);
         goOn();
     };
     TipDialog::Show(TipType::Warning, text, CoverAndGoOn({Game::CenterControl, closed}));
@@ -168,7 +169,7 @@ Routine FindPlayer(std::string accountId)
         own = UserDataFile::LoadOwn(SaveFile::Own, accountId);
     }
     if (own.Record) {
-        Untold::Forget();
+        Untold::Forget(accountId);
         co_return Game::CenterControl->Login(std::move(own.Record));
     }
     if (!own.KeptAs.empty())
@@ -179,7 +180,7 @@ Routine FindPlayer(std::string accountId)
     co_await FindUpload(accountId, &upload);
     Log::Info("{}", upload ? "有云存档" : "没有云存档");
     if (!keptAs.empty())
-        co_await Completion<>([&](Callback<> done) { TellOfSetAsideSave(keptAs, upload.get(), done); });
+        co_await Completion<>([&](Callback<> done) { TellOfSetAsideSave(accountId, keptAs, upload.get(), done); });
     if (!upload)
         UserData::Instance().PlayerId = accountId;
     Game::CenterControl->Login(std::move(upload));

@@ -171,6 +171,40 @@ TEST_F(Shell, ADamagedSaveIsKeptAsideAndThePlayerToldWhereUntilTheyCloseTheBox)
     EXPECT_FALSE(Says("Your save is damaged"));
 }
 
+// What the device's player has not yet been told outlives the login of another account that has a save of its own.
+TEST_F(Shell, ASetAsideSaveIsStillToldAfterAnotherAccountHasPlayed)
+{
+    SkipToBase();
+    const std::string device = Player().PlayerId;
+    const auto switchTo = [](Handle<Button> LandScene::*login) {
+        WaitToBeAt("login");
+        LandScene& screen = *SceneObject::FindOfType<LandScene>();
+        screen.Logout->Press();
+        (screen.*login)->Press();
+    };
+    // The provider's account, with a save.
+    Restart();
+    switchTo(&LandScene::SocialLoginBtn);
+    WaitToBeAt("opening");
+    ASSERT_NE(Player().PlayerId, device);
+    ASSERT_TRUE(CenterControlComponent::SaveGame());
+
+    Restart();
+    Files::WriteAtomically(Game::Save->DirPath() + device, "rubbish");
+    switchTo(&LandScene::TouristBtn);
+    const auto isTold = [] { return Says("Your save is damaged") && Says("so the game starts anew"); };
+    ASSERT_TRUE(StepUntil(isTold));
+    EXPECT_FALSE(Errors.Take().empty());
+    RestartKilled();
+    switchTo(&LandScene::SocialLoginBtn);
+    WaitToBeAt("opening");
+    EXPECT_FALSE(Says("Your save is damaged"));
+
+    Restart();
+    switchTo(&LandScene::TouristBtn);
+    EXPECT_TRUE(StepUntil(isTold));
+}
+
 TEST_F(Shell, ASaveThatNamesAnotherPlayerIsKeptAsideAndNoOtherFileIsSavedOver)
 {
     SkipToBase();
