@@ -27,6 +27,7 @@
 #include "render/blood/ProxyParticleSystem.h"
 #include "render/overlays/BubbleSystem.h"
 #include "render/overlays/HpBarSystem.h"
+#include "render/sprites/SpriteComponents.h"
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -85,6 +86,35 @@ std::string StateHash(World& world)
         });
     return fmt::format("{:016x}", hash);
 }
+
+// FNV-1a over what the bubbles and emojis show, frame after frame, and the count of entities in each frame: a bubble
+// or an emoji that shows a frame longer or shorter on some threads changes it, though the battle and the last frame
+// may end alike.
+class ShownHash {
+public:
+    void Add(World& world)
+    {
+        Mix(world.EntityCount());
+        world.Query<const BubbleData, const SpriteUv, const PositionData>().ForEach(
+            [this](const BubbleData&, const SpriteUv& uv, const PositionData& position) { Mix(uv, position); });
+        world.Query<const EmojiData, const SpriteUv, const PositionData>().ForEach(
+            [this](const EmojiData&, const SpriteUv& uv, const PositionData& position) { Mix(uv, position); });
+    }
+
+    std::string Text() const { return fmt::format("{:016x}", m_Hash); }
+
+private:
+    void Mix(auto value) { m_Hash = (m_Hash ^ std::bit_cast<uint32_t>(value)) * 0x100000001B3; }
+
+    void Mix(const SpriteUv& uv, const PositionData& position)
+    {
+        Mix(uv.QuadScale.x);
+        Mix(position.Value.x);
+        Mix(position.Value.y);
+    }
+
+    uint64_t m_Hash = 0xCBF29CE484222325;
+};
 
 } // namespace
 
@@ -155,12 +185,14 @@ void HeadlessBattle::Play(Report& report, const std::function<void()>& beforeFra
     world.Profiling = m_Options.Profile;
     Timings frames;
     int paths = 0;
+    ShownHash shown;
     for (int frame = 0; frame < m_Options.Frames; ++frame) {
         frames.Measure([&beforeFrame] {
             beforeFrame();
             FrameLoop::Step(FrameSeconds);
         });
         paths += world.Query<const PathFindingSuccess>().Count();
+        shown.Add(world);
     }
 
     if (m_Options.Profile)
@@ -172,6 +204,7 @@ void HeadlessBattle::Play(Report& report, const std::function<void()>& beforeFra
     report.Add("paths", paths);
     report.Add("entities", world.EntityCount());
     report.Add("state_hash", StateHash(world));
+    report.Add("shown_hash", shown.Text());
 }
 
 } // namespace Bench
